@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up the machine, then builds and runs the whole test suite twice:
+# a normal build and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/check_layers.sh"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for variant in build-test build-asan; do
+  opts=()
+  [ "$variant" = build-asan ] && opts=(-DVELTRO_SANITIZE=ON)
+  echo "== $variant"
+  "$root/scripts/build.sh" "$variant" "${opts[@]}"
+  ctest --test-dir "$root/$variant" --output-on-failure -j"$(nproc)"
+done

@@ -1,0 +1,53 @@
+#pragma once
+// The one door through which the core reaches the desktop: anything that must
+// block (message boxes, prompts, file dialogs) or reach outside the program
+// (settings, other programs, the clock). QtDesktop implements it; tests use a
+// scripted fake.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltro {
+
+// Answers of the save prompt, with the values the document commands compare.
+enum : int { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A modal box with an OK button.
+    virtual void message(const std::string& text, const std::string& title) = 0;
+    // A modal Yes/No/Cancel box with an information icon; returns kAnswer*.
+    virtual int askYesNoCancel(const std::string& text, const std::string& title) = 0;
+
+    // File dialogs; nullopt when the user cancels. `filter` is a glob such as "*.trv".
+    virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
+    virtual std::optional<std::string> saveFileName(const std::string& filter,
+                                                    const std::string& initialName) = 0;
+
+    // The per-user settings store; "" when the key is absent.
+    virtual std::string readSetting(const std::string& app, const std::string& section,
+                                    const std::string& key) = 0;
+    virtual void writeSetting(const std::string& app, const std::string& section,
+                              const std::string& key, const std::string& value) = 0;
+
+    // The folder holding the program, without a trailing separator.
+    virtual std::string programFolder() = 0;
+    virtual bool fileExists(const std::string& path) = 0;
+    // Full path of a program found on PATH, nullopt if there is none.
+    virtual std::optional<std::string> findProgram(const std::string& name) = 0;
+    // Starts a program detached; false if it could not be started.
+    virtual bool startProgram(const std::string& path, const std::vector<std::string>& args) = 0;
+    // Opens a document with the desktop's default handler; false on failure.
+    virtual bool openWithDefaultHandler(const std::string& path) = 0;
+
+    // The current date and time as the locale writes a short date-time.
+    virtual std::string nowShortDateTime() = 0;
+
+    // Ends the program at once.
+    virtual void quit() = 0;
+};
+
+} // namespace veltro
