@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltro {
+
+// Circuit files are stored in Windows-1254 (Turkish 8-bit); the program works in UTF-8.
+
+// UTF-8 -> CP1254; nullopt if a character has no CP1254 byte or the UTF-8 is invalid.
+std::optional<std::string> utf8_to_cp1254(std::string_view utf8);
+
+// CP1254 -> UTF-8; bytes undefined in CP1254 (0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E) map to
+// U+FFFD.
+std::string cp1254_to_utf8(std::string_view bytes);
+
+bool cp1254_representable(std::string_view utf8);
+
+} // namespace veltro
