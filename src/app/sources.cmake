@@ -1,2 +1,9 @@
 # Files of src/app.
-list(APPEND VELTRO_CORE_SOURCES app/string_table.cpp)
+list(APPEND VELTRO_CORE_SOURCES
+    app/string_table.cpp
+    app/language.cpp
+    app/workbench.cpp
+    app/commands.cpp
+)
+list(APPEND VELTRO_GUI_SOURCES
+)

@@ -1,1 +1,4 @@
 # Files of src/compiler.
+list(APPEND VELTRO_CORE_SOURCES
+    compiler/run_stop.cpp
+)

@@ -1,1 +1,4 @@
 # Files of src/sim.
+list(APPEND VELTRO_CORE_SOURCES
+    sim/simulation.cpp
+)

@@ -1,0 +1,128 @@
+#include "app/commands.h"
+
+#include <algorithm>
+
+#include "app/language.h"
+#include "app/workbench.h"
+#include "compiler/run_stop.h"
+#include "editor/editor_commands.h"
+#include "model/document.h"
+#include "motor/motor_panel.h"
+#include "print/print_commands.h"
+
+namespace veltro {
+
+namespace {
+
+void Open_Print_Dialog(Workbench& w, int caption_entry) {
+    w.print.created = true;
+    w.print.Caption = w.str(caption_entry);
+    Button_Print(w);
+}
+
+} // namespace
+
+void Toolbar1_ButtonClick(Workbench& w, int position) {
+    if (position < 1 || position > kToolbarButtons) return;
+    const ToolButton& b = w.ui.button(position);
+    if (b.Separator || !b.Enabled) return;
+    if (position >= kTbFirstComponent && position < kTbFirstComponent + 10) {
+        Button_Kontak(w, position - 6);
+        return;
+    }
+    switch (position) {
+    case kTbNew: Button_New(w); break;
+    case kTbOpen: Button_Open(w); break;
+    case kTbSave: Button_Save(w); break;
+    case kTbPrint: Open_Print_Dialog(w, 34); break;
+    case kTbDelete: Button_del(w); break;
+    case kTbRun: Button_Run(w); break;
+    case kTbMotor: Button_motor(w); break;
+    default: break;
+    }
+}
+
+void Menu_Click(Workbench& w, MenuCommand cmd) {
+    const Menus& m = w.ui.menus;
+    bool file = m.mnuFile.Enabled, view = m.mnuView.Enabled, help = m.mnuHelp.Enabled;
+    switch (cmd) {
+    case MenuCommand::FileNew: if (file) Button_New(w); break;
+    case MenuCommand::FileOpen: if (file) Button_Open(w); break;
+    case MenuCommand::FileSave: if (file) Button_Save(w); break;
+    case MenuCommand::FileSaveAs:
+        if (!file) break;
+        w.doc.file_path.clear();
+        Button_Save(w);
+        break;
+    case MenuCommand::FileSaveAsBmp: if (file) Open_Print_Dialog(w, 38); break;
+    case MenuCommand::FilePrintPreview:
+    case MenuCommand::FilePrint: if (file) Open_Print_Dialog(w, 34); break;
+    case MenuCommand::FileExit: if (file) Unload_App(w); break;
+    case MenuCommand::ViewMotor: if (view) Button_motor(w); break;
+    case MenuCommand::HelpContents: if (help) Help_Contents(w); break;
+    case MenuCommand::HelpTutorial: if (help) Help_Tutorial(w); break;
+    case MenuCommand::HelpLangEnglish: if (help) mnuHelpLangSel_Click(w, 0); break;
+    case MenuCommand::HelpLangTurkish: if (help) mnuHelpLangSel_Click(w, 1); break;
+    case MenuCommand::HelpAbout: if (help) w.ui.about_requested = true; break;
+    }
+}
+
+void Form_KeyDown(Workbench& w, int keyCode) {
+    if (keyCode == kKeyDelete) Button_del(w);
+    else if (keyCode == kKeyF1 && w.ui.menus.mnuHelp.Enabled) Help_Contents(w);
+}
+
+void Form_QueryUnload(Workbench& w) { Unload_App(w); }
+
+void Help_Contents(Workbench& w) {
+    const std::string& path = w.ui.help_file;
+    if (!w.desktop.fileExists(path)) {
+        w.desktop.message("The help file \"" + path + "\" was not found.", kAppTitle);
+        return;
+    }
+    if (!w.desktop.openWithDefaultHandler(path))
+        w.desktop.message("The help file \"" + path + "\" could not be opened.", kAppTitle);
+}
+
+void Help_Tutorial(Workbench& w) {
+    std::string path = w.desktop.programFolder() + "/help/tut_" + w.str(68);
+#ifdef _WIN32
+    path += ".exe";
+#endif
+    if (!w.desktop.fileExists(path)) {
+        w.desktop.message("The tutorial program \"" + path + "\" was not found.", kAppTitle);
+        return;
+    }
+    if (!w.desktop.startProgram(path, {}))
+        w.desktop.message("The tutorial program \"" + path + "\" could not be started.", kAppTitle);
+}
+
+float Form_Resize(Workbench& w, float window_height, float inner_width, float inner_height,
+                  float toolbar_height, bool minimized) {
+    if (minimized) return window_height;
+    float min_height = toolbar_height + 1500;
+    if (window_height < min_height) {
+        inner_height += min_height - window_height;
+        window_height = min_height;
+    }
+    float width_units = inner_width / 150.0f;
+    float height_units = (inner_height - toolbar_height) / 150.0f;
+    // A view wider or taller than the surface's reach scrolls nowhere.
+    w.ui.HScroll1.Max = std::max(0, round_even(103.0 - width_units));
+    w.ui.VScroll1.Max = std::max(0, round_even(103.0 - height_units));
+    HScroll1_Change(w, std::min(w.ui.HScroll1.Value, w.ui.HScroll1.Max));
+    VScroll1_Change(w, std::min(w.ui.VScroll1.Value, w.ui.VScroll1.Max));
+    return window_height;
+}
+
+void HScroll1_Change(Workbench& w, int value) {
+    w.ui.HScroll1.Value = std::clamp(value, w.ui.HScroll1.Min, w.ui.HScroll1.Max);
+    w.ui.plane_left = -static_cast<float>(w.ui.HScroll1.Value);
+}
+
+void VScroll1_Change(Workbench& w, int value) {
+    w.ui.VScroll1.Value = std::clamp(value, w.ui.VScroll1.Min, w.ui.VScroll1.Max);
+    w.ui.plane_top = -static_cast<float>(w.ui.VScroll1.Value);
+}
+
+} // namespace veltro

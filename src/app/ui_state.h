@@ -1,0 +1,86 @@
+#pragma once
+// What the main window shows, as plain data: caption, tool bar, menus,
+// timers, scroll bars and pointer. The Qt window follows these fields.
+
+#include <array>
+#include <string>
+
+#include "model/controls.h"
+
+namespace veltro {
+
+inline constexpr int kToolbarButtons = 22;
+// Positions of the tool bar (1-based).
+enum ToolbarPosition : int {
+    kTbNew = 2,
+    kTbOpen = 3,
+    kTbSave = 4,
+    kTbPrint = 5,
+    kTbFirstComponent = 7, // 7..16 place component types 1..10
+    kTbDelete = 18,
+    kTbRun = 20,
+    kTbMotor = 22,
+};
+// Pictures of the tool bar image list.
+enum ToolbarPicture : int {
+    kPicNew = 1,
+    kPicOpen = 2,
+    kPicSave = 3,
+    kPicPrint = 4,
+    kPicFirstComponent = 5, // 5..14 component types 1..10
+    kPicDelete = 15,
+    kPicRun = 16,
+    kPicMotor = 17,
+    kPicStop = 18,
+};
+
+struct ToolButton {
+    bool Separator = false;
+    bool Enabled = true;
+    bool Pressed = false; // two-state buttons
+    int Picture = 0;
+    std::string ToolTipText;
+    float LeftTwips = 0; // left edge within the window, written by the view
+};
+
+struct MenuItem {
+    std::string Caption;
+    bool Enabled = true;
+    bool Checked = false;
+};
+
+struct Timer {
+    int Interval = 0;
+    bool Enabled = false;
+};
+
+struct ScrollBar {
+    int Value = 0, Min = 0, Max = 0;
+    int SmallChange = 1, LargeChange = 5;
+};
+
+struct Menus {
+    MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFileSaveAsBmp,
+        mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
+    MenuItem mnuView, mnuViewMotor;
+    MenuItem mnuHelp, mnuHelpContents, mnuHelpTutorial, mnuHelpLang, mnuHelpAbout;
+    std::array<MenuItem, 2> mnuHelpLangSel;
+};
+
+struct UiState {
+    std::string Caption;               // the window caption
+    float WidthTwips = 10575, HeightTwips = 7725;
+    Pointer MousePointer = Pointer::Default; // the main window's pointer
+    std::array<ToolButton, kToolbarButtons + 1> Toolbar1; // positions 1..22
+    Menus menus;
+    Timer Timer1{50, false}, Timer2{100, false}, Timer3{1000, false};
+    ScrollBar HScroll1, VScroll1;
+    float plane_left = 0, plane_top = 0; // the drawing surface's offset in units
+    float plane_width = 100, plane_height = 100;
+    std::string help_file;             // the help file pChangeLang names
+    bool about_requested = false;      // set by Help > About, taken by the view
+
+    ToolButton& button(int position) { return Toolbar1[static_cast<std::size_t>(position)]; }
+};
+
+} // namespace veltro

@@ -1,0 +1,70 @@
+#include "app/workbench.h"
+
+#include "app/language.h"
+
+namespace veltro {
+
+namespace {
+
+void Build_Toolbar(UiState& ui) {
+    for (int pos : {1, 6, 17, 19, 21}) ui.button(pos).Separator = true;
+    ui.button(kTbNew).Picture = kPicNew;
+    ui.button(kTbOpen).Picture = kPicOpen;
+    ui.button(kTbSave).Picture = kPicSave;
+    ui.button(kTbPrint).Picture = kPicPrint;
+    for (int t = 1; t <= 10; ++t) ui.button(kTbFirstComponent + t - 1).Picture = kPicFirstComponent + t - 1;
+    ui.button(kTbDelete).Picture = kPicDelete;
+    ui.button(kTbRun).Picture = kPicRun;
+    ui.button(kTbMotor).Picture = kPicMotor;
+}
+
+} // namespace
+
+Workbench::Workbench(Desktop& d) : desktop(d) {
+    Build_Toolbar(ui);
+    ui.HScroll1.SmallChange = ui.VScroll1.SmallChange = 1;
+    ui.HScroll1.LargeChange = ui.VScroll1.LargeChange = 5;
+    ui.menus.mnuHelpLangSel[0].Checked = true;
+}
+
+void Workbench::Form_Load() {
+    strings.Fill();
+    pChangeLang(*this, Read_Stored_Lang(*this));
+    doc.file_path.clear();
+    doc.file_title = str(15);
+    ui.Caption = untitled_caption;
+    print.pr_layout_Visible = false;
+    print.pic_Visible = false;
+    ui.plane_left = ui.plane_top = 0;
+    ui.plane_width = ui.plane_height = 100;
+
+    ImageCtl& k0 = c.k[0];
+    k0.Left = k0.Top = 0;
+    k0.Width = k0.Height = 2;
+    k0.Visible = false;
+    ed.hit_tol = 0.35f;
+    c.dot = ShapeCtl{};
+    c.dot.Width = c.dot.Height = 0.7f;
+    c.dot.Visible = false;
+    ShapeCtl& marker = c.nd[0];
+    marker.Left = marker.Top = 0;
+    marker.Width = marker.Height = 0.6f;
+    marker.Visible = false;
+    c.l[0].Visible = false;
+    drawing = 0;
+    placing_k = 0;
+    ui.Timer1.Enabled = true;
+    c.Place_Rails();
+    c.Shape1.Visible = false;
+    ed.rung_y_max = 10;
+    ed.Text1.Visible = ed.Text2.Visible = ed.Combo1.Visible = false;
+    c.lamp[0].Visible = false;
+    ui.button(kTbDelete).Enabled = false;
+    c.eleman_top = 0;
+    ui.Timer2.Enabled = ui.Timer3.Enabled = false;
+    motor.M_option.Visible = false;
+    motor.motor_type = 0;
+    ed.Color_panel.Visible = false;
+}
+
+} // namespace veltro

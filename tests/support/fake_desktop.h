@@ -1,0 +1,90 @@
+#pragma once
+// A desktop for tests: records every message box and answers prompts and
+// file dialogs from scripts.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/desktop.h"
+
+namespace veltro::test {
+
+struct Shown {
+    std::string text, title;
+};
+
+class FakeDesktop : public Desktop {
+public:
+    std::vector<Shown> messages;  // OK boxes, in order
+    std::vector<Shown> prompts;   // Yes/No/Cancel boxes, in order
+    std::deque<int> answers;      // answers for prompts; Cancel when empty
+    std::deque<std::optional<std::string>> open_names, save_names; // nullopt = cancel
+    std::vector<std::string> save_initial_names;
+    std::map<std::string, std::string> settings; // "app/section/key" -> value
+    std::vector<std::string> started, opened;
+    std::vector<std::string> existing_files;
+    std::vector<std::string> programs_on_path;
+    std::string folder = "/opt/veltro";
+    std::string now = "18.12.2026 14:00";
+    bool start_ok = true;
+    int quit_count = 0;
+
+    void message(const std::string& text, const std::string& title) override {
+        messages.push_back({text, title});
+    }
+    int askYesNoCancel(const std::string& text, const std::string& title) override {
+        prompts.push_back({text, title});
+        if (answers.empty()) return kAnswerCancel;
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> openFileName(const std::string&) override { return take(open_names); }
+    std::optional<std::string> saveFileName(const std::string&, const std::string& initial) override {
+        save_initial_names.push_back(initial);
+        return take(save_names);
+    }
+    std::string readSetting(const std::string& app, const std::string& section,
+                            const std::string& key) override {
+        auto it = settings.find(app + "/" + section + "/" + key);
+        return it == settings.end() ? std::string() : it->second;
+    }
+    void writeSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override {
+        settings[app + "/" + section + "/" + key] = value;
+    }
+    std::string programFolder() override { return folder; }
+    bool fileExists(const std::string& path) override {
+        for (const auto& f : existing_files)
+            if (f == path) return true;
+        return false;
+    }
+    std::optional<std::string> findProgram(const std::string& name) override {
+        for (const auto& p : programs_on_path)
+            if (p == name) return "/usr/bin/" + name;
+        return std::nullopt;
+    }
+    bool startProgram(const std::string& path, const std::vector<std::string>&) override {
+        started.push_back(path);
+        return start_ok;
+    }
+    bool openWithDefaultHandler(const std::string& path) override {
+        opened.push_back(path);
+        return start_ok;
+    }
+    std::string nowShortDateTime() override { return now; }
+    void quit() override { ++quit_count; }
+
+private:
+    static std::optional<std::string> take(std::deque<std::optional<std::string>>& q) {
+        if (q.empty()) return std::nullopt;
+        auto v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+} // namespace veltro::test
