@@ -69,7 +69,7 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
 
 void Form_KeyDown(Workbench& w, int keyCode) {
     if (keyCode == kKeyDelete) Button_del(w);
-    else if (keyCode == kKeyF1 && w.ui.menus.mnuHelp.Enabled) Help_Contents(w);
+    else if (keyCode == kKeyF1) Help_Contents(w);
 }
 
 void Form_QueryUnload(Workbench& w) { Unload_App(w); }

@@ -22,7 +22,7 @@ enum ToolbarPosition : int {
     kTbMotor = 22,
 };
 // Pictures of the tool bar image list.
-enum ToolbarPicture : int {
+enum ToolbarImageIndex : int {
     kPicNew = 1,
     kPicOpen = 2,
     kPicSave = 3,

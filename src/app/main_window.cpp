@@ -1,0 +1,265 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/about_window.h"
+#include "app/commands.h"
+#include "app/main_form_widget.h"
+#include "app/symbols.h"
+#include "compiler/run_stop.h"
+#include "editor/editor_commands.h"
+#include "editor/plane_view.h"
+#include "sim/simulation.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0; // at 96 dpi
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+template <class F> void MainWindow::forward(F&& f) {
+    if (inModal()) return;
+    f();
+    syncFromCore();
+}
+
+MainWindow::MainWindow(QString settings_dir, QWidget* parent)
+    : QMainWindow(parent), desk_(std::move(settings_dir)), w_(desk_) {
+    desk_.setParent(this);
+    desk_.setModalHook([this](int delta) { modal_depth_ += delta; });
+    setWindowTitle(QStringLiteral("Veltro"));
+    buildMenus();
+    buildToolbar();
+    main_form_ = new MainFormWidget(this);
+    view_ = new PlaneView(w_, [this] { syncFromCore(); });
+    main_form_->setView(view_);
+    setCentralWidget(main_form_);
+    connect(main_form_->hscroll(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) forward([&] { HScroll1_Change(w_, v); });
+    });
+    connect(main_form_->vscroll(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) forward([&] { VScroll1_Change(w_, v); });
+    });
+    connect(&timer1_, &QTimer::timeout, this, [this] { forward([&] { Line_Nd(w_); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { forward([&] { Update_Action(w_); }); });
+    connect(&timer3_, &QTimer::timeout, this, [this] { forward([&] { Update_Timer(w_); }); });
+    qApp->installEventFilter(this);
+
+    w_.Form_Load();
+    resize(static_cast<int>(w_.ui.WidthTwips / kTwipsPerPixel),
+           static_cast<int>(w_.ui.HeightTwips / kTwipsPerPixel));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect avail = screen->availableGeometry();
+        move(avail.center() - rect().center());
+    }
+    syncFromCore();
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::buildMenus() {
+    Menus& m = w_.ui.menus;
+    auto add = [&](QMenu* menu, MenuItem Menus::*item, MenuCommand cmd, QKeySequence key = {}) {
+        QAction* a = menu->addAction(QString());
+        if (!key.isEmpty()) a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [this, cmd] { forward([&] { Menu_Click(w_, cmd); }); });
+        menu_bindings_.push_back({a, item});
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QString());
+    add(file, &Menus::mnuFileNew, MenuCommand::FileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, &Menus::mnuFileOpen, MenuCommand::FileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addSeparator();
+    add(file, &Menus::mnuFileSave, MenuCommand::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, &Menus::mnuFileSaveAs, MenuCommand::FileSaveAs);
+    add(file, &Menus::mnuFileSaveAsBmp, MenuCommand::FileSaveAsBmp);
+    file->addSeparator();
+    add(file, &Menus::mnuFilePrintPreview, MenuCommand::FilePrintPreview);
+    add(file, &Menus::mnuFilePrint, MenuCommand::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    add(file, &Menus::mnuFileExit, MenuCommand::FileExit);
+    QMenu* view = menuBar()->addMenu(QString());
+    add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
+    QMenu* help = menuBar()->addMenu(QString());
+    // The F1 text is part of the caption; the key itself is caught for the whole window.
+    add(help, &Menus::mnuHelpContents, MenuCommand::HelpContents);
+    add(help, &Menus::mnuHelpTutorial, MenuCommand::HelpTutorial);
+    QMenu* lang = help->addMenu(QString());
+    menu_bindings_.push_back({lang->menuAction(), &Menus::mnuHelpLang});
+    lang_actions_[0] = lang->addAction(QString());
+    lang_actions_[1] = lang->addAction(QString());
+    for (int i = 0; i < 2; ++i) {
+        lang_actions_[i]->setCheckable(true);
+        MenuCommand cmd = i == 0 ? MenuCommand::HelpLangEnglish : MenuCommand::HelpLangTurkish;
+        connect(lang_actions_[i], &QAction::triggered, this,
+                [this, cmd] { forward([&] { Menu_Click(w_, cmd); }); });
+    }
+    help->addSeparator();
+    add(help, &Menus::mnuHelpAbout, MenuCommand::HelpAbout);
+    top_menus_ = {file, view, help};
+    (void)m;
+}
+
+void MainWindow::buildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (int pos = 1; pos <= kToolbarButtons; ++pos) {
+        if (w_.ui.button(pos).Separator) {
+            buttons_[static_cast<std::size_t>(pos)] = toolbar_->addSeparator();
+            continue;
+        }
+        QAction* a = toolbar_->addAction(QString());
+        a->setCheckable(pos == kTbMotor);
+        connect(a, &QAction::triggered, this, [this, pos, a] {
+            forward([&] { Toolbar1_ButtonClick(w_, pos); });
+            // A two-state button shows what the core says, not what the click toggled.
+            a->setChecked(w_.ui.button(pos).Pressed);
+        });
+        buttons_[static_cast<std::size_t>(pos)] = a;
+    }
+}
+
+void MainWindow::syncMenus() {
+    Menus& m = w_.ui.menus;
+    for (const MenuBinding& b : menu_bindings_) {
+        const MenuItem& item = m.*(b.item);
+        b.action->setText(q(item.Caption));
+        b.action->setEnabled(item.Enabled);
+        if (b.action->isCheckable()) b.action->setChecked(item.Checked);
+    }
+    const MenuItem* tops[3] = {&m.mnuFile, &m.mnuView, &m.mnuHelp};
+    for (int i = 0; i < 3; ++i) {
+        top_menus_[static_cast<std::size_t>(i)]->setTitle(q(tops[i]->Caption));
+        top_menus_[static_cast<std::size_t>(i)]->menuAction()->setEnabled(tops[i]->Enabled);
+    }
+    for (int i = 0; i < 2; ++i) {
+        lang_actions_[i]->setText(q(m.mnuHelpLangSel[static_cast<std::size_t>(i)].Caption));
+        lang_actions_[i]->setChecked(m.mnuHelpLangSel[static_cast<std::size_t>(i)].Checked);
+    }
+}
+
+void MainWindow::syncToolbar() {
+    for (int pos = 1; pos <= kToolbarButtons; ++pos) {
+        ToolButton& b = w_.ui.button(pos);
+        QAction* a = buttons_[static_cast<std::size_t>(pos)];
+        if (QWidget* widget = toolbar_->widgetForAction(a))
+            b.LeftTwips = static_cast<float>(widget->x() * kTwipsPerPixel);
+        if (b.Separator) continue;
+        a->setEnabled(b.Enabled);
+        a->setToolTip(q(b.ToolTipText));
+        if (a->isCheckable()) a->setChecked(b.Pressed);
+        if (shown_picture_[static_cast<std::size_t>(pos)] != b.Picture) {
+            a->setIcon(toolbarIcon(b.Picture));
+            shown_picture_[static_cast<std::size_t>(pos)] = b.Picture;
+        }
+    }
+}
+
+void MainWindow::syncTimers() {
+    auto follow = [](QTimer& t, const Timer& core) {
+        if (t.interval() != core.Interval) t.setInterval(core.Interval);
+        if (core.Enabled && !t.isActive()) t.start();
+        if (!core.Enabled && t.isActive()) t.stop();
+    };
+    follow(timer1_, w_.ui.Timer1);
+    follow(timer2_, w_.ui.Timer2);
+    follow(timer3_, w_.ui.Timer3);
+}
+
+void MainWindow::syncScrollBars() {
+    auto follow = [](QScrollBar* bar, const ScrollBar& core) {
+        bar->setRange(core.Min, core.Max);
+        bar->setSingleStep(core.SmallChange);
+        bar->setPageStep(core.LargeChange);
+        bar->setValue(core.Value);
+    };
+    follow(main_form_->hscroll(), w_.ui.HScroll1);
+    follow(main_form_->vscroll(), w_.ui.VScroll1);
+}
+
+void MainWindow::syncFromCore() {
+    if (syncing_) return;
+    syncing_ = true;
+    if (windowTitle() != q(w_.ui.Caption)) setWindowTitle(q(w_.ui.Caption));
+    syncMenus();
+    syncToolbar();
+    syncTimers();
+    syncScrollBars();
+    view_->syncFromCore();
+    if (w_.ui.about_requested) {
+        w_.ui.about_requested = false;
+        if (!about_) about_ = std::make_unique<AboutWindow>(desk_, this);
+        about_->showCentred();
+    }
+    syncing_ = false;
+}
+
+void MainWindow::relayout() {
+    if (!main_form_) return;
+    double unit_px = view_->pxPerUnit();
+    double to_twips = 150.0 / unit_px; // twips as the grid sees them, zoom included
+    int chrome = menuBar()->height() + toolbar_->height();
+    float window_h = static_cast<float>(height() * kTwipsPerPixel);
+    float toolbar_h = static_cast<float>(chrome * kTwipsPerPixel);
+    float want = Form_Resize(w_, window_h, static_cast<float>(main_form_->width() * to_twips),
+                             static_cast<float>(main_form_->height() * to_twips + chrome * to_twips),
+                             static_cast<float>(chrome * to_twips), isMinimized());
+    (void)toolbar_h;
+    if (!isMinimized() && want > window_h + 0.5f) resize(width(), static_cast<int>(want / kTwipsPerPixel));
+    syncFromCore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    setMinimumHeight(menuBar()->sizeHint().height() + toolbar_->sizeHint().height() + 100);
+    relayout();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    relayout();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // The frame's close box never closes the window itself: Exit decides.
+    e->ignore();
+    forward([&] { Form_QueryUnload(w_); });
+}
+
+bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || inModal()) return QMainWindow::eventFilter(obj, e);
+    // A key event travels up from the focus widget; act on its first delivery only.
+    QWidget* focus = QApplication::focusWidget();
+    auto* widget = qobject_cast<QWidget*>(obj);
+    if (!widget || widget->window() != this || (focus ? obj != focus : obj != this))
+        return QMainWindow::eventFilter(obj, e);
+    int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_F1) {
+        forward([&] { Form_KeyDown(w_, kKeyF1); });
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        forward([&] { Form_KeyDown(w_, kKeyDelete); });
+        // A text box still gets its own Delete after the window has seen it.
+        return !obj->inherits("QLineEdit");
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+} // namespace veltro

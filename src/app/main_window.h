@@ -1,0 +1,79 @@
+#pragma once
+// The main window: menus, tool bar, the scrolling drawing area and the three
+// timers. It forwards every event to the core and then brings its widgets in
+// step with the core's state.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "app/qt_desktop.h"
+#include "app/workbench.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace veltro {
+
+class PlaneView;
+class MainFormWidget;
+class AboutWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QString settings_dir = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Workbench& bench() { return w_; }
+    PlaneView* view() const { return view_; }
+    QToolBar* toolbar() const { return toolbar_; }
+    QAction* toolbarAction(int position) const { return buttons_[static_cast<std::size_t>(position)]; }
+    AboutWindow* about() const { return about_.get(); }
+
+    // Brings every widget in step with the core (one-way).
+    void syncFromCore();
+    // True while a modal box of the core is open.
+    bool inModal() const { return modal_depth_ > 0; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void syncMenus();
+    void syncToolbar();
+    void syncTimers();
+    void syncScrollBars();
+    void relayout();
+    // Runs a core handler unless a modal box is open, then syncs.
+    template <class F> void forward(F&& f);
+
+    QtDesktop desk_;
+    Workbench w_;
+    PlaneView* view_ = nullptr;
+    MainFormWidget* main_form_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::array<QAction*, kToolbarButtons + 1> buttons_{};
+    std::array<int, kToolbarButtons + 1> shown_picture_{};
+    QTimer timer1_, timer2_, timer3_;
+    int modal_depth_ = 0;
+    bool syncing_ = false;
+    std::unique_ptr<AboutWindow> about_;
+
+    struct MenuBinding {
+        QAction* action;
+        MenuItem Menus::*item;
+    };
+    std::vector<MenuBinding> menu_bindings_;
+    std::array<QMenu*, 3> top_menus_{};
+    QAction* lang_actions_[2] = {nullptr, nullptr};
+};
+
+} // namespace veltro

@@ -1,0 +1,128 @@
+#include "app/qt_desktop.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+#include <memory>
+
+namespace veltro {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+QString dialogFilter(const std::string& glob) { return q(glob) + " (" + q(glob) + ")"; }
+
+} // namespace
+
+struct QtDesktop::ModalScope {
+    explicit ModalScope(QtDesktop& d) : d_(d) {
+        if (d_.modal_hook_) d_.modal_hook_(+1);
+    }
+    ~ModalScope() {
+        if (d_.modal_hook_) d_.modal_hook_(-1);
+    }
+    QtDesktop& d_;
+};
+
+QtDesktop::QtDesktop(QString settings_dir) : settings_dir_(std::move(settings_dir)) {}
+
+void QtDesktop::message(const std::string& text, const std::string& title) {
+    ModalScope scope(*this);
+    QMessageBox box(QMessageBox::NoIcon, q(title), q(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+int QtDesktop::askYesNoCancel(const std::string& text, const std::string& title) {
+    ModalScope scope(*this);
+    QMessageBox box(QMessageBox::Information, q(title), q(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    default: return kAnswerCancel;
+    }
+}
+
+std::optional<std::string> QtDesktop::openFileName(const std::string& filter) {
+    ModalScope scope(*this);
+    QFileDialog dlg(parent_);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilter(dialogFilter(filter));
+    dlg.setDirectory(QDir::currentPath());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return s(dlg.selectedFiles().front());
+}
+
+std::optional<std::string> QtDesktop::saveFileName(const std::string& filter,
+                                                   const std::string& initialName) {
+    ModalScope scope(*this);
+    QFileDialog dlg(parent_);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilter(dialogFilter(filter));
+    dlg.setDirectory(QDir::currentPath());
+    // A typed name is taken as it stands: no extension is added.
+    dlg.setDefaultSuffix(QString());
+    if (!initialName.empty()) dlg.selectFile(q(initialName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return s(dlg.selectedFiles().front());
+}
+
+static std::unique_ptr<QSettings> openSettings(const QString& dir, const std::string& app) {
+    if (dir.isEmpty()) return std::make_unique<QSettings>(q(app), q(app));
+    return std::make_unique<QSettings>(dir + "/" + q(app) + ".conf", QSettings::IniFormat);
+}
+
+std::string QtDesktop::readSetting(const std::string& app, const std::string& section,
+                                   const std::string& key) {
+    auto st = openSettings(settings_dir_, app);
+    return s(st->value(q(section) + "/" + q(key)).toString());
+}
+
+void QtDesktop::writeSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) {
+    auto st = openSettings(settings_dir_, app);
+    st->setValue(q(section) + "/" + q(key), q(value));
+    st->sync();
+}
+
+std::string QtDesktop::programFolder() { return s(QCoreApplication::applicationDirPath()); }
+
+bool QtDesktop::fileExists(const std::string& path) { return QFileInfo::exists(q(path)); }
+
+std::optional<std::string> QtDesktop::findProgram(const std::string& name) {
+    QString found = QStandardPaths::findExecutable(q(name));
+    if (found.isEmpty()) return std::nullopt;
+    return s(found);
+}
+
+bool QtDesktop::startProgram(const std::string& path, const std::vector<std::string>& args) {
+    QStringList list;
+    for (const auto& a : args) list << q(a);
+    return QProcess::startDetached(q(path), list);
+}
+
+bool QtDesktop::openWithDefaultHandler(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+std::string QtDesktop::nowShortDateTime() {
+    return s(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+}
+
+void QtDesktop::quit() { QCoreApplication::exit(0); }
+
+} // namespace veltro

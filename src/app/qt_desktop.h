@@ -1,0 +1,48 @@
+#pragma once
+// The desktop of a real session: Qt message boxes, file dialogs, QSettings.
+
+#include <QString>
+#include <functional>
+
+#include "app/desktop.h"
+
+class QWidget;
+
+namespace veltro {
+
+class QtDesktop : public Desktop {
+public:
+    // settings_dir: where the settings file lives; empty = the user's own
+    // settings store. Tests pass a temporary folder.
+    explicit QtDesktop(QString settings_dir = {});
+
+    void setParent(QWidget* parent) { parent_ = parent; }
+    // Called when a modal box opens (+1) and closes (-1), so the window can
+    // hold back timer ticks and input meanwhile.
+    void setModalHook(std::function<void(int)> hook) { modal_hook_ = std::move(hook); }
+
+    void message(const std::string& text, const std::string& title) override;
+    int askYesNoCancel(const std::string& text, const std::string& title) override;
+    std::optional<std::string> openFileName(const std::string& filter) override;
+    std::optional<std::string> saveFileName(const std::string& filter,
+                                            const std::string& initialName) override;
+    std::string readSetting(const std::string& app, const std::string& section,
+                            const std::string& key) override;
+    void writeSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    std::string programFolder() override;
+    bool fileExists(const std::string& path) override;
+    std::optional<std::string> findProgram(const std::string& name) override;
+    bool startProgram(const std::string& path, const std::vector<std::string>& args) override;
+    bool openWithDefaultHandler(const std::string& path) override;
+    std::string nowShortDateTime() override;
+    void quit() override;
+
+private:
+    struct ModalScope;
+    QWidget* parent_ = nullptr;
+    QString settings_dir_;
+    std::function<void(int)> modal_hook_;
+};
+
+} // namespace veltro

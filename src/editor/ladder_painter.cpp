@@ -1,0 +1,132 @@
+#include "editor/ladder_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "app/symbols.h"
+#include "app/workbench.h"
+
+namespace veltro {
+
+namespace {
+
+QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+class Mapper {
+public:
+    explicit Mapper(const LadderPaintOptions& o) : o_(o) {}
+    QPointF pt(float x, float y) const {
+        return {o_.origin.x() + x * o_.px_per_unit, o_.origin.y() + y * o_.px_per_unit};
+    }
+    QRectF rect(float l, float t, float w, float h) const {
+        return {pt(l, t), QSizeF(w * o_.px_per_unit, h * o_.px_per_unit)};
+    }
+    // Widths given in screen pixels grow with the zoom.
+    double px(double pixels) const { return pixels * o_.px_per_unit / 10.0; }
+    double scale() const { return o_.px_per_unit; }
+    bool visible(QRectF units) const { return o_.visible_units.intersects(units.normalized().adjusted(-1, -1, 1, 1)); }
+
+private:
+    const LadderPaintOptions& o_;
+};
+
+Qt::PenStyle penStyle(LineStyle s) {
+    switch (s) {
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+void paintGrid(QPainter& p, const Workbench& w, const Mapper& m, const LadderPaintOptions& o) {
+    p.setPen(QPen(qc(colors::kGrid), 0));
+    const float width = w.ui.plane_width, height = w.ui.plane_height;
+    int y0 = std::max(0, static_cast<int>(std::floor(o.visible_units.top())));
+    int y1 = std::min(static_cast<int>(height), static_cast<int>(std::ceil(o.visible_units.bottom())));
+    int x0 = std::max(0, static_cast<int>(std::floor(o.visible_units.left())));
+    int x1 = std::min(static_cast<int>(width), static_cast<int>(std::ceil(o.visible_units.right())));
+    for (int y = y0; y <= y1; ++y) p.drawLine(m.pt(0, static_cast<float>(y)), m.pt(width, static_cast<float>(y)));
+    for (int x = x0; x <= x1; ++x) p.drawLine(m.pt(static_cast<float>(x), 0), m.pt(static_cast<float>(x), height));
+}
+
+void paintLine(QPainter& p, const LineCtl& line, const Mapper& m) {
+    if (!line.Visible) return;
+    if (!m.visible(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)))) return;
+    QPen pen(qc(line.BorderColor), std::max(1.0, m.px(line.BorderWidth)), penStyle(line.BorderStyle),
+             Qt::SquareCap);
+    p.setPen(pen);
+    p.drawLine(m.pt(line.X1, line.Y1), m.pt(line.X2, line.Y2));
+}
+
+void paintShape(QPainter& p, const ShapeCtl& s, const Mapper& m) {
+    if (!s.Visible) return;
+    QRectF r = m.rect(s.Left, s.Top, s.Width, s.Height);
+    p.setBrush(s.Filled ? QBrush(qc(s.FillColor)) : Qt::NoBrush);
+    if (s.BorderWidth > 0)
+        p.setPen(QPen(qc(s.BorderColor), std::max(1.0, m.px(s.BorderWidth)), penStyle(s.BorderStyle)));
+    else
+        p.setPen(Qt::NoPen);
+    if (s.Shape == ShapeKind::Circle || s.Shape == ShapeKind::Oval)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+void paintLabel(QPainter& p, const LabelCtl& label, const Mapper& m, const QFont& font) {
+    if (!label.Visible || label.Caption.empty()) return;
+    QRectF r = m.rect(label.Left, label.Top, label.Width, label.Height);
+    if (!label.BackTransparent) p.fillRect(r, qc(label.BackColor));
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+               QString::fromStdString(label.Caption));
+}
+
+void paintComponents(QPainter& p, const Workbench& w, const Mapper& m) {
+    const Circuit& c = w.c;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelFontUnits * m.scale()))));
+    for (int i = 1; i <= c.k.highest(); ++i) {
+        const ImageCtl* img = c.k.find(i);
+        if (!img || !img->Visible) continue;
+        QRectF box = m.rect(img->Left, img->Top, img->Width, img->Height);
+        paintComponentPicture(p, box, img->Picture);
+        if (img->BorderStyle == 1) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box);
+        }
+    }
+    for (int i = 1; i <= c.lamp.highest(); ++i)
+        if (const ShapeCtl* disc = c.lamp.find(i)) paintShape(p, *disc, m);
+    for (int i = 1; i <= c.Label1.highest(); ++i)
+        if (const LabelCtl* label = c.Label1.find(i)) paintLabel(p, *label, m, font);
+    for (int i = 1; i <= c.label2.highest(); ++i)
+        if (const LabelCtl* label = c.label2.find(i)) paintLabel(p, *label, m, font);
+}
+
+} // namespace
+
+void paintLadder(QPainter& p, const Workbench& w, const LadderPaintOptions& o) {
+    Mapper m(o);
+    const Circuit& c = w.c;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(m.rect(0, 0, w.ui.plane_width, w.ui.plane_height), Qt::white);
+    if (o.grid) paintGrid(p, w, m, o);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i <= c.r.highest(); ++i)
+        if (const LineCtl* rail = c.r.find(i)) paintLine(p, *rail, m);
+    for (int i = 1; i <= c.l.highest(); ++i)
+        if (const LineCtl* seg = c.l.find(i)) paintLine(p, *seg, m);
+    for (int i = 1; i <= c.nd.highest(); ++i)
+        if (const ShapeCtl* dot = c.nd.find(i)) paintShape(p, *dot, m);
+    paintComponents(p, w, m);
+    if (c.nd.exists(0)) paintShape(p, c.nd[0], m);
+    paintShape(p, c.dot, m);
+    paintShape(p, c.Shape1, m);
+    p.restore();
+}
+
+} // namespace veltro

@@ -1,0 +1,27 @@
+#pragma once
+// Paints the control circuit: grid, rails, wires, junctions, components,
+// labels, lamp discs and markers. The view, the print picture and the bitmap
+// export all draw through here.
+
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace veltro {
+
+class Workbench;
+
+struct LadderPaintOptions {
+    double px_per_unit = 10; // logical pixels per grid unit
+    QPointF origin;          // where the surface's (0, 0) lands, in pixels
+    bool grid = true;
+    QRectF visible_units{0, 0, 100, 100}; // only what meets this is drawn
+};
+
+void paintLadder(QPainter& p, const Workbench& w, const LadderPaintOptions& o);
+
+// The font size of name and value labels, in grid units.
+inline constexpr double kLabelFontUnits = 0.9;
+
+} // namespace veltro

@@ -1,0 +1,218 @@
+#include "editor/plane_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/symbols.h"
+#include "app/workbench.h"
+#include "editor/ladder_painter.h"
+#include "editor/surface_events.h"
+
+namespace veltro {
+
+namespace {
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return kMouseLeft;
+    case Qt::RightButton: return kMouseRight;
+    case Qt::MiddleButton: return kMouseMiddle;
+    default: return 0;
+    }
+}
+
+int buttonsCode(Qt::MouseButtons b) {
+    int code = 0;
+    if (b & Qt::LeftButton) code |= kMouseLeft;
+    if (b & Qt::RightButton) code |= kMouseRight;
+    if (b & Qt::MiddleButton) code |= kMouseMiddle;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    int code = 0;
+    if (m & Qt::ShiftModifier) code |= kShiftKey;
+    if (m & Qt::ControlModifier) code |= kCtrlKey;
+    if (m & Qt::AltModifier) code |= kAltKey;
+    return code;
+}
+
+bool inside(float left, float top, float width, float height, QPointF p) {
+    return p.x() >= left && p.x() < left + width && p.y() >= top && p.y() < top + height;
+}
+
+} // namespace
+
+PlaneView::PlaneView(Workbench& w, std::function<void()> after_event, QWidget* parent)
+    : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void PlaneView::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, 0.5, 4.0);
+    syncFromCore();
+}
+
+QPointF PlaneView::unitsToPixels(float x, float y) const {
+    return {(x + w_.ui.plane_left) * pxPerUnit(), (y + w_.ui.plane_top) * pxPerUnit()};
+}
+
+QPointF PlaneView::pixelsToUnits(QPointF px) const {
+    return {px.x() / pxPerUnit() - w_.ui.plane_left, px.y() / pxPerUnit() - w_.ui.plane_top};
+}
+
+void PlaneView::syncFromCore() {
+    SceneSnapshot now;
+    now.capture(w_);
+    bool moved = last_left_ != w_.ui.plane_left || last_top_ != w_.ui.plane_top || last_zoom_ != zoom_;
+    if (moved || shown_.empty()) {
+        update();
+    } else {
+        QRegion dirty;
+        for (const QRectF& r : now.changedSince(shown_)) {
+            QRectF px(unitsToPixels(static_cast<float>(r.left()), static_cast<float>(r.top())),
+                      unitsToPixels(static_cast<float>(r.right()), static_cast<float>(r.bottom())));
+            dirty += px.toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+        if (!dirty.isEmpty()) update(dirty);
+    }
+    shown_ = std::move(now);
+    last_left_ = w_.ui.plane_left;
+    last_top_ = w_.ui.plane_top;
+    last_zoom_ = zoom_;
+    applyPointer();
+}
+
+void PlaneView::applyPointer() {
+    Pointer p = w_.ui.MousePointer != Pointer::Default ? w_.ui.MousePointer : w_.ed.plane_pointer;
+    switch (p) {
+    case Pointer::Hand: setCursor(handCursor()); break;
+    case Pointer::SizeAll: setCursor(Qt::SizeAllCursor); break;
+    case Pointer::SizeNS: setCursor(Qt::SizeVerCursor); break;
+    case Pointer::SizeWE: setCursor(Qt::SizeHorCursor); break;
+    case Pointer::SizeNWSE: setCursor(Qt::SizeFDiagCursor); break;
+    default: unsetCursor(); break;
+    }
+}
+
+void PlaneView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    p.setClipRect(e->rect());
+    LadderPaintOptions o;
+    o.px_per_unit = pxPerUnit();
+    o.origin = unitsToPixels(0, 0);
+    QRectF r = e->rect();
+    o.visible_units = QRectF(pixelsToUnits(r.topLeft()), pixelsToUnits(r.bottomRight()));
+    paintLadder(p, w_, o);
+}
+
+PlaneView::Hit PlaneView::hitTest(QPointF u) const {
+    const Circuit& c = w_.c;
+    for (int i = c.k.highest(); i >= 1; --i) {
+        const ImageCtl* img = c.k.find(i);
+        if (img && img->Visible && inside(img->Left, img->Top, img->Width, img->Height, u))
+            return {Target::Image, i};
+    }
+    for (int i = c.Label1.highest(); i >= 1; --i) {
+        const LabelCtl* l = c.Label1.find(i);
+        if (l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, u))
+            return {Target::NameLabel, i};
+    }
+    for (int i = c.label2.highest(); i >= 1; --i) {
+        const LabelCtl* l = c.label2.find(i);
+        if (l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, u))
+            return {Target::ValueLabel, i};
+    }
+    return {Target::Surface, 0};
+}
+
+QPointF PlaneView::twipsInImage(int index, QPointF u) const {
+    const ImageCtl* img = w_.c.k.find(index);
+    if (!img) return {};
+    return {(u.x() - img->Left) * 150.0, (u.y() - img->Top) * 150.0};
+}
+
+void PlaneView::deliverDown(const Hit& h, int button, int shift, QPointF u) {
+    switch (h.target) {
+    case Target::Image: {
+        QPointF t = twipsInImage(h.index, u);
+        k_MouseDown(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
+        break;
+    }
+    case Target::Surface:
+        plane_MouseDown(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
+        break;
+    default: break;
+    }
+}
+
+void PlaneView::deliverMove(const Hit& h, int button, int shift, QPointF u) {
+    if (h.target == Target::Image) {
+        QPointF t = twipsInImage(h.index, u);
+        k_MouseMove(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
+    } else if (h.target != Target::None) {
+        plane_MouseMove(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
+    }
+}
+
+void PlaneView::deliverUp(const Hit& h, int button, int shift, QPointF u) {
+    switch (h.target) {
+    case Target::Image: {
+        QPointF t = twipsInImage(h.index, u);
+        k_MouseUp(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
+        // A click is a press and release over the same image.
+        if (button == kMouseLeft && hitTest(u).target == Target::Image && hitTest(u).index == h.index)
+            k_Click(w_, h.index);
+        break;
+    }
+    case Target::NameLabel:
+        if (hitTest(u).target == Target::NameLabel && hitTest(u).index == h.index) Label1_Click(w_, h.index);
+        break;
+    case Target::ValueLabel:
+        if (hitTest(u).target == Target::ValueLabel && hitTest(u).index == h.index) label2_Click(w_, h.index);
+        break;
+    case Target::Surface:
+        plane_MouseUp(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
+        break;
+    default: break;
+    }
+}
+
+void PlaneView::mousePressEvent(QMouseEvent* e) {
+    QPointF u = pixelsToUnits(e->position());
+    if (captured_.target == Target::None) captured_ = hitTest(u);
+    deliverDown(captured_, buttonCode(e->button()), shiftCode(e->modifiers()), u);
+    if (after_event_) after_event_();
+}
+
+void PlaneView::mouseMoveEvent(QMouseEvent* e) {
+    QPointF u = pixelsToUnits(e->position());
+    Hit h = captured_.target != Target::None ? captured_ : hitTest(u);
+    deliverMove(h, buttonsCode(e->buttons()), shiftCode(e->modifiers()), u);
+    if (after_event_) after_event_();
+}
+
+void PlaneView::mouseReleaseEvent(QMouseEvent* e) {
+    QPointF u = pixelsToUnits(e->position());
+    Hit h = captured_.target != Target::None ? captured_ : hitTest(u);
+    if (e->buttons() == Qt::NoButton) captured_ = Hit{};
+    deliverUp(h, buttonCode(e->button()), shiftCode(e->modifiers()), u);
+    if (after_event_) after_event_();
+}
+
+void PlaneView::wheelEvent(QWheelEvent* e) {
+    if (e->modifiers() & Qt::ControlModifier) {
+        setZoom(zoom_ * (e->angleDelta().y() > 0 ? 1.25 : 0.8));
+        if (after_event_) after_event_();
+        e->accept();
+        return;
+    }
+    QWidget::wheelEvent(e);
+}
+
+} // namespace veltro

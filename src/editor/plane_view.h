@@ -1,0 +1,60 @@
+#pragma once
+// The drawing surface on screen: paints the circuit from the core's data and
+// routes mouse events to the handlers of the object under the cursor.
+
+#include <QWidget>
+#include <functional>
+
+#include "editor/scene_snapshot.h"
+
+namespace veltro {
+
+class Workbench;
+
+class PlaneView : public QWidget {
+    Q_OBJECT
+public:
+    PlaneView(Workbench& w, std::function<void()> after_event, QWidget* parent = nullptr);
+
+    // Pixels per grid unit at zoom 1 (96 dpi: 150 twips = 10 px).
+    static constexpr double kBasePxPerUnit = 10.0;
+    double pxPerUnit() const { return kBasePxPerUnit * zoom_; }
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
+    // Brings the screen in step with the core: repaints what changed.
+    void syncFromCore();
+    QPointF unitsToPixels(float x, float y) const;
+    QPointF pixelsToUnits(QPointF px) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    enum class Target { None, Surface, Image, NameLabel, ValueLabel };
+    struct Hit {
+        Target target = Target::None;
+        int index = 0;
+    };
+    Hit hitTest(QPointF units) const;
+    void deliverDown(const Hit& h, int button, int shift, QPointF units);
+    void deliverMove(const Hit& h, int button, int shift, QPointF units);
+    void deliverUp(const Hit& h, int button, int shift, QPointF units);
+    QPointF twipsInImage(int index, QPointF units) const;
+    void applyPointer();
+
+    Workbench& w_;
+    std::function<void()> after_event_;
+    double zoom_ = 1.0;
+    Hit captured_;
+    Hit pressed_label_;
+    SceneSnapshot shown_;
+    float last_left_ = 0, last_top_ = 0;
+    double last_zoom_ = 1.0;
+};
+
+} // namespace veltro

@@ -1,0 +1,29 @@
+#pragma once
+// A fingerprint of everything the drawing shows, so that the view repaints
+// only where the drawn data changed since the last look.
+
+#include <QRectF>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace veltro {
+
+class Workbench;
+
+class SceneSnapshot {
+public:
+    void capture(const Workbench& w);
+    // Grid-unit rectangles whose look differs between `before` and this.
+    std::vector<QRectF> changedSince(const SceneSnapshot& before) const;
+    bool empty() const { return items_.empty(); }
+
+private:
+    struct Item {
+        QRectF units;
+        std::uint64_t hash;
+    };
+    std::unordered_map<std::uint64_t, Item> items_;
+};
+
+} // namespace veltro

@@ -1,0 +1,90 @@
+#include <QAction>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "editor/plane_view.h"
+#include "model/document.h"
+
+namespace veltro {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir settings;
+};
+
+TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
+    MainWindow win(settings.path());
+    win.show();
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File");
+    EXPECT_FALSE(win.toolbarAction(kTbDelete)->isEnabled());
+    EXPECT_TRUE(win.toolbarAction(kTbRun)->isEnabled());
+    EXPECT_EQ(win.toolbarAction(kTbDelete)->toolTip(), "Delate");
+    EXPECT_TRUE(win.toolbarAction(kTbMotor)->isCheckable());
+    QStringList titles;
+    for (QAction* a : win.menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&View", "&Help"}));
+    QStringList shortcuts;
+    for (QAction* a : win.menuBar()->actions().front()->menu()->actions())
+        if (!a->shortcut().isEmpty()) shortcuts << a->shortcut().toString();
+    EXPECT_EQ(shortcuts, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P"}));
+}
+
+TEST_F(MainWindowTest, TurkishIsStoredAndComesBackAtTheNextStart) {
+    {
+        MainWindow win(settings.path());
+        QMenu* help = win.menuBar()->actions().at(2)->menu();
+        QMenu* lang = nullptr;
+        for (QAction* a : help->actions())
+            if (a->menu()) lang = a->menu();
+        ASSERT_NE(lang, nullptr);
+        lang->actions().at(1)->trigger();
+        EXPECT_EQ(win.menuBar()->actions().front()->text(), "&Dosya");
+        EXPECT_TRUE(lang->actions().at(1)->isChecked());
+        EXPECT_FALSE(lang->actions().at(0)->isChecked());
+    }
+    MainWindow again(settings.path());
+    EXPECT_EQ(again.windowTitle(), "Veltro 1.0 - Yeni Dosya");
+    EXPECT_EQ(again.toolbarAction(kTbDelete)->toolTip(), "Sil");
+}
+
+TEST_F(MainWindowTest, ASegmentColouredMagentaInTheDataShowsMagentaWhereItLies) {
+    MainWindow win(settings.path());
+    win.resize(800, 600);
+    win.show();
+    Workbench& w = win.bench();
+    int s = w.c.Load_Line();
+    ASSERT_TRUE(w.c.Create_Line_Record(s));
+    LineCtl& line = w.c.l[s];
+    line = LineCtl{5, 8, 20, 8, colors::kMagenta, 2, LineStyle::Solid, true};
+    win.syncFromCore();
+    QImage img = win.view()->grab().toImage();
+    QPointF mid = win.view()->unitsToPixels(12, 8);
+    QColor at = img.pixelColor(mid.toPoint());
+    EXPECT_EQ(at, QColor(255, 0, 255));
+    QPointF off = win.view()->unitsToPixels(12, 12);
+    EXPECT_NE(img.pixelColor(off.toPoint()), QColor(255, 0, 255));
+    line.BorderColor = colors::kBlack;
+    win.syncFromCore();
+    img = win.view()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(mid.toPoint()), QColor(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, CaptionFollowsTheUnsavedMark) {
+    MainWindow win(settings.path());
+    FileChanged(win.bench(), -1);
+    win.syncFromCore();
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File*");
+    FileChanged(win.bench(), -1);
+    win.syncFromCore();
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File*");
+    FileChanged(win.bench(), 0);
+    win.syncFromCore();
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File");
+}
+
+} // namespace
+} // namespace veltro
