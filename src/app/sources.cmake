@@ -6,4 +6,6 @@ list(APPEND VELTRO_CORE_SOURCES
     app/commands.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
+    app/symbols.cpp
+    app/toolbar_icons.cpp
 )
