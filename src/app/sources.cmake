@@ -8,4 +8,8 @@ list(APPEND VELTRO_CORE_SOURCES
 list(APPEND VELTRO_GUI_SOURCES
     app/symbols.cpp
     app/toolbar_icons.cpp
+    app/qt_desktop.cpp
+    app/main_form_widget.cpp
+    app/main_window.cpp
+    app/about_window.cpp
 )

@@ -87,6 +87,19 @@ void paintComponents(QPainter& p, const Workbench& w, const Mapper& m) {
     const Circuit& c = w.c;
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelFontUnits * m.scale()))));
+    // A lit lamp glows inside its symbol: the disc is centred on the image and
+    // painted under the symbol's lines.
+    for (int i = 1; i <= c.lamp.highest(); ++i) {
+        const ShapeCtl* disc = c.lamp.find(i);
+        const ImageCtl* img = c.k.find(i);
+        if (!disc || !disc->Visible) continue;
+        ShapeCtl centred = *disc;
+        if (img) {
+            centred.Left = img->Left + (img->Width - disc->Width) / 2;
+            centred.Top = img->Top + (img->Height - disc->Height) / 2;
+        }
+        paintShape(p, centred, m);
+    }
     for (int i = 1; i <= c.k.highest(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!img || !img->Visible) continue;
@@ -98,8 +111,6 @@ void paintComponents(QPainter& p, const Workbench& w, const Mapper& m) {
             p.drawRect(box);
         }
     }
-    for (int i = 1; i <= c.lamp.highest(); ++i)
-        if (const ShapeCtl* disc = c.lamp.find(i)) paintShape(p, *disc, m);
     for (int i = 1; i <= c.Label1.highest(); ++i)
         if (const LabelCtl* label = c.Label1.find(i)) paintLabel(p, *label, m, font);
     for (int i = 1; i <= c.label2.highest(); ++i)
