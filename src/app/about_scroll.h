@@ -4,7 +4,7 @@
 namespace veltro {
 
 struct AboutScroll {
-    int ticks = 0;          // kept between ticks
+    int ticks = 0; // kept between ticks
     // Top of the credits text in twips; placed so the first pass stops in the band.
     float descr_top = 3675;
 

@@ -18,16 +18,15 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-const char* kCredits =
-    "Veltro teaches relay and contactor control.\n\n"
-    "Draw a ladder between the two rails,\n"
-    "press Run and operate the buttons:\n"
-    "current paths light up, coils pull in\n"
-    "their contacts, time relays count down\n"
-    "and the motor circuit comes alive.\n\n"
-    "Made for classrooms and workshops,\n"
-    "for teachers and their students.\n\n"
-    "Thank you for learning with us.";
+const char* kCredits = "Veltro teaches relay and contactor control.\n\n"
+                       "Draw a ladder between the two rails,\n"
+                       "press Run and operate the buttons:\n"
+                       "current paths light up, coils pull in\n"
+                       "their contacts, time relays count down\n"
+                       "and the motor circuit comes alive.\n\n"
+                       "Made for classrooms and workshops,\n"
+                       "for teachers and their students.\n\n"
+                       "Thank you for learning with us.";
 
 } // namespace
 
@@ -64,12 +63,15 @@ AboutWindow::AboutWindow(Desktop& desktop, QWidget* main_window)
     timer_.stop();
 }
 
-int AboutWindow::px(double twips) const { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
+int AboutWindow::px(double twips) const {
+    return static_cast<int>(twips / kTwipsPerPixel + 0.5);
+}
 
 void AboutWindow::showCentred() {
     scroll_ = AboutScroll{};
     descr_->move(0, px(scroll_.descr_top - 1200));
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();
@@ -84,8 +86,9 @@ void AboutWindow::tick() {
 }
 
 const QStringList& AboutWindow::systemInfoPrograms() {
-    static const QStringList kPrograms{"hardinfo", "gnome-system-monitor", "ksysguard",
-                                       "plasma-systemmonitor", "xfce4-taskmanager", "lxtask"};
+    static const QStringList kPrograms{"hardinfo",          "gnome-system-monitor",
+                                       "ksysguard",         "plasma-systemmonitor",
+                                       "xfce4-taskmanager", "lxtask"};
     return kPrograms;
 }
 
@@ -128,9 +131,13 @@ void AboutWindow::paintEvent(QPaintEvent*) {
                QStringLiteral("Veltro"));
 }
 
-void AboutWindow::keyPressEvent(QKeyEvent*) { close(); }
+void AboutWindow::keyPressEvent(QKeyEvent*) {
+    close();
+}
 
-void AboutWindow::mousePressEvent(QMouseEvent*) { close(); }
+void AboutWindow::mousePressEvent(QMouseEvent*) {
+    close();
+}
 
 void AboutWindow::closeEvent(QCloseEvent* e) {
     timer_.stop();

@@ -16,7 +16,7 @@ class Desktop;
 
 class AboutWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     AboutWindow(Desktop& desktop, QWidget* main_window);
     void showCentred();
     const AboutScroll& scroll() const { return scroll_; }
@@ -27,13 +27,13 @@ public:
     // Programs tried in order for "System Info...".
     static const QStringList& systemInfoPrograms();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void startSystemInfo();
     int px(double twips) const;
 

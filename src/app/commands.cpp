@@ -31,14 +31,29 @@ void Toolbar1_ButtonClick(Workbench& w, int position) {
         return;
     }
     switch (position) {
-    case kTbNew: Button_New(w); break;
-    case kTbOpen: Button_Open(w); break;
-    case kTbSave: Button_Save(w); break;
-    case kTbPrint: Open_Print_Dialog(w, 34); break;
-    case kTbDelete: Button_del(w); break;
-    case kTbRun: Button_Run(w); break;
-    case kTbMotor: Button_motor(w); break;
-    default: break;
+    case kTbNew:
+        Button_New(w);
+        break;
+    case kTbOpen:
+        Button_Open(w);
+        break;
+    case kTbSave:
+        Button_Save(w);
+        break;
+    case kTbPrint:
+        Open_Print_Dialog(w, 34);
+        break;
+    case kTbDelete:
+        Button_del(w);
+        break;
+    case kTbRun:
+        Button_Run(w);
+        break;
+    case kTbMotor:
+        Button_motor(w);
+        break;
+    default:
+        break;
     }
 }
 
@@ -46,33 +61,61 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
     const Menus& m = w.ui.menus;
     bool file = m.mnuFile.Enabled, view = m.mnuView.Enabled, help = m.mnuHelp.Enabled;
     switch (cmd) {
-    case MenuCommand::FileNew: if (file) Button_New(w); break;
-    case MenuCommand::FileOpen: if (file) Button_Open(w); break;
-    case MenuCommand::FileSave: if (file) Button_Save(w); break;
+    case MenuCommand::FileNew:
+        if (file) Button_New(w);
+        break;
+    case MenuCommand::FileOpen:
+        if (file) Button_Open(w);
+        break;
+    case MenuCommand::FileSave:
+        if (file) Button_Save(w);
+        break;
     case MenuCommand::FileSaveAs:
         if (!file) break;
         w.doc.file_path.clear();
         Button_Save(w);
         break;
-    case MenuCommand::FileSaveAsBmp: if (file) Open_Print_Dialog(w, 38); break;
+    case MenuCommand::FileSaveAsBmp:
+        if (file) Open_Print_Dialog(w, 38);
+        break;
     case MenuCommand::FilePrintPreview:
-    case MenuCommand::FilePrint: if (file) Open_Print_Dialog(w, 34); break;
-    case MenuCommand::FileExit: if (file) Unload_App(w); break;
-    case MenuCommand::ViewMotor: if (view) Button_motor(w); break;
-    case MenuCommand::HelpContents: if (help) Help_Contents(w); break;
-    case MenuCommand::HelpTutorial: if (help) Help_Tutorial(w); break;
-    case MenuCommand::HelpLangEnglish: if (help) mnuHelpLangSel_Click(w, 0); break;
-    case MenuCommand::HelpLangTurkish: if (help) mnuHelpLangSel_Click(w, 1); break;
-    case MenuCommand::HelpAbout: if (help) w.ui.about_requested = true; break;
+    case MenuCommand::FilePrint:
+        if (file) Open_Print_Dialog(w, 34);
+        break;
+    case MenuCommand::FileExit:
+        if (file) Unload_App(w);
+        break;
+    case MenuCommand::ViewMotor:
+        if (view) Button_motor(w);
+        break;
+    case MenuCommand::HelpContents:
+        if (help) Help_Contents(w);
+        break;
+    case MenuCommand::HelpTutorial:
+        if (help) Help_Tutorial(w);
+        break;
+    case MenuCommand::HelpLangEnglish:
+        if (help) mnuHelpLangSel_Click(w, 0);
+        break;
+    case MenuCommand::HelpLangTurkish:
+        if (help) mnuHelpLangSel_Click(w, 1);
+        break;
+    case MenuCommand::HelpAbout:
+        if (help) w.ui.about_requested = true;
+        break;
     }
 }
 
 void Form_KeyDown(Workbench& w, int keyCode) {
-    if (keyCode == kKeyDelete) Button_del(w);
-    else if (keyCode == kKeyF1) Help_Contents(w);
+    if (keyCode == kKeyDelete)
+        Button_del(w);
+    else if (keyCode == kKeyF1)
+        Help_Contents(w);
 }
 
-void Form_QueryUnload(Workbench& w) { Unload_App(w); }
+void Form_QueryUnload(Workbench& w) {
+    Unload_App(w);
+}
 
 void Help_Contents(Workbench& w) {
     const std::string& path = w.ui.help_file;

@@ -14,7 +14,7 @@ namespace veltro {
 enum : int { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // A modal box with an OK button.

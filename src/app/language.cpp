@@ -48,7 +48,8 @@ void Set_Motor_Panel_Texts(Workbench& w, int lang) {
     p.Label9.Caption = w.strings.at(lang, 42);
     int selected = p.List1.ListIndex;
     p.List1.items.clear();
-    for (int n = 43; n <= 52; ++n) p.List1.items.push_back(w.strings.at(lang, n));
+    for (int n = 43; n <= 52; ++n)
+        p.List1.items.push_back(w.strings.at(lang, n));
     p.List1.ListIndex = selected;
     p.label3.Caption = p.List1.selectedText();
     p.Command1_Caption = w.strings.at(lang, 56);
@@ -81,7 +82,8 @@ void pChangeLang(Workbench& w, int iLang) {
     Set_Motor_Panel_Texts(w, iLang);
     for (int i = 0; i < kLampColours; ++i)
         w.ed.Color_panel.Label10[static_cast<std::size_t>(i)].Caption = t.at(iLang, 57 + i);
-    for (auto& item : w.ui.menus.mnuHelpLangSel) item.Checked = false;
+    for (auto& item : w.ui.menus.mnuHelpLangSel)
+        item.Checked = false;
     w.ui.menus.mnuHelpLangSel[static_cast<std::size_t>(iLang)].Checked = true;
     w.cur_lang = iLang;
 }

@@ -13,17 +13,17 @@ class PlaneView;
 
 class MainFormWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MainFormWidget(QWidget* parent = nullptr);
     void setView(PlaneView* view);
     QScrollBar* hscroll() const { return hscroll_; }
     QScrollBar* vscroll() const { return vscroll_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
-private:
+  private:
     PlaneView* view_ = nullptr;
     QScrollBar* hscroll_;
     QScrollBar* vscroll_;

@@ -26,7 +26,9 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0; // at 96 dpi
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -68,14 +70,17 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     syncFromCore();
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
 
 void MainWindow::buildMenus() {
     Menus& m = w_.ui.menus;
     auto add = [&](QMenu* menu, MenuItem Menus::*item, MenuCommand cmd, QKeySequence key = {}) {
         QAction* a = menu->addAction(QString());
         if (!key.isEmpty()) a->setShortcut(key);
-        connect(a, &QAction::triggered, this, [this, cmd] { forward([&] { Menu_Click(w_, cmd); }); });
+        connect(a, &QAction::triggered, this,
+                [this, cmd] { forward([&] { Menu_Click(w_, cmd); }); });
         menu_bindings_.push_back({a, item});
         return a;
     };
@@ -217,11 +222,13 @@ void MainWindow::relayout() {
     int chrome = menuBar()->height() + toolbar_->height();
     float window_h = static_cast<float>(height() * kTwipsPerPixel);
     float toolbar_h = static_cast<float>(chrome * kTwipsPerPixel);
-    float want = Form_Resize(w_, window_h, static_cast<float>(main_form_->width() * to_twips),
-                             static_cast<float>(main_form_->height() * to_twips + chrome * to_twips),
-                             static_cast<float>(chrome * to_twips), isMinimized());
+    float want =
+        Form_Resize(w_, window_h, static_cast<float>(main_form_->width() * to_twips),
+                    static_cast<float>(main_form_->height() * to_twips + chrome * to_twips),
+                    static_cast<float>(chrome * to_twips), isMinimized());
     (void)toolbar_h;
-    if (!isMinimized() && want > window_h + 0.5f) resize(width(), static_cast<int>(want / kTwipsPerPixel));
+    if (!isMinimized() && want > window_h + 0.5f)
+        resize(width(), static_cast<int>(want / kTwipsPerPixel));
     syncFromCore();
 }
 

@@ -23,14 +23,16 @@ class AboutWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QString settings_dir = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Workbench& bench() { return w_; }
     PlaneView* view() const { return view_; }
     QToolBar* toolbar() const { return toolbar_; }
-    QAction* toolbarAction(int position) const { return buttons_[static_cast<std::size_t>(position)]; }
+    QAction* toolbarAction(int position) const {
+        return buttons_[static_cast<std::size_t>(position)];
+    }
     AboutWindow* about() const { return about_.get(); }
 
     // Brings every widget in step with the core (one-way).
@@ -38,13 +40,13 @@ public:
     // True while a modal box of the core is open.
     bool inModal() const { return modal_depth_ > 0; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolbar();
     void syncMenus();

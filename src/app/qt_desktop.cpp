@@ -17,10 +17,16 @@ namespace veltro {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string s(const QString& q) {
+    return q.toStdString();
+}
 
-QString dialogFilter(const std::string& glob) { return q(glob) + " (" + q(glob) + ")"; }
+QString dialogFilter(const std::string& glob) {
+    return q(glob) + " (" + q(glob) + ")";
+}
 
 } // namespace
 
@@ -49,9 +55,12 @@ int QtDesktop::askYesNoCancel(const std::string& text, const std::string& title)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    default: return kAnswerCancel;
+    case QMessageBox::Yes:
+        return kAnswerYes;
+    case QMessageBox::No:
+        return kAnswerNo;
+    default:
+        return kAnswerCancel;
     }
 }
 
@@ -99,9 +108,13 @@ void QtDesktop::writeSetting(const std::string& app, const std::string& section,
     st->sync();
 }
 
-std::string QtDesktop::programFolder() { return s(QCoreApplication::applicationDirPath()); }
+std::string QtDesktop::programFolder() {
+    return s(QCoreApplication::applicationDirPath());
+}
 
-bool QtDesktop::fileExists(const std::string& path) { return QFileInfo::exists(q(path)); }
+bool QtDesktop::fileExists(const std::string& path) {
+    return QFileInfo::exists(q(path));
+}
 
 std::optional<std::string> QtDesktop::findProgram(const std::string& name) {
     QString found = QStandardPaths::findExecutable(q(name));
@@ -111,7 +124,8 @@ std::optional<std::string> QtDesktop::findProgram(const std::string& name) {
 
 bool QtDesktop::startProgram(const std::string& path, const std::vector<std::string>& args) {
     QStringList list;
-    for (const auto& a : args) list << q(a);
+    for (const auto& a : args)
+        list << q(a);
     return QProcess::startDetached(q(path), list);
 }
 
@@ -123,6 +137,8 @@ std::string QtDesktop::nowShortDateTime() {
     return s(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 }
 
-void QtDesktop::quit() { QCoreApplication::exit(0); }
+void QtDesktop::quit() {
+    QCoreApplication::exit(0);
+}
 
 } // namespace veltro

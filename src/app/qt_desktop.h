@@ -11,7 +11,7 @@ class QWidget;
 namespace veltro {
 
 class QtDesktop : public Desktop {
-public:
+  public:
     // settings_dir: where the settings file lives; empty = the user's own
     // settings store. Tests pass a temporary folder.
     explicit QtDesktop(QString settings_dir = {});
@@ -38,7 +38,7 @@ public:
     std::string nowShortDateTime() override;
     void quit() override;
 
-private:
+  private:
     struct ModalScope;
     QWidget* parent_ = nullptr;
     QString settings_dir_;

@@ -68,17 +68,17 @@ struct Menus {
 };
 
 struct UiState {
-    std::string Caption;               // the window caption
+    std::string Caption; // the window caption
     float WidthTwips = 10575, HeightTwips = 7725;
-    Pointer MousePointer = Pointer::Default; // the main window's pointer
+    Pointer MousePointer = Pointer::Default;              // the main window's pointer
     std::array<ToolButton, kToolbarButtons + 1> Toolbar1; // positions 1..22
     Menus menus;
     Timer Timer1{50, false}, Timer2{100, false}, Timer3{1000, false};
     ScrollBar HScroll1, VScroll1;
     float plane_left = 0, plane_top = 0; // the drawing surface's offset in units
     float plane_width = 100, plane_height = 100;
-    std::string help_file;             // the help file pChangeLang names
-    bool about_requested = false;      // set by Help > About, taken by the view
+    std::string help_file;        // the help file pChangeLang names
+    bool about_requested = false; // set by Help > About, taken by the view
 
     ToolButton& button(int position) { return Toolbar1[static_cast<std::size_t>(position)]; }
 };

@@ -7,12 +7,14 @@ namespace veltro {
 namespace {
 
 void Build_Toolbar(UiState& ui) {
-    for (int pos : {1, 6, 17, 19, 21}) ui.button(pos).Separator = true;
+    for (int pos : {1, 6, 17, 19, 21})
+        ui.button(pos).Separator = true;
     ui.button(kTbNew).Picture = kPicNew;
     ui.button(kTbOpen).Picture = kPicOpen;
     ui.button(kTbSave).Picture = kPicSave;
     ui.button(kTbPrint).Picture = kPicPrint;
-    for (int t = 1; t <= 10; ++t) ui.button(kTbFirstComponent + t - 1).Picture = kPicFirstComponent + t - 1;
+    for (int t = 1; t <= 10; ++t)
+        ui.button(kTbFirstComponent + t - 1).Picture = kPicFirstComponent + t - 1;
     ui.button(kTbDelete).Picture = kPicDelete;
     ui.button(kTbRun).Picture = kPicRun;
     ui.button(kTbMotor).Picture = kPicMotor;

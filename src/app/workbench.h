@@ -22,7 +22,7 @@ inline constexpr const char* kCaptionPrefix = "Veltro 1.0 - ";
 inline constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 1;
 
 class Workbench {
-public:
+  public:
     explicit Workbench(Desktop& d);
     Workbench(const Workbench&) = delete;
     Workbench& operator=(const Workbench&) = delete;

@@ -6,7 +6,9 @@ namespace veltro {
 
 void Button_Kontak(Workbench&, int) {}
 void Button_del(Workbench&) {}
-void Deselect(Workbench& w) { w.ui.button(kTbDelete).Enabled = false; }
+void Deselect(Workbench& w) {
+    w.ui.button(kTbDelete).Enabled = false;
+}
 void Line_Nd(Workbench&) {}
 
 } // namespace veltro

@@ -35,9 +35,9 @@ struct ColorPanel {
 };
 
 struct EditorState {
-    EditBoxCtl Text1;  // name box
-    EditBoxCtl Text2;  // time box
-    ListCtl Combo1;    // the coil-name list
+    EditBoxCtl Text1; // name box
+    EditBoxCtl Text2; // time box
+    ListCtl Combo1;   // the coil-name list
     ColorPanel Color_panel;
     int edit_k = 0;
 

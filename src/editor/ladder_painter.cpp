@@ -11,10 +11,12 @@ namespace veltro {
 
 namespace {
 
-QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor qc(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 class Mapper {
-public:
+  public:
     explicit Mapper(const LadderPaintOptions& o) : o_(o) {}
     QPointF pt(float x, float y) const {
         return {o_.origin.x() + x * o_.px_per_unit, o_.origin.y() + y * o_.px_per_unit};
@@ -25,17 +27,22 @@ public:
     // Widths given in screen pixels grow with the zoom.
     double px(double pixels) const { return pixels * o_.px_per_unit / 10.0; }
     double scale() const { return o_.px_per_unit; }
-    bool visible(QRectF units) const { return o_.visible_units.intersects(units.normalized().adjusted(-1, -1, 1, 1)); }
+    bool visible(QRectF units) const {
+        return o_.visible_units.intersects(units.normalized().adjusted(-1, -1, 1, 1));
+    }
 
-private:
+  private:
     const LadderPaintOptions& o_;
 };
 
 Qt::PenStyle penStyle(LineStyle s) {
     switch (s) {
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::Dot: return Qt::DotLine;
-    default: return Qt::SolidLine;
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -43,18 +50,22 @@ void paintGrid(QPainter& p, const Workbench& w, const Mapper& m, const LadderPai
     p.setPen(QPen(qc(colors::kGrid), 0));
     const float width = w.ui.plane_width, height = w.ui.plane_height;
     int y0 = std::max(0, static_cast<int>(std::floor(o.visible_units.top())));
-    int y1 = std::min(static_cast<int>(height), static_cast<int>(std::ceil(o.visible_units.bottom())));
+    int y1 =
+        std::min(static_cast<int>(height), static_cast<int>(std::ceil(o.visible_units.bottom())));
     int x0 = std::max(0, static_cast<int>(std::floor(o.visible_units.left())));
-    int x1 = std::min(static_cast<int>(width), static_cast<int>(std::ceil(o.visible_units.right())));
-    for (int y = y0; y <= y1; ++y) p.drawLine(m.pt(0, static_cast<float>(y)), m.pt(width, static_cast<float>(y)));
-    for (int x = x0; x <= x1; ++x) p.drawLine(m.pt(static_cast<float>(x), 0), m.pt(static_cast<float>(x), height));
+    int x1 =
+        std::min(static_cast<int>(width), static_cast<int>(std::ceil(o.visible_units.right())));
+    for (int y = y0; y <= y1; ++y)
+        p.drawLine(m.pt(0, static_cast<float>(y)), m.pt(width, static_cast<float>(y)));
+    for (int x = x0; x <= x1; ++x)
+        p.drawLine(m.pt(static_cast<float>(x), 0), m.pt(static_cast<float>(x), height));
 }
 
 void paintLine(QPainter& p, const LineCtl& line, const Mapper& m) {
     if (!line.Visible) return;
     if (!m.visible(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)))) return;
-    QPen pen(qc(line.BorderColor), std::max(1.0, m.px(line.BorderWidth)), penStyle(line.BorderStyle),
-             Qt::SquareCap);
+    QPen pen(qc(line.BorderColor), std::max(1.0, m.px(line.BorderWidth)),
+             penStyle(line.BorderStyle), Qt::SquareCap);
     p.setPen(pen);
     p.drawLine(m.pt(line.X1, line.Y1), m.pt(line.X2, line.Y2));
 }
@@ -64,7 +75,8 @@ void paintShape(QPainter& p, const ShapeCtl& s, const Mapper& m) {
     QRectF r = m.rect(s.Left, s.Top, s.Width, s.Height);
     p.setBrush(s.Filled ? QBrush(qc(s.FillColor)) : Qt::NoBrush);
     if (s.BorderWidth > 0)
-        p.setPen(QPen(qc(s.BorderColor), std::max(1.0, m.px(s.BorderWidth)), penStyle(s.BorderStyle)));
+        p.setPen(
+            QPen(qc(s.BorderColor), std::max(1.0, m.px(s.BorderWidth)), penStyle(s.BorderStyle)));
     else
         p.setPen(Qt::NoPen);
     if (s.Shape == ShapeKind::Circle || s.Shape == ShapeKind::Oval)

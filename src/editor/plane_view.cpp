@@ -16,10 +16,14 @@ namespace {
 
 int buttonCode(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return kMouseLeft;
-    case Qt::RightButton: return kMouseRight;
-    case Qt::MiddleButton: return kMouseMiddle;
-    default: return 0;
+    case Qt::LeftButton:
+        return kMouseLeft;
+    case Qt::RightButton:
+        return kMouseRight;
+    case Qt::MiddleButton:
+        return kMouseMiddle;
+    default:
+        return 0;
     }
 }
 
@@ -68,7 +72,8 @@ QPointF PlaneView::pixelsToUnits(QPointF px) const {
 void PlaneView::syncFromCore() {
     SceneSnapshot now;
     now.capture(w_);
-    bool moved = last_left_ != w_.ui.plane_left || last_top_ != w_.ui.plane_top || last_zoom_ != zoom_;
+    bool moved =
+        last_left_ != w_.ui.plane_left || last_top_ != w_.ui.plane_top || last_zoom_ != zoom_;
     if (moved || shown_.empty()) {
         update();
     } else {
@@ -90,12 +95,24 @@ void PlaneView::syncFromCore() {
 void PlaneView::applyPointer() {
     Pointer p = w_.ui.MousePointer != Pointer::Default ? w_.ui.MousePointer : w_.ed.plane_pointer;
     switch (p) {
-    case Pointer::Hand: setCursor(handCursor()); break;
-    case Pointer::SizeAll: setCursor(Qt::SizeAllCursor); break;
-    case Pointer::SizeNS: setCursor(Qt::SizeVerCursor); break;
-    case Pointer::SizeWE: setCursor(Qt::SizeHorCursor); break;
-    case Pointer::SizeNWSE: setCursor(Qt::SizeFDiagCursor); break;
-    default: unsetCursor(); break;
+    case Pointer::Hand:
+        setCursor(handCursor());
+        break;
+    case Pointer::SizeAll:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    case Pointer::SizeNS:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case Pointer::SizeWE:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case Pointer::SizeNWSE:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
     }
 }
 
@@ -141,20 +158,23 @@ void PlaneView::deliverDown(const Hit& h, int button, int shift, QPointF u) {
     switch (h.target) {
     case Target::Image: {
         QPointF t = twipsInImage(h.index, u);
-        k_MouseDown(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
+        k_MouseDown(w_, h.index, button, shift, static_cast<float>(t.x()),
+                    static_cast<float>(t.y()));
         break;
     }
     case Target::Surface:
         plane_MouseDown(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void PlaneView::deliverMove(const Hit& h, int button, int shift, QPointF u) {
     if (h.target == Target::Image) {
         QPointF t = twipsInImage(h.index, u);
-        k_MouseMove(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
+        k_MouseMove(w_, h.index, button, shift, static_cast<float>(t.x()),
+                    static_cast<float>(t.y()));
     } else if (h.target != Target::None) {
         plane_MouseMove(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
     }
@@ -166,20 +186,24 @@ void PlaneView::deliverUp(const Hit& h, int button, int shift, QPointF u) {
         QPointF t = twipsInImage(h.index, u);
         k_MouseUp(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
         // A click is a press and release over the same image.
-        if (button == kMouseLeft && hitTest(u).target == Target::Image && hitTest(u).index == h.index)
+        if (button == kMouseLeft && hitTest(u).target == Target::Image &&
+            hitTest(u).index == h.index)
             k_Click(w_, h.index);
         break;
     }
     case Target::NameLabel:
-        if (hitTest(u).target == Target::NameLabel && hitTest(u).index == h.index) Label1_Click(w_, h.index);
+        if (hitTest(u).target == Target::NameLabel && hitTest(u).index == h.index)
+            Label1_Click(w_, h.index);
         break;
     case Target::ValueLabel:
-        if (hitTest(u).target == Target::ValueLabel && hitTest(u).index == h.index) label2_Click(w_, h.index);
+        if (hitTest(u).target == Target::ValueLabel && hitTest(u).index == h.index)
+            label2_Click(w_, h.index);
         break;
     case Target::Surface:
         plane_MouseUp(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

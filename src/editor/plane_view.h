@@ -13,7 +13,7 @@ class Workbench;
 
 class PlaneView : public QWidget {
     Q_OBJECT
-public:
+  public:
     PlaneView(Workbench& w, std::function<void()> after_event, QWidget* parent = nullptr);
 
     // Pixels per grid unit at zoom 1 (96 dpi: 150 twips = 10 px).
@@ -27,14 +27,14 @@ public:
     QPointF unitsToPixels(float x, float y) const;
     QPointF pixelsToUnits(QPointF px) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
-private:
+  private:
     enum class Target { None, Surface, Image, NameLabel, ValueLabel };
     struct Hit {
         Target target = Target::None;

@@ -17,43 +17,73 @@ std::uint64_t key(ItemKind kind, int index) {
 
 // FNV-1a over the bytes of the fields that affect the look.
 class Hasher {
-public:
+  public:
     template <class T> Hasher& add(const T& v) {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes) mix(b);
+        for (unsigned char b : bytes)
+            mix(b);
         return *this;
     }
     Hasher& add(const std::string& s) {
-        for (char ch : s) mix(static_cast<unsigned char>(ch));
+        for (char ch : s)
+            mix(static_cast<unsigned char>(ch));
         mix(0);
         return *this;
     }
     std::uint64_t value() const { return h_; }
 
-private:
+  private:
     void mix(unsigned char b) { h_ = (h_ ^ b) * 1099511628211ull; }
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
 QRectF lineRect(const LineCtl& l) {
-    return QRectF(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+    return QRectF(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2))
+        .normalized()
+        .adjusted(-0.5, -0.5, 0.5, 0.5);
 }
 std::uint64_t lineHash(const LineCtl& l) {
-    return Hasher().add(l.X1).add(l.Y1).add(l.X2).add(l.Y2).add(l.BorderColor.toBgr())
-        .add(l.BorderWidth).add(l.BorderStyle).add(l.Visible).value();
+    return Hasher()
+        .add(l.X1)
+        .add(l.Y1)
+        .add(l.X2)
+        .add(l.Y2)
+        .add(l.BorderColor.toBgr())
+        .add(l.BorderWidth)
+        .add(l.BorderStyle)
+        .add(l.Visible)
+        .value();
 }
 QRectF boxRect(float left, float top, float w, float h) {
     return QRectF(left, top, w, h).normalized().adjusted(-0.3, -0.3, 0.3, 0.3);
 }
 std::uint64_t shapeHash(const ShapeCtl& s) {
-    return Hasher().add(s.Left).add(s.Top).add(s.Width).add(s.Height).add(s.Shape).add(s.Filled)
-        .add(s.FillColor.toBgr()).add(s.BorderColor.toBgr()).add(s.BorderWidth)
-        .add(s.BorderStyle).add(s.Visible).value();
+    return Hasher()
+        .add(s.Left)
+        .add(s.Top)
+        .add(s.Width)
+        .add(s.Height)
+        .add(s.Shape)
+        .add(s.Filled)
+        .add(s.FillColor.toBgr())
+        .add(s.BorderColor.toBgr())
+        .add(s.BorderWidth)
+        .add(s.BorderStyle)
+        .add(s.Visible)
+        .value();
 }
 std::uint64_t labelHash(const LabelCtl& l) {
-    return Hasher().add(l.Left).add(l.Top).add(l.Width).add(l.Height).add(l.Caption).add(l.Visible)
-        .add(l.BackColor.toBgr()).add(l.BackTransparent).value();
+    return Hasher()
+        .add(l.Left)
+        .add(l.Top)
+        .add(l.Width)
+        .add(l.Height)
+        .add(l.Caption)
+        .add(l.Visible)
+        .add(l.BackColor.toBgr())
+        .add(l.BackTransparent)
+        .value();
 }
 
 } // namespace
@@ -61,26 +91,40 @@ std::uint64_t labelHash(const LabelCtl& l) {
 void SceneSnapshot::capture(const Workbench& w) {
     items_.clear();
     const Circuit& c = w.c;
-    auto put = [&](ItemKind kind, int i, QRectF r, std::uint64_t h) { items_[key(kind, i)] = {r, h}; };
+    auto put = [&](ItemKind kind, int i, QRectF r, std::uint64_t h) {
+        items_[key(kind, i)] = {r, h};
+    };
     for (int i = 0; i <= c.r.highest(); ++i)
         if (auto* l = c.r.find(i)) put(kRail, i, lineRect(*l), lineHash(*l));
     for (int i = 1; i <= c.l.highest(); ++i)
         if (auto* l = c.l.find(i)) put(kSeg, i, lineRect(*l), lineHash(*l));
     for (int i = 0; i <= c.nd.highest(); ++i)
-        if (auto* s = c.nd.find(i)) put(kNd, i, boxRect(s->Left, s->Top, s->Width, s->Height), shapeHash(*s));
+        if (auto* s = c.nd.find(i))
+            put(kNd, i, boxRect(s->Left, s->Top, s->Width, s->Height), shapeHash(*s));
     for (int i = 1; i <= c.k.highest(); ++i)
         if (auto* k = c.k.find(i))
             put(kImage, i, boxRect(k->Left, k->Top, k->Width, k->Height),
-                Hasher().add(k->Left).add(k->Top).add(k->Width).add(k->Height).add(k->Picture)
-                    .add(k->Visible).add(k->BorderStyle).value());
+                Hasher()
+                    .add(k->Left)
+                    .add(k->Top)
+                    .add(k->Width)
+                    .add(k->Height)
+                    .add(k->Picture)
+                    .add(k->Visible)
+                    .add(k->BorderStyle)
+                    .value());
     for (int i = 1; i <= c.lamp.highest(); ++i)
-        if (auto* s = c.lamp.find(i)) put(kDisc, i, boxRect(s->Left, s->Top, s->Width, s->Height), shapeHash(*s));
+        if (auto* s = c.lamp.find(i))
+            put(kDisc, i, boxRect(s->Left, s->Top, s->Width, s->Height), shapeHash(*s));
     for (int i = 1; i <= c.Label1.highest(); ++i)
-        if (auto* l = c.Label1.find(i)) put(kName, i, boxRect(l->Left, l->Top, l->Width, l->Height), labelHash(*l));
+        if (auto* l = c.Label1.find(i))
+            put(kName, i, boxRect(l->Left, l->Top, l->Width, l->Height), labelHash(*l));
     for (int i = 1; i <= c.label2.highest(); ++i)
-        if (auto* l = c.label2.find(i)) put(kValue, i, boxRect(l->Left, l->Top, l->Width, l->Height), labelHash(*l));
+        if (auto* l = c.label2.find(i))
+            put(kValue, i, boxRect(l->Left, l->Top, l->Width, l->Height), labelHash(*l));
     put(kMarker, 0, boxRect(c.dot.Left, c.dot.Top, c.dot.Width, c.dot.Height), shapeHash(c.dot));
-    put(kMarker, 1, boxRect(c.Shape1.Left, c.Shape1.Top, c.Shape1.Width, c.Shape1.Height), shapeHash(c.Shape1));
+    put(kMarker, 1, boxRect(c.Shape1.Left, c.Shape1.Top, c.Shape1.Width, c.Shape1.Height),
+        shapeHash(c.Shape1));
 }
 
 std::vector<QRectF> SceneSnapshot::changedSince(const SceneSnapshot& before) const {

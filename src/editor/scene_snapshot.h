@@ -12,13 +12,13 @@ namespace veltro {
 class Workbench;
 
 class SceneSnapshot {
-public:
+  public:
     void capture(const Workbench& w);
     // Grid-unit rectangles whose look differs between `before` and this.
     std::vector<QRectF> changedSince(const SceneSnapshot& before) const;
     bool empty() const { return items_.empty(); }
 
-private:
+  private:
     struct Item {
         QRectF units;
         std::uint64_t hash;

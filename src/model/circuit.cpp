@@ -49,7 +49,8 @@ int Circuit::Load_K() {
     // included. Skipping an index already in use keeps damaged data from
     // handing out a live index twice.
     int i = k.count();
-    while (i <= kMaxComponents && (k.exists(i) || k_eleman[i] != 0)) ++i;
+    while (i <= kMaxComponents && (k.exists(i) || k_eleman[i] != 0))
+        ++i;
     return i <= kMaxComponents ? i : 0;
 }
 
@@ -59,7 +60,8 @@ int Circuit::Load_Nd() {
         return free_nd[static_cast<std::size_t>(free_nd_count)];
     }
     int i = nd.count();
-    while (i <= kMaxJunctions && (nd.exists(i) || nd_lines[i].count != 0)) ++i;
+    while (i <= kMaxJunctions && (nd.exists(i) || nd_lines[i].count != 0))
+        ++i;
     return i <= kMaxJunctions ? i : 0;
 }
 
@@ -73,7 +75,8 @@ int Circuit::Load_Line() {
         return i;
     }
     i = l.count();
-    while (i <= kMaxIndex && (l.exists(i) || line_eleman[static_cast<std::size_t>(i)] != 0)) ++i;
+    while (i <= kMaxIndex && (l.exists(i) || line_eleman[static_cast<std::size_t>(i)] != 0))
+        ++i;
     if (i > kMaxIndex) return 0;
     l.load(i);
     return i;
@@ -94,7 +97,8 @@ void Circuit::Del_Line(int line_index) {
     if (line_index < 1 || line_index >= kTablePositions) return;
     l.unload(line_index);
     if (free_line_count < kTablePositions) {
-        free_line[static_cast<std::size_t>(free_line_count)] = static_cast<std::int16_t>(line_index);
+        free_line[static_cast<std::size_t>(free_line_count)] =
+            static_cast<std::int16_t>(line_index);
         ++free_line_count;
     }
     Del_Eleman(line_eleman[static_cast<std::size_t>(line_index)]);
@@ -248,7 +252,8 @@ void Circuit::Reset() {
         if (e != 0) eleman[static_cast<std::size_t>(e)] = Eleman{};
         line_eleman[static_cast<std::size_t>(i)] = 0;
     }
-    for (auto& n : nd_lines) n.count = 0;
+    for (auto& n : nd_lines)
+        n.count = 0;
     k.unloadAllButTemplate();
     Label1.unloadAllButTemplate();
     label2.unloadAllButTemplate();

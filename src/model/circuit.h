@@ -12,7 +12,7 @@
 namespace veltro {
 
 class Circuit {
-public:
+  public:
     Circuit();
 
     // Connection records.
@@ -108,7 +108,7 @@ public:
     // Start geometry of the rails.
     void Place_Rails();
 
-private:
+  private:
     int top_of(int count, int depth, int highest) const;
 };
 

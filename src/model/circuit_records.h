@@ -31,16 +31,19 @@ enum KType : int {
     kLamp = 10,
 };
 
-inline constexpr int kMaxComponents = 100;   // indices 1..100
-inline constexpr int kMaxJunctions = 100;    // indices 1..100
-inline constexpr int kListPositions = 101;   // rail and junction lists, positions 0..100
-inline constexpr int kMaxJunctionLines = 100; // a junction's list also writes the entry after its last
+inline constexpr int kMaxComponents = 100; // indices 1..100
+inline constexpr int kMaxJunctions = 100;  // indices 1..100
+inline constexpr int kListPositions = 101; // rail and junction lists, positions 0..100
+inline constexpr int kMaxJunctionLines =
+    100; // a junction's list also writes the entry after its last
 inline constexpr int kSetLinePositions = 1001;
 inline constexpr int kTablePositions = 100001; // eleman, line_eleman and their free stacks
-inline constexpr int kMaxIndex = 32767;      // record and segment indices are 16-bit
+inline constexpr int kMaxIndex = 32767;        // record and segment indices are 16-bit
 
 // Rounds to the nearest integer, halves to the even neighbour.
-inline int round_even(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline int round_even(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // One end reference: what a segment end or component terminal touches.
 struct EndRef {

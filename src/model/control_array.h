@@ -9,12 +9,13 @@
 namespace veltro {
 
 template <class T> class ControlArray {
-public:
+  public:
     // Creates element i as a copy of element 0 (or a default object when i is
     // 0 or there is no template). An existing element is left as it is.
     T& load(int i) {
         if (i < 0) i = 0;
-        if (static_cast<std::size_t>(i) >= items_.size()) items_.resize(static_cast<std::size_t>(i) + 1);
+        if (static_cast<std::size_t>(i) >= items_.size())
+            items_.resize(static_cast<std::size_t>(i) + 1);
         auto& slot = items_[static_cast<std::size_t>(i)];
         if (!slot) {
             slot = (i != 0 && exists(0)) ? *items_[0] : T{};
@@ -26,7 +27,8 @@ public:
         if (!exists(i)) return;
         items_[static_cast<std::size_t>(i)].reset();
         --count_;
-        while (!items_.empty() && !items_.back()) items_.pop_back();
+        while (!items_.empty() && !items_.back())
+            items_.pop_back();
     }
     bool exists(int i) const {
         return i >= 0 && static_cast<std::size_t>(i) < items_.size() &&
@@ -41,14 +43,17 @@ public:
     const T& operator[](int i) const { return *items_[static_cast<std::size_t>(i)]; }
     // Element i if it exists, else nullptr.
     T* find(int i) { return exists(i) ? &*items_[static_cast<std::size_t>(i)] : nullptr; }
-    const T* find(int i) const { return exists(i) ? &*items_[static_cast<std::size_t>(i)] : nullptr; }
+    const T* find(int i) const {
+        return exists(i) ? &*items_[static_cast<std::size_t>(i)] : nullptr;
+    }
 
     // Discards every element except the template at 0.
     void unloadAllButTemplate() {
-        for (int i = highest(); i >= 1; --i) unload(i);
+        for (int i = highest(); i >= 1; --i)
+            unload(i);
     }
 
-private:
+  private:
     std::vector<std::optional<T>> items_;
     int count_ = 0;
 };

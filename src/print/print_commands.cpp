@@ -4,6 +4,8 @@
 
 namespace veltro {
 
-void Button_Print(Workbench& w) { w.print.Visible = false; }
+void Button_Print(Workbench& w) {
+    w.print.Visible = false;
+}
 
 } // namespace veltro

@@ -57,14 +57,20 @@ TEST(Language, ToolTipsSkipSeparators) {
         int position;
         const char* english;
         const char* turkish;
-    } tips[] = {{2, "New File", "Yeni Dosya"},     {5, "Print", "Yazdır"},
-                {7, "Contactor", "Kontaktör"},     {16, "Lamp", "Lamba"},
-                {18, "Delate", "Sil"},             {20, "Run", "Çalıştır"},
+    } tips[] = {{2, "New File", "Yeni Dosya"},
+                {5, "Print", "Yazdır"},
+                {7, "Contactor", "Kontaktör"},
+                {16, "Lamp", "Lamba"},
+                {18, "Delate", "Sil"},
+                {20, "Run", "Çalıştır"},
                 {22, "Motor Circuit", "Motor Devresi"}};
-    for (const Tip& t : tips) EXPECT_EQ(s.w.ui.button(t.position).ToolTipText, t.english);
-    for (int sep : {1, 6, 17, 19, 21}) EXPECT_EQ(s.w.ui.button(sep).ToolTipText, "");
+    for (const Tip& t : tips)
+        EXPECT_EQ(s.w.ui.button(t.position).ToolTipText, t.english);
+    for (int sep : {1, 6, 17, 19, 21})
+        EXPECT_EQ(s.w.ui.button(sep).ToolTipText, "");
     pChangeLang(s.w, 1);
-    for (const Tip& t : tips) EXPECT_EQ(s.w.ui.button(t.position).ToolTipText, t.turkish);
+    for (const Tip& t : tips)
+        EXPECT_EQ(s.w.ui.button(t.position).ToolTipText, t.turkish);
 }
 
 TEST(Language, PanelsFollowTheLanguageAndKeepTheirState) {

@@ -45,7 +45,8 @@ TEST(Window, ResizingKeepsTheMinimumHeightAndSetsTheScrollMaxima) {
     test::Started s;
     const float toolbar = 600;
     // A 40 x 20 unit picture area.
-    float h = Form_Resize(s.w, 20 * 150 + toolbar + 400, 40 * 150, 20 * 150 + toolbar, toolbar, false);
+    float h =
+        Form_Resize(s.w, 20 * 150 + toolbar + 400, 40 * 150, 20 * 150 + toolbar, toolbar, false);
     EXPECT_EQ(h, 20 * 150 + toolbar + 400);
     EXPECT_EQ(s.w.ui.HScroll1.Max, 63);
     EXPECT_EQ(s.w.ui.VScroll1.Max, 83);
@@ -76,14 +77,16 @@ TEST(Window, ToolbarAndMenusReachTheirCommands) {
     Menu_Click(s.w, MenuCommand::HelpAbout);
     EXPECT_TRUE(s.w.ui.about_requested);
     // Every button and separator can be clicked without harm.
-    for (int pos = 0; pos <= kToolbarButtons + 1; ++pos) Toolbar1_ButtonClick(s.w, pos);
+    for (int pos = 0; pos <= kToolbarButtons + 1; ++pos)
+        Toolbar1_ButtonClick(s.w, pos);
 }
 
 TEST(Window, HelpAndTutorialNameAMissingFile) {
     test::Started s;
     Form_KeyDown(s.w, kKeyF1);
     ASSERT_EQ(s.desk.messages.size(), 1u);
-    EXPECT_EQ(s.desk.messages[0].text, "The help file \"/opt/veltro/Help/veltro_en.chm\" was not found.");
+    EXPECT_EQ(s.desk.messages[0].text,
+              "The help file \"/opt/veltro/Help/veltro_en.chm\" was not found.");
     s.desk.existing_files = {"/opt/veltro/Help/veltro_en.chm", "/opt/veltro/help/tut_en"};
     Menu_Click(s.w, MenuCommand::HelpContents);
     EXPECT_EQ(s.desk.opened, std::vector<std::string>{"/opt/veltro/Help/veltro_en.chm"});
@@ -108,7 +111,8 @@ TEST(Window, AboutCreditsPauseOnceInTheBandThenWrap) {
     EXPECT_GE(wraps, 2);
     // Nothing moves during the first 20 ticks.
     AboutScroll b;
-    for (int i = 0; i < 20; ++i) b.Tick();
+    for (int i = 0; i < 20; ++i)
+        b.Tick();
     EXPECT_EQ(b.descr_top, AboutScroll{}.descr_top);
 }
 

@@ -12,7 +12,7 @@ namespace veltro {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir settings;
 };
 
@@ -25,7 +25,8 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
     EXPECT_EQ(win.toolbarAction(kTbDelete)->toolTip(), "Delate");
     EXPECT_TRUE(win.toolbarAction(kTbMotor)->isCheckable());
     QStringList titles;
-    for (QAction* a : win.menuBar()->actions()) titles << a->text();
+    for (QAction* a : win.menuBar()->actions())
+        titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&View", "&Help"}));
     QStringList shortcuts;
     for (QAction* a : win.menuBar()->actions().front()->menu()->actions())

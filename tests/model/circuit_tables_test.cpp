@@ -9,7 +9,8 @@ namespace {
 
 TEST(CircuitTables, ReleasedIndicesAreReusedLastReleasedFirst) {
     Circuit c;
-    for (int i = 1; i <= 8; ++i) ASSERT_EQ(c.Load_Eleman(), i);
+    for (int i = 1; i <= 8; ++i)
+        ASSERT_EQ(c.Load_Eleman(), i);
     c.Del_Eleman(5);
     c.Del_Eleman(7);
     EXPECT_EQ(c.Load_Eleman(), 7);
@@ -124,12 +125,14 @@ TEST(CircuitTables, FullTablesRefuseWithoutWritingPastTheirEnd) {
     }
     EXPECT_EQ(c.Load_Nd(), 0);
 
-    for (int i = 0; i < kMaxJunctionLines; ++i) ASSERT_TRUE(c.Nd_Add_Line(1, 500 + i));
+    for (int i = 0; i < kMaxJunctionLines; ++i)
+        ASSERT_TRUE(c.Nd_Add_Line(1, 500 + i));
     EXPECT_FALSE(c.Nd_Add_Line(1, 999));
     EXPECT_EQ(c.nd_lines[1].count, kMaxJunctionLines);
     EXPECT_FALSE(c.Nd_Add_Line(101, 1));
 
-    for (int i = 0; i < kListPositions; ++i) ASSERT_TRUE(c.Rail_Add_Line(1, 1 + i));
+    for (int i = 0; i < kListPositions; ++i)
+        ASSERT_TRUE(c.Rail_Add_Line(1, 1 + i));
     EXPECT_FALSE(c.Rail_Add_Line(1, 999));
 
     c.eleman_top = kMaxIndex;

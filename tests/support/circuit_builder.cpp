@@ -83,7 +83,9 @@ int CircuitBuilder::component(int type, int left, int top, const std::string& na
     return kk;
 }
 
-int CircuitBuilder::partner(int shown) const { return std::stoi(w_.c.label2[shown].Caption); }
+int CircuitBuilder::partner(int shown) const {
+    return std::stoi(w_.c.label2[shown].Caption);
+}
 
 int CircuitBuilder::junctionAt(float x, float y) {
     Circuit& c = w_.c;
@@ -113,9 +115,12 @@ Pt CircuitBuilder::point(const End& e) const {
     }
     case kKindJunction:
         return Pt{c.nd[e.index].Left + 0.2f, c.nd[e.index].Top + 0.2f};
-    case kKindLeftRail: return Pt{c.r[0].X1, 0};
-    case kKindRightRail: return Pt{c.r[1].X1, 0};
-    default: return Pt{0, 0};
+    case kKindLeftRail:
+        return Pt{c.r[0].X1, 0};
+    case kKindRightRail:
+        return Pt{c.r[1].X1, 0};
+    default:
+        return Pt{0, 0};
     }
 }
 
@@ -139,7 +144,8 @@ void CircuitBuilder::attach(const End& e, int seg, int slot) {
         c.Change_Eleman(le, 1, kKindRightRail, slot);
         if (!c.Rail_Add_Line(1, seg)) throw std::runtime_error("rail full");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -147,7 +153,8 @@ std::vector<int> CircuitBuilder::wire(const End& from, const std::vector<Pt>& vi
     Circuit& c = w_.c;
     std::vector<Pt> pts;
     pts.push_back(point(from));
-    for (const Pt& p : via) pts.push_back(p);
+    for (const Pt& p : via)
+        pts.push_back(p);
     Pt last = point(to);
     if (to.kind == kKindLeftRail || to.kind == kKindRightRail) last.y = pts.back().y;
     if (from.kind == kKindLeftRail || from.kind == kKindRightRail)
@@ -166,8 +173,10 @@ std::vector<int> CircuitBuilder::wire(const End& from, const std::vector<Pt>& vi
         line.BorderWidth = 1;
         line.Visible = true;
         if (!segs.empty()) {
-            c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(segs.back())], s, kKindSegment, 3);
-            c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(s)], segs.back(), kKindSegment, 1);
+            c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(segs.back())], s, kKindSegment,
+                            3);
+            c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(s)], segs.back(), kKindSegment,
+                            1);
         }
         segs.push_back(s);
     }

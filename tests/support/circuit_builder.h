@@ -22,7 +22,7 @@ struct End {
 };
 
 class CircuitBuilder {
-public:
+  public:
     explicit CircuitBuilder(Workbench& w) : w_(w) {}
 
     // Places a component with its image top-left at (left, top) and names it
@@ -57,7 +57,7 @@ public:
 
     Workbench& bench() { return w_; }
 
-private:
+  private:
     void attach(const End& e, int seg, int slot);
     Workbench& w_;
 };

@@ -17,10 +17,10 @@ struct Shown {
 };
 
 class FakeDesktop : public Desktop {
-public:
-    std::vector<Shown> messages;  // OK boxes, in order
-    std::vector<Shown> prompts;   // Yes/No/Cancel boxes, in order
-    std::deque<int> answers;      // answers for prompts; Cancel when empty
+  public:
+    std::vector<Shown> messages; // OK boxes, in order
+    std::vector<Shown> prompts;  // Yes/No/Cancel boxes, in order
+    std::deque<int> answers;     // answers for prompts; Cancel when empty
     std::deque<std::optional<std::string>> open_names, save_names; // nullopt = cancel
     std::vector<std::string> save_initial_names;
     std::map<std::string, std::string> settings; // "app/section/key" -> value
@@ -42,8 +42,11 @@ public:
         answers.pop_front();
         return a;
     }
-    std::optional<std::string> openFileName(const std::string&) override { return take(open_names); }
-    std::optional<std::string> saveFileName(const std::string&, const std::string& initial) override {
+    std::optional<std::string> openFileName(const std::string&) override {
+        return take(open_names);
+    }
+    std::optional<std::string> saveFileName(const std::string&,
+                                            const std::string& initial) override {
         save_initial_names.push_back(initial);
         return take(save_names);
     }
@@ -78,7 +81,7 @@ public:
     std::string nowShortDateTime() override { return now; }
     void quit() override { ++quit_count; }
 
-private:
+  private:
     static std::optional<std::string> take(std::deque<std::optional<std::string>>& q) {
         if (q.empty()) return std::nullopt;
         auto v = q.front();
