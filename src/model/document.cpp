@@ -1,8 +1,71 @@
 #include "model/document.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/workbench.h"
+#include "model/circuit_file_apply.h"
+#include "model/circuit_file_io.h"
+#include "model/circuit_file_reader.h"
+#include "model/circuit_file_writer.h"
+#include "motor/motor_panel.h"
 
 namespace veltro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFilter = "*.trv";
+
+std::string name_of(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+std::string absolute_of(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.string();
+}
+
+// The save prompt as New, Open and Exit use it: they go on after No, and
+// after Yes only when the save succeeded, so that unsaved work is never
+// lost without the user's No.
+bool Prompt_Allows(Workbench& w) {
+    int a = SaveAndContinue(w);
+    if (a == kAnswerCancel) return false;
+    if (a == kAnswerYes) return Button_Save(w);
+    return true;
+}
+
+bool Save_To(Workbench& w, const std::string& path) {
+    w.doc.save_stamp = Save_Stamp(w.desktop.nowShortDateTime());
+    if (auto reason = Replace_File(path, Write_Circuit_Text(w))) {
+        w.desktop.message("Cannot save \"" + path + "\": " + *reason + ".", kAppTitle);
+        return false;
+    }
+    w.doc.working_folder = fs::path(path).parent_path().string();
+    // Only a complete file clears the mark.
+    FileChanged(w, 0);
+    return true;
+}
+
+bool Save_With_Dialog(Workbench& w) {
+    auto chosen = w.desktop.saveFileName(kFilter, w.doc.last_dialog_name);
+    if (!chosen || chosen->empty()) return false;
+    w.doc.last_dialog_name = *chosen;
+    if (!Save_To(w, *chosen)) return false;
+    w.doc.file_path = *chosen;
+    w.doc.file_title = name_of(*chosen);
+    w.ui.Caption = kCaptionPrefix + w.doc.file_title;
+    return true;
+}
+
+void Show_Open_Error(Workbench& w, const std::optional<std::string>& error) {
+    if (error) w.desktop.message(*error, kAppTitle);
+}
+
+} // namespace
 
 void FileChanged(Workbench& w, int b) {
     if (b == w.doc.changed) return;
@@ -15,11 +78,95 @@ void FileChanged(Workbench& w, int b) {
     }
 }
 
-int SaveAndContinue(Workbench&) { return kAnswerNo; }
-void Button_New(Workbench&) {}
-void Button_New_Continue(Workbench&) {}
-void Button_Save(Workbench&) {}
-void Button_Open(Workbench&) {}
-void Unload_App(Workbench& w) { w.desktop.quit(); }
+int SaveAndContinue(Workbench& w) {
+    if (w.doc.changed != -1) return kAnswerNo;
+    return w.desktop.askYesNoCancel("Do you want to save changes to \"" + w.doc.file_title + "\"",
+                                    kAppTitle);
+}
+
+void Button_New(Workbench& w) {
+    if (!Prompt_Allows(w)) return;
+    Button_New_Continue(w);
+}
+
+void Button_New_Continue(Workbench& w) {
+    FileChanged(w, 0);
+    w.ui.Caption = w.untitled_caption;
+
+    Circuit& c = w.c;
+    // Records that no object owns are cleared too: a reused record must not
+    // bring old links with it.
+    for (int e = 1; e <= std::min(c.eleman_top, kMaxIndex); ++e)
+        c.eleman[static_cast<std::size_t>(e)] = Eleman{};
+    c.Reset();
+    w.drawing = 0;
+    w.ed.cur_line = w.ed.next_line = 0;
+    w.ed.hot_line = w.ed.hot_nd = w.ed.hot_k = 0;
+    w.ed.rung_y_max = 10;
+
+    w.doc.file_path.clear();
+    w.doc.file_title = w.str(15);
+
+    w.ed.Combo1.items.clear();
+    w.ed.Combo1.ListIndex = -1;
+    for (ListCtl& slot : w.motor.M_option.Combo2) {
+        slot.items.clear();
+        slot.ListIndex = -1;
+    }
+    w.motor.slot_caption = {"Empty 1", "Empty 2", "Empty 3"};
+    w.motor.motor_type = 0;
+    w.motor.motor_k_label = {"", "", ""};
+    Command2_Click(w);
+}
+
+bool Button_Save(Workbench& w) {
+    if (w.doc.file_path.empty()) return Save_With_Dialog(w);
+    return Save_To(w, w.doc.file_path);
+}
+
+bool Button_Save_As(Workbench& w) {
+    return Save_With_Dialog(w);
+}
+
+void Button_Open(Workbench& w) {
+    if (!Prompt_Allows(w)) return;
+    auto chosen = w.desktop.openFileName(kFilter);
+    if (!chosen || chosen->empty()) return;
+    w.doc.last_dialog_name = *chosen;
+    Show_Open_Error(w, Load_Circuit_File(w, *chosen));
+}
+
+void Unload_App(Workbench& w) {
+    if (!Prompt_Allows(w)) return;
+    w.print.Visible = false;
+    w.desktop.quit();
+}
+
+std::optional<std::string> Load_Circuit_File(Workbench& w, const std::string& path) {
+    std::string reason;
+    auto bytes = Read_Whole_File(path, reason);
+    if (!bytes) return "Cannot open \"" + path + "\": " + reason + ".";
+    return Load_Circuit_Bytes(w, *bytes, path);
+}
+
+std::optional<std::string> Load_Circuit_Bytes(Workbench& w, std::string_view bytes,
+                                              const std::string& path) {
+    CircuitFileData d;
+    if (auto error = Read_Circuit_Text(bytes, d))
+        return "Cannot open \"" + path + "\": " + error->describe();
+    Button_New_Continue(w);
+    w.doc.file_path = absolute_of(path);
+    w.doc.file_title = name_of(path);
+    w.ui.Caption = kCaptionPrefix + w.doc.file_title;
+    Apply_Circuit_Data(w, d);
+    if (w.motor.motor_type > 0) Show_Motor(w, true);
+    return std::nullopt;
+}
+
+void Open_File_Path(Workbench& w, const std::string& path) {
+    if (w.running != 0) return;
+    if (!Prompt_Allows(w)) return;
+    Show_Open_Error(w, Load_Circuit_File(w, path));
+}
 
 } // namespace veltro

@@ -4,4 +4,11 @@ list(APPEND VELTRO_CORE_SOURCES
     model/rgb.cpp
     model/circuit.cpp
     model/document.cpp
+    model/circuit_file_number.cpp
+    model/circuit_file_fields.cpp
+    model/circuit_file_reader.cpp
+    model/circuit_file_check.cpp
+    model/circuit_file_writer.cpp
+    model/circuit_file_apply.cpp
+    model/circuit_file_io.cpp
 )

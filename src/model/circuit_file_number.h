@@ -1,0 +1,30 @@
+#pragma once
+// The number forms of the circuit file.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltro {
+
+// Every number of the circuit file lies in the 16-bit range: indices are
+// 16-bit, and image positions and segment heights are written as 16-bit
+// integers, so coordinates share the range.
+inline constexpr double kFileNumberMin = -32768;
+inline constexpr double kFileNumberMax = 32767;
+
+// A real as the file writes it: at most seven significant digits, no
+// trailing zeros, no point for whole values, never an exponent.
+std::string Format_Real(double v);
+// A value clamped into the file's range (NaN gives 0), so that no value in
+// memory can make the writer produce a field the reader refuses.
+double Clamp_File_Number(double v);
+// Clamped, then taken to the nearest integer, halves to even.
+int File_Int(double v);
+
+// A plain decimal number: an optional sign, then digits with an optional
+// point (".5" and "0.5" alike). No exponent, no blanks. nullopt for any
+// other text, and for texts too long to be a number of the file.
+std::optional<double> Parse_Decimal(std::string_view text);
+
+} // namespace veltro

@@ -1,0 +1,226 @@
+#include "model/circuit_file_writer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/workbench.h"
+#include "model/circuit_file_check_limits.h"
+#include "model/circuit_file_number.h"
+#include "model/cp1254.h"
+
+namespace veltro {
+
+namespace {
+
+// One line of comma-separated fields at a time.
+class LineWriter {
+  public:
+    LineWriter& real(double v) { return field(Format_Real(Clamp_File_Number(v))); }
+    LineWriter& integer(double v) { return field(std::to_string(File_Int(v))); }
+    LineWriter& text(std::string_view utf8) { return field("\"" + Writable_Text(utf8) + "\""); }
+    void end() {
+        out_ += "\r\n";
+        first_ = true;
+    }
+    void line(double v) {
+        real(v);
+        end();
+    }
+    std::string take() { return std::move(out_); }
+
+  private:
+    LineWriter& field(const std::string& f) {
+        if (!first_) out_ += ',';
+        out_ += f;
+        first_ = false;
+        return *this;
+    }
+    std::string out_;
+    bool first_ = true;
+};
+
+// A free stack with one entry more than its depth.
+template <class Stack> void write_stack(LineWriter& out, const Stack& stack, int depth) {
+    for (int p = 0; p <= depth; ++p)
+        out.line(stack[static_cast<std::size_t>(p)]);
+}
+
+void write_records(LineWriter& out, const Circuit& c, int top) {
+    std::vector<int> used;
+    for (int i = 1; i <= top; ++i)
+        if (c.eleman[static_cast<std::size_t>(i)].inUse()) used.push_back(i);
+    out.line(static_cast<double>(used.size()));
+    for (int i : used) {
+        const Eleman& e = c.eleman[static_cast<std::size_t>(i)];
+        // Kinds are whole numbers; rounding keeps a stray fraction out of the file.
+        out.real(i).real(e.slot3.index).real(e.slot3.kindInt());
+        out.real(e.slot2.index).integer(e.slot2.kindInt());
+        out.integer(e.slot1.index).integer(e.slot1.kindInt());
+        out.end();
+    }
+}
+
+void write_segments(LineWriter& out, const Circuit& c) {
+    std::vector<int> used;
+    for (int i = 1; i <= kMaxIndex; ++i)
+        if (c.line_eleman[static_cast<std::size_t>(i)] != 0) used.push_back(i);
+    out.line(static_cast<double>(used.size()));
+    for (int i : used) {
+        static const LineCtl kNoLine;
+        const LineCtl* l = c.l.find(i);
+        if (l == nullptr) l = &kNoLine;
+        out.real(i).real(c.line_eleman[static_cast<std::size_t>(i)]);
+        out.real(l->X1).real(l->X2).integer(l->Y1).integer(l->Y2);
+        out.end();
+    }
+}
+
+void write_components(LineWriter& out, const Workbench& w) {
+    const Circuit& c = w.c;
+    std::vector<int> used;
+    for (int i = 1; i <= kMaxComponents; ++i)
+        if (c.k_eleman[i] != 0) used.push_back(i);
+    out.line(static_cast<double>(used.size()));
+    static const ImageCtl kNoImage;
+    static const LabelCtl kNoLabel;
+    for (int i : used) {
+        const ImageCtl* img = c.k.find(i);
+        const LabelCtl* name = c.Label1.find(i);
+        const LabelCtl* value = c.label2.find(i);
+        if (img == nullptr) img = &kNoImage;
+        if (name == nullptr) name = &kNoLabel;
+        if (value == nullptr) value = &kNoLabel;
+        const KInfo& info = c.k_info[i];
+        out.real(i).real(c.k_eleman[i]).real(info.coil_pos).real(info.k_type);
+        out.integer(img->Left).integer(img->Top).integer(value->Visible ? 1 : 0);
+        out.text(name->Caption).text(value->Caption).text(img->Visible ? "1" : "0");
+        out.integer(info.k_type == kLamp ? Lamp_Colour(w, i) : 0);
+        out.end();
+    }
+}
+
+int junction_count(const Circuit& c, int i) {
+    return std::clamp<int>(c.nd_lines[i].count, 0, kMaxJunctionLines);
+}
+
+void write_junctions(LineWriter& out, const Circuit& c) {
+    std::vector<int> used;
+    for (int i = 1; i <= kMaxJunctions; ++i)
+        if (junction_count(c, i) > 0) used.push_back(i);
+    out.line(static_cast<double>(used.size()));
+    static const ShapeCtl kNoDot;
+    for (int i : used) {
+        const ShapeCtl* dot = c.nd.find(i);
+        if (dot == nullptr) dot = &kNoDot;
+        out.real(i).real(junction_count(c, i)).real(dot->Left).real(dot->Top);
+        out.end();
+    }
+}
+
+// Each junction's list with the entry just past its end.
+void write_junction_lists(LineWriter& out, const Circuit& c) {
+    std::vector<int> used;
+    for (int i = 1; i <= kMaxJunctions; ++i)
+        if (junction_count(c, i) > 0) used.push_back(i);
+    int entries = 0;
+    for (int i : used)
+        entries += junction_count(c, i) + 1;
+    out.line(entries);
+    for (int i : used)
+        for (int p = 0; p <= junction_count(c, i); ++p)
+            out.real(i).real(p).real(c.nd_lines[i].lines[static_cast<std::size_t>(p)]).end();
+}
+
+void write_rail_list(LineWriter& out, const std::array<std::int16_t, kListPositions>& list) {
+    out.line(static_cast<double>(
+        std::count_if(list.begin(), list.end(), [](auto v) { return v != 0; })));
+    for (int p = 0; p < kListPositions; ++p)
+        if (list[static_cast<std::size_t>(p)] != 0)
+            out.real(p).real(list[static_cast<std::size_t>(p)]).end();
+}
+
+} // namespace
+
+std::string Writable_Text(std::string_view utf8) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        auto lead = static_cast<unsigned char>(utf8[pos]);
+        std::size_t len = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 1;
+        auto bytes = utf8_to_cp1254(utf8.substr(pos, len));
+        if (!bytes) {
+            ++pos; // not a character: skip the byte
+            continue;
+        }
+        pos += len;
+        char ch = (*bytes)[0];
+        if (ch != '"' && ch != '\r' && ch != '\n') out += ch;
+    }
+    return out;
+}
+
+std::string Save_Stamp(const std::string& now) {
+    return "Tarvo. ver:" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+           "." + std::to_string(kVersionRevision) + " Last saved: " + now;
+}
+
+int Lamp_Colour(const Workbench& w, int i) {
+    const ShapeCtl* disc = w.c.lamp.find(i);
+    if (disc == nullptr) return 0;
+    const auto& swatches = w.ed.Color_panel.Shape4;
+    for (std::size_t j = 0; j < swatches.size(); ++j)
+        if (swatches[j].FillColor == disc->FillColor) return static_cast<int>(j);
+    return 0;
+}
+
+std::string Write_Circuit_Text(const Workbench& w) {
+    const Circuit& c = w.c;
+    LineWriter out;
+    out.text("-").text(w.doc.save_stamp).end();
+
+    // Depths beyond what the file can hold would be refused on reading.
+    int top = std::clamp(c.eleman_top, 0, kMaxIndex);
+    int free_eleman = std::clamp(c.free_eleman_count, 0, kMaxIndex);
+    int free_k = std::clamp(c.free_k_count, 0, kMaxComponents);
+    int free_line = std::clamp(c.free_line_count, 0, kMaxIndex);
+    int free_nd = std::clamp(c.free_nd_count, 0, kMaxJunctions);
+    out.integer(top).integer(free_eleman).integer(free_k).integer(free_line).integer(free_nd);
+    out.integer(w.ed.rung_y_max).end();
+
+    write_records(out, c, top);
+    write_stack(out, c.free_eleman, free_eleman);
+    write_segments(out, c);
+    write_stack(out, c.free_line, free_line);
+    write_components(out, w);
+    write_stack(out, c.free_k, free_k);
+    write_junctions(out, c);
+    write_stack(out, c.free_nd, free_nd);
+    write_junction_lists(out, c);
+    write_rail_list(out, c.r0_lines);
+    write_rail_list(out, c.r1_lines);
+
+    static const LineCtl kNoRail;
+    const LineCtl* r0 = c.r.find(0);
+    const LineCtl* r1 = c.r.find(1);
+    out.real((r0 ? r0 : &kNoRail)->Y2)
+        .real((r1 ? r1 : &kNoRail)->X1)
+        .real((r1 ? r1 : &kNoRail)->Y2);
+    out.end();
+
+    out.real(std::clamp(w.motor.motor_type, -1, kFileMotorCircuits - 1))
+        .real(w.motor.M_option.Left)
+        .real(w.motor.M_option.Top);
+    for (const std::string& label : w.motor.motor_k_label)
+        out.text(label);
+    out.end();
+
+    for (const std::string& name : w.ed.Combo1.items)
+        out.text(name).end();
+    return out.take();
+}
+
+} // namespace veltro
