@@ -2,6 +2,7 @@
 // Nets and ways of the compiled circuit.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -9,20 +10,53 @@
 
 namespace veltro {
 
-inline constexpr int kNetPositions = 1001;
-inline constexpr int kWayPositions = 1001;
+inline constexpr int kNetPositions = 1001; // net numbers 0..1000
+inline constexpr int kWayPositions = 1001; // way slots 0..1000; slot 0 is never used
+inline constexpr int kNetEntries = 101;    // component ends per net
+inline constexpr int kWayComponents = 101; // components per way
+inline constexpr int kWayLines = 1001;     // segments per way
+inline constexpr int kLastWaySlot = 1000;
 
 struct NetList {
-    std::array<std::int16_t, 101> comp{};
+    std::array<std::int16_t, kNetEntries> comp{};
     std::int16_t comp_count = 0;
 };
 
 struct Way {
-    std::array<std::int16_t, 101> comp{};
+    std::array<std::int16_t, kWayComponents> comp{};
     std::int16_t comp_count = 0;
-    std::array<std::int16_t, 101> entry_net{};
-    std::array<std::int16_t, 1001> line{};
+    std::array<std::int16_t, kWayComponents> entry_net{};
+    std::array<std::int16_t, kWayLines> line{};
     std::int16_t line_count = 0;
+};
+
+// The free way slots among 1..way_count, kept beside the way table so that
+// finding the lowest free slot does not scan up to a thousand ways on each of
+// the millions of branches a large circuit takes.
+class FreeSlots {
+  public:
+    void clear() {
+        bits_.fill(0);
+        count_ = 0;
+    }
+    void set(int w, bool is_free) {
+        auto& word = bits_[static_cast<std::size_t>(w) / 64];
+        std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(w) % 64);
+        if (((word & bit) != 0) == is_free) return;
+        word ^= bit;
+        count_ += is_free ? 1 : -1;
+    }
+    int count() const { return count_; }
+    // Lowest free slot, 0 when none.
+    int lowest() const {
+        for (std::size_t i = 0; i < bits_.size(); ++i)
+            if (bits_[i] != 0) return static_cast<int>(i * 64) + std::countr_zero(bits_[i]);
+        return 0;
+    }
+
+  private:
+    std::array<std::uint64_t, (kWayPositions + 63) / 64> bits_{};
+    int count_ = 0;
 };
 
 struct CompilerState {
@@ -32,6 +66,17 @@ struct CompilerState {
     std::vector<Way> way = std::vector<Way>(kWayPositions);
     int way_count = 0;
     int way_flag = 0;
+
+    // Set by a fault exit: every stage and walk returns at once.
+    bool halted = false;
+    FreeSlots free_way;
+
+    // Scratch of the searches: an entry equal to the current stamp is marked.
+    std::array<std::uint32_t, kMaxJunctions + 1> junction_seen{};
+    std::uint32_t junction_stamp = 0;
+    std::array<std::uint32_t, kNetPositions> net_seen{}, net_entered{};
+    std::array<std::int16_t, kNetPositions> net_queue{};
+    std::uint32_t net_stamp = 0;
 };
 
 } // namespace veltro

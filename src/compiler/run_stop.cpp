@@ -1,10 +1,115 @@
 #include "compiler/run_stop.h"
 
 #include "app/workbench.h"
+#include "compiler/net_numbering.h"
+#include "compiler/way_search.h"
+#include "editor/editor_commands.h"
+#include "motor/motor_panel.h"
 
 namespace veltro {
 
-void Button_Run(Workbench&) {}
-void Stop_Compile(Workbench&) {}
+namespace {
+
+void Lock_Editor(Workbench& w, bool run) {
+    // Run stays as the Stop button; after a run Delete waits for a new selection.
+    for (int pos = 1; pos <= kToolbarButtons; ++pos)
+        w.ui.button(pos).Enabled = !run;
+    if (run)
+        w.ui.button(kTbRun).Enabled = true;
+    else
+        w.ui.button(kTbDelete).Enabled = false;
+    Menus& m = w.ui.menus;
+    m.mnuFile.Enabled = m.mnuHelp.Enabled = m.mnuView.Enabled = !run;
+    ToolButton& b = w.ui.button(kTbRun);
+    b.Picture = run ? kPicStop : kPicRun;
+    b.ToolTipText = w.str(run ? 32 : 30);
+    w.motor.M_option.Label8.Enabled = !run;
+}
+
+void Start(Workbench& w) {
+    w.running = -1;
+    w.comp.halted = false;
+    w.ui.Timer1.Enabled = false;
+    Deselect(w);
+    Lock_Editor(w, true);
+    Min_m_option(w);
+    Compile1(w);
+    if (w.running == -1) Compile2(w);
+    if (w.running == -1) Compile3(w);
+}
+
+void Stop(Workbench& w) {
+    w.running = 0;
+    Stop_Compile(w);
+    Lock_Editor(w, false);
+    w.ui.Timer1.Enabled = true;
+}
+
+// Every contact bearing a time relay's name counts down from the relay's
+// full time again.
+void Reset_Countdowns(Circuit& c, int relay) {
+    const std::string& name = c.Label1[relay].Caption;
+    const std::string& time = c.label2[relay].Caption;
+    for (int j = 1; j <= c.k_top(); ++j) {
+        int t = c.k_info[static_cast<std::size_t>(j)].k_type;
+        if (!c.k_in_use(j) || (t != kClosedSwitch && t != kOpenSwitch)) continue;
+        if (c.Label1.exists(j) && c.label2.exists(j) && c.Label1[j].Caption == name)
+            c.label2[j].Caption = time;
+    }
+}
+
+void Reset_Components(Circuit& c) {
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i)) continue;
+        KInfo& k = c.k_info[static_cast<std::size_t>(i)];
+        k.net_a = k.net_b = k.state = k.was_on = 0;
+        if (ImageCtl* img = c.k.find(i)) img->Picture = k.k_type;
+        if (k.k_type == kLamp) {
+            if (ShapeCtl* disc = c.lamp.find(i)) disc->Visible = false;
+        }
+        if ((k.k_type == kTimeDelayRelay || k.k_type == kInverseTimeDelayRelay) &&
+            c.Label1.exists(i) && c.label2.exists(i))
+            Reset_Countdowns(c, i);
+    }
+}
+
+} // namespace
+
+void Button_Run(Workbench& w) {
+    if (w.drawing) return;
+    if (w.running == 0)
+        Start(w);
+    else
+        Stop(w);
+    w.motor.motor_step = 40;
+}
+
+void Stop_Compile(Workbench& w) {
+    CompilerState& cs = w.comp;
+    // Every list, not only those below net_count: a short circuit ends the
+    // numbering while the net it was filling is not yet counted.
+    for (NetList& net : cs.net_k)
+        net.comp_count = 0;
+    cs.net_count = 0;
+    w.ui.Timer2.Enabled = w.ui.Timer3.Enabled = false;
+    Circuit& c = w.c;
+    for (int s = 1; s <= c.line_top(); ++s) {
+        if (!c.line_in_use(s)) continue;
+        if (LineCtl* line = c.l.find(s)) {
+            line->BorderColor = colors::kBlack;
+            line->BorderWidth = 1;
+        }
+        cs.line_net[static_cast<std::size_t>(s)] = 0;
+    }
+    Reset_Components(c);
+    for (int wi = 0; wi <= cs.way_count && wi <= kLastWaySlot; ++wi) {
+        cs.way[static_cast<std::size_t>(wi)].comp_count = 0;
+        cs.way[static_cast<std::size_t>(wi)].line_count = 0;
+    }
+    cs.way_count = 0;
+    cs.free_way.clear();
+    w.motor.motor_k_state.fill(0);
+    Update_Motor(w);
+}
 
 } // namespace veltro

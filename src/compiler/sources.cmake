@@ -1,4 +1,8 @@
 # Files of src/compiler.
 list(APPEND VELTRO_CORE_SOURCES
+    compiler/compile_common.cpp
+    compiler/net_numbering.cpp
+    compiler/segment_search.cpp
+    compiler/way_search.cpp
     compiler/run_stop.cpp
 )

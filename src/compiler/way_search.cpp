@@ -1,0 +1,285 @@
+#include "compiler/way_search.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/workbench.h"
+#include "compiler/compile_common.h"
+#include "compiler/segment_search.h"
+
+namespace veltro {
+
+namespace {
+
+bool Exempt(int type) {
+    return type == kJogButton || type == kBorderKey;
+}
+
+void Set_Comp_Count(CompilerState& cs, int w, int n) {
+    cs.way[static_cast<std::size_t>(w)].comp_count = static_cast<std::int16_t>(n);
+    cs.free_way.set(w, n == 0);
+}
+
+// Takes the lowest free way slot, or the next new one. At 999 slots in use
+// the compile's first ways stop; a branch takes slot 1000 all the same and is
+// stopped once it returns. 0 when the compile has ended.
+int Take_Slot(Workbench& w, bool branch) {
+    CompilerState& cs = w.comp;
+    if (int free = cs.free_way.lowest(); free != 0 && free <= cs.way_count) return free;
+    if (cs.way_count >= kLastWaySlot) {
+        Compile_Fault(w, "Compile Error: no free way slot after slot 1000");
+        return 0;
+    }
+    if (cs.way_count == kLastWaySlot - 1) {
+        if (!branch) {
+            Compile_Fault(w, "Compile Error: 1000 way icin yetersiz");
+            return 0;
+        }
+        w.desktop.message("Compile Error: 1000 way icin yetersiz", kAppTitle);
+    }
+    ++cs.way_count;
+    Set_Comp_Count(cs, cs.way_count, 0);
+    return cs.way_count;
+}
+
+bool Loops(const Way& way, int m_index, int k_index) {
+    for (int i = 0; i < way.comp_count; ++i)
+        if (way.comp[static_cast<std::size_t>(i)] == k_index ||
+            way.entry_net[static_cast<std::size_t>(i)] == m_index)
+            return true;
+    return false;
+}
+
+void Copy_Way(CompilerState& cs, int from, int to) {
+    const Way& a = cs.way[static_cast<std::size_t>(from)];
+    Way& b = cs.way[static_cast<std::size_t>(to)];
+    auto n = static_cast<std::size_t>(a.comp_count);
+    std::copy_n(a.comp.begin(), n, b.comp.begin());
+    std::copy_n(a.entry_net.begin(), n, b.entry_net.begin());
+    Set_Comp_Count(cs, to, a.comp_count);
+}
+
+// True when no way can be completed from net o any more: every path from o
+// to the right rail's net would enter a net the way has entered already, or
+// pass the left rail's. The search below such a net finds nothing, and on
+// chains of parallel contacts that end nowhere it would take exponential time.
+bool Dead_End(Workbench& w, const Way& way, int o) {
+    CompilerState& cs = w.comp;
+    if (++cs.net_stamp == 0) {
+        cs.net_seen.fill(0);
+        cs.net_entered.fill(0);
+        cs.net_stamp = 1;
+    }
+    const std::uint32_t stamp = cs.net_stamp;
+    auto at = [](int n) { return static_cast<std::size_t>(n); };
+    for (int i = 0; i < way.comp_count; ++i)
+        cs.net_entered[at(way.entry_net[at(i)])] = stamp;
+    if (cs.net_entered[at(o)] == stamp) return true;
+    int head = 0, tail = 0;
+    cs.net_queue[at(tail++)] = static_cast<std::int16_t>(o);
+    cs.net_seen[at(o)] = stamp;
+    while (head < tail) {
+        int x = cs.net_queue[at(head++)];
+        const NetList& list = cs.net_k[at(x)];
+        for (int j = 0; j < list.comp_count; ++j) {
+            const KInfo& k = w.c.k_info[at(list.comp[at(j)])];
+            int y = x == k.net_a ? k.net_b : k.net_a;
+            if (y == 2) return false;
+            if (y <= 1 || y >= kNetPositions || cs.net_entered[at(y)] == stamp ||
+                cs.net_seen[at(y)] == stamp)
+                continue;
+            cs.net_seen[at(y)] = stamp;
+            cs.net_queue[at(tail++)] = static_cast<std::int16_t>(y);
+        }
+    }
+    return true;
+}
+
+bool Named(Workbench& w) {
+    Circuit& c = w.c;
+    for (int i = 0; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i)) continue;
+        const LabelCtl* name = c.Label1.find(i);
+        if (name && name->Caption == "Label" && name->Visible) {
+            Compile_Fault(w, "Error: Some elements have no label.");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Assign_Nets(Workbench& w) {
+    CompilerState& cs = w.comp;
+    for (int n = 1; n < cs.net_count && n < kNetPositions; ++n) {
+        const NetList& net = cs.net_k[static_cast<std::size_t>(n)];
+        for (int j = 0; j < net.comp_count; ++j) {
+            KInfo& k = w.c.k_info[static_cast<std::size_t>(net.comp[static_cast<std::size_t>(j)])];
+            if (k.net_a == 0) {
+                k.net_a = static_cast<std::int16_t>(n);
+            } else if (k.net_b == 0) {
+                k.net_b = static_cast<std::int16_t>(n);
+            } else {
+                Compile_Fault(w,
+                              "Compile Error: hata iki ucu da bagli ve daha da baglanmak istiyıor");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Check_Connections(Workbench& w) {
+    Circuit& c = w.c;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i) || Exempt(c.k_info[static_cast<std::size_t>(i)].k_type)) continue;
+        const KInfo& k = c.k_info[static_cast<std::size_t>(i)];
+        if (k.net_a == k.net_b) {
+            Compile_Fault(w, "Error: There is short circuit.");
+            return;
+        }
+        if (k.net_a == 0 || k.net_b == 0) {
+            Compile_Fault(w, "Error: There some elements not connected to the circuit.");
+            return;
+        }
+    }
+}
+
+bool Covered(Workbench& w) {
+    Circuit& c = w.c;
+    const CompilerState& cs = w.comp;
+    std::array<bool, kMaxComponents + 1> on_way{};
+    for (int wi = 1; wi <= cs.way_count; ++wi) {
+        const Way& way = cs.way[static_cast<std::size_t>(wi)];
+        for (int i = 0; i < way.comp_count; ++i) {
+            int k = way.comp[static_cast<std::size_t>(i)];
+            if (k >= 0 && k <= kMaxComponents) on_way[static_cast<std::size_t>(k)] = true;
+        }
+    }
+    for (int i = 0; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i) || Exempt(c.k_info[static_cast<std::size_t>(i)].k_type)) continue;
+        if (!on_way[static_cast<std::size_t>(i)]) {
+            Compile_Fault(w, "Error: Some elements connectet wrongly. (Short circuit)");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Step 3 of Compile3: the segments of one way, collected in index order.
+bool Collect_Lines(Workbench& w, int wi) {
+    Circuit& c = w.c;
+    Lines_Of_Way(w, wi);
+    if (w.comp.halted) return false;
+    Way& way = w.comp.way[static_cast<std::size_t>(wi)];
+    way.line_count = 0;
+    int top = c.line_top();
+    for (int s = 0; s <= top; ++s) {
+        LineCtl* line = c.line_in_use(s) ? c.l.find(s) : nullptr;
+        if (!line || line->BorderColor != colors::kBrightGreen) continue;
+        if (way.line_count >= kWayLines) {
+            Compile_Fault(w, "Compile Error: more than 1001 lines on one way");
+            return false;
+        }
+        way.line[static_cast<std::size_t>(way.line_count)] = static_cast<std::int16_t>(s);
+        ++way.line_count;
+        line->BorderColor = colors::kBlack;
+    }
+    return true;
+}
+
+} // namespace
+
+void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
+    CompilerState& cs = w.comp;
+    if (cs.halted || way_index < 1 || way_index > kLastWaySlot || !w.c.k_in_use(k_index)) return;
+    Way& way = cs.way[static_cast<std::size_t>(way_index)];
+    // The way goes on through p in a loop rather than a call of its own: only
+    // branches nest, and each adds one component.
+    for (;;) {
+        if (Loops(way, m_index, k_index)) {
+            Set_Comp_Count(cs, way_index, 0);
+            return;
+        }
+        if (way.comp_count >= kWayComponents) {
+            Compile_Fault(w, "Compile Error: more than 101 elements on one way");
+            return;
+        }
+        auto at = static_cast<std::size_t>(way.comp_count);
+        way.comp[at] = static_cast<std::int16_t>(k_index);
+        way.entry_net[at] = static_cast<std::int16_t>(m_index);
+        Set_Comp_Count(cs, way_index, way.comp_count + 1);
+
+        const KInfo& k = w.c.k_info[static_cast<std::size_t>(k_index)];
+        int o = m_index == k.net_a ? k.net_b : k.net_a;
+        if (o == 2) return;
+        if (o <= 1 || o >= kNetPositions) {
+            Set_Comp_Count(cs, way_index, 0);
+            return;
+        }
+        const NetList& list = cs.net_k[static_cast<std::size_t>(o)];
+        int n = list.comp_count;
+        int p = n > 0 ? list.comp[0] : 0;
+        if (p == k_index) p = n > 1 ? list.comp[1] : 0;
+        bool other = false;
+        for (int j = 0; j < n && !other; ++j)
+            other = list.comp[static_cast<std::size_t>(j)] != k_index;
+        if (!other) {
+            Set_Comp_Count(cs, way_index, 0);
+            return;
+        }
+        if (n > 2) {
+            // Leaving out the branches below a dead end changes nothing the
+            // compile shows as long as their copies, one per component they
+            // could still add, cannot reach the last slot.
+            int in_use = cs.way_count - cs.free_way.count();
+            if (in_use + kWayComponents < kLastWaySlot && Dead_End(w, way, o)) {
+                Set_Comp_Count(cs, way_index, 0);
+                return;
+            }
+            for (int j = 0; j < n; ++j) {
+                int e = list.comp[static_cast<std::size_t>(j)];
+                if (e == p || e == k_index) continue;
+                int w2 = Take_Slot(w, true);
+                if (w2 == 0) return;
+                Copy_Way(cs, way_index, w2);
+                Set_Way(w, o, e, w2);
+                if (cs.halted) return;
+                if (cs.way_count == kLastWaySlot) {
+                    Compile_Fault(w, "Compile Error: 1000 luk way icin yetmedi");
+                    return;
+                }
+            }
+        }
+        m_index = o;
+        k_index = p;
+    }
+}
+
+void Compile2(Workbench& w) {
+    if (w.comp.halted || !Named(w) || !Assign_Nets(w)) return;
+    Check_Connections(w);
+}
+
+void Compile3(Workbench& w) {
+    CompilerState& cs = w.comp;
+    if (cs.halted) return;
+    cs.free_way.clear();
+    for (int wi = 1; wi <= cs.way_count && wi <= kLastWaySlot; ++wi)
+        cs.free_way.set(wi, cs.way[static_cast<std::size_t>(wi)].comp_count == 0);
+    const NetList& left = cs.net_k[1];
+    for (int j = 0; j < left.comp_count; ++j) {
+        int wi = Take_Slot(w, false);
+        if (wi == 0) return;
+        Set_Way(w, 1, left.comp[static_cast<std::size_t>(j)], wi);
+        if (cs.halted) return;
+    }
+    if (!Covered(w)) return;
+    for (int wi = 0; wi <= cs.way_count; ++wi) {
+        if (cs.way[static_cast<std::size_t>(wi)].comp_count == 0) continue;
+        if (!Collect_Lines(w, wi)) return;
+    }
+    w.ui.Timer2.Enabled = true;
+    w.ui.Timer3.Enabled = true;
+}
+
+} // namespace veltro
