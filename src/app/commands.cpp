@@ -71,9 +71,7 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
         if (file) Button_Save(w);
         break;
     case MenuCommand::FileSaveAs:
-        if (!file) break;
-        w.doc.file_path.clear();
-        Button_Save(w);
+        if (file) Button_Save_As(w);
         break;
     case MenuCommand::FileSaveAsBmp:
         if (file) Open_Print_Dialog(w, 38);

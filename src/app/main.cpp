@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
 
 #include "app/main_window.h"
 
@@ -7,5 +9,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Veltro"));
     veltro::MainWindow window;
     window.show();
+    // A circuit file given as the argument opens as Open would, without the dialog.
+    QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        QString path = args.at(1);
+        QTimer::singleShot(0, &window, [&window, path] { window.openPath(path); });
+    }
     return QApplication::exec();
 }

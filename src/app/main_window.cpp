@@ -4,8 +4,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -18,6 +21,7 @@
 #include "compiler/run_stop.h"
 #include "editor/editor_commands.h"
 #include "editor/plane_view.h"
+#include "model/document.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -59,6 +63,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     connect(&timer2_, &QTimer::timeout, this, [this] { forward([&] { Update_Action(w_); }); });
     connect(&timer3_, &QTimer::timeout, this, [this] { forward([&] { Update_Timer(w_); }); });
     qApp->installEventFilter(this);
+    setAcceptDrops(true);
 
     w_.Form_Load();
     resize(static_cast<int>(w_.ui.WidthTwips / kTwipsPerPixel),
@@ -247,6 +252,37 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     // The frame's close box never closes the window itself: Exit decides.
     e->ignore();
     forward([&] { Form_QueryUnload(w_); });
+}
+
+void MainWindow::openPath(const QString& path) {
+    forward([&] { Open_File_Path(w_, path.toStdString()); });
+}
+
+namespace {
+
+// The first local .trv file among the dropped URLs, or an empty string.
+QString droppedCircuit(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls()) return {};
+    for (const QUrl& url : mime->urls()) {
+        QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(QStringLiteral(".trv"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!inModal() && !droppedCircuit(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    QString path = droppedCircuit(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    // Opening may ask about unsaved changes; leave the drop's own event first.
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {

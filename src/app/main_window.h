@@ -39,12 +39,16 @@ class MainWindow : public QMainWindow {
     void syncFromCore();
     // True while a modal box of the core is open.
     bool inModal() const { return modal_depth_ > 0; }
+    // Opens a circuit file named on the command line or dropped on the window.
+    void openPath(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     void buildMenus();

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "editor/plane_view.h"
+#include "modal_closer.h"
 #include "model/document.h"
 
 namespace veltro {
@@ -85,6 +86,25 @@ TEST_F(MainWindowTest, CaptionFollowsTheUnsavedMark) {
     FileChanged(win.bench(), 0);
     win.syncFromCore();
     EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File");
+}
+
+} // namespace
+} // namespace veltro
+
+namespace veltro {
+namespace {
+
+TEST(MainWindowOpen, ACircuitNamedOnTheCommandLineOpensWithoutADialog) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - rung.trv");
+    EXPECT_GT(win.bench().c.k_top(), 0);
+    test::ModalCloser closer;
+    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/no-such-file.trv"));
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - rung.trv"); // refused: the document stays
+    ASSERT_EQ(closer.texts.size(), 1);
+    EXPECT_TRUE(closer.texts[0].contains("no-such-file.trv")) << closer.texts[0].toStdString();
 }
 
 } // namespace
