@@ -166,7 +166,8 @@ std::optional<FileError> Parse_Circuit_Text(std::string_view bytes, CircuitFileD
     CircuitFileData d;
     try {
         int lines = 0;
-        FieldReader in(Split_Fields(bytes, lines), lines);
+        std::vector<FileField> fields = Split_Fields(bytes, lines);
+        FieldReader in(std::move(fields), lines);
         if (in.at_end()) return FileError{0, "the file is empty."};
         read_header(in, d);
         read_records(in, d);

@@ -61,6 +61,22 @@ bool Save_With_Dialog(Workbench& w) {
     return true;
 }
 
+// The slot name labels of the motor diagrams show their placeholders. The
+// motor panel's state is being reshaped; this serves its old and new form.
+template <class Motor> void Slot_Labels_To_Placeholders(Motor& motor) {
+    static const char* const kEmpty[] = {"Empty 1", "Empty 2", "Empty 3"};
+    if constexpr (requires { motor.slot_labels; }) {
+        for (std::size_t m = 0; m < 3; ++m) {
+            auto& labels = motor.slot_labels[m];
+            for (int i = 0; i <= labels.highest(); ++i)
+                if (labels.exists(i)) labels[i].Caption = kEmpty[m];
+        }
+    } else {
+        for (std::size_t m = 0; m < 3; ++m)
+            motor.slot_caption[m] = kEmpty[m];
+    }
+}
+
 void Show_Open_Error(Workbench& w, const std::optional<std::string>& error) {
     if (error) w.desktop.message(*error, kAppTitle);
 }
@@ -113,7 +129,7 @@ void Button_New_Continue(Workbench& w) {
         slot.items.clear();
         slot.ListIndex = -1;
     }
-    w.motor.slot_caption = {"Empty 1", "Empty 2", "Empty 3"};
+    Slot_Labels_To_Placeholders(w.motor);
     w.motor.motor_type = 0;
     w.motor.motor_k_label = {"", "", ""};
     Command2_Click(w);

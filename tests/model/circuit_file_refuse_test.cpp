@@ -1,0 +1,307 @@
+// Opening checks the whole file before it touches the document: a refused
+// file names the line and the problem, and the open document stays as it
+// was. Links that are in range but one-sided are accepted.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "circuit_fixtures.h"
+#include "model/circuit_file_writer.h"
+#include "model/document.h"
+#include "support/bench_fixture.h"
+
+namespace veltro {
+namespace {
+
+using test::Golden_Path;
+using test::Read_Bytes;
+using test::Started;
+using Lines = std::vector<std::string>;
+using Starts = std::vector<int>;
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Field n (from 1) of a line without quoted commas.
+void Set_Field(std::string& line, int n, const std::string& value) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string f; std::getline(in, f, ',');)
+        fields.push_back(f);
+    fields.at(at(n - 1)) = value;
+    line.clear();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "," : "") + fields[i];
+}
+
+std::string First_Field(const std::string& line) {
+    return line.substr(0, line.find(','));
+}
+
+// The document every case tries to replace, with unsaved changes.
+struct OpenDocument {
+    Started s;
+    OpenDocument() {
+        EXPECT_EQ(Load_Circuit_File(s.w, Golden_Path("jog_timer")), std::nullopt);
+        FileChanged(s.w, -1);
+    }
+    struct Snapshot {
+        std::string text, caption, path, title;
+        int changed;
+        bool panel;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+    Snapshot snapshot() {
+        return {Write_Circuit_Text(s.w), s.w.ui.Caption,  s.w.doc.file_path,
+                s.w.doc.file_title,      s.w.doc.changed, s.w.motor.M_option.Visible};
+    }
+};
+
+void Expect_Refused(const std::string& bytes, const std::string& message) {
+    OpenDocument doc;
+    auto before = doc.snapshot();
+    auto error = Load_Circuit_Bytes(doc.s.w, bytes, "x.trv");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Cannot open \"x.trv\": " + message);
+    EXPECT_TRUE(doc.snapshot() == before) << "the open document changed";
+}
+
+const char* const kSectionNames[] = {"",
+                                     "",
+                                     "header",
+                                     "connection records",
+                                     "record free stack",
+                                     "segment table",
+                                     "segment free stack",
+                                     "component table",
+                                     "component free stack",
+                                     "junction table",
+                                     "junction free stack",
+                                     "junction lists",
+                                     "left rail list",
+                                     "right rail list",
+                                     "rails line",
+                                     "motor line"};
+
+TEST(CircuitFileRefused, AFileCutShortInAnySection) {
+    const Lines lines = test::Split_Lines(Read_Bytes(Golden_Path("rung")));
+    const Starts starts = test::Section_Starts(lines);
+    for (int section = 2; section <= 15; ++section) {
+        SCOPED_TRACE(kSectionNames[section]);
+        Lines cut(lines.begin(), lines.begin() + starts[at(section)]);
+        bool stack = section == 4 || section == 6 || section == 8 || section == 10;
+        bool counted = !stack && section >= 3 && section <= 13;
+        if (counted) {
+            cut.push_back(lines[at(starts[at(section)])]);
+            cut.push_back(First_Field(lines[at(starts[at(section)] + 1)]));
+        } else if (!stack) {
+            cut.push_back(First_Field(lines[at(starts[at(section)])]));
+        }
+        Expect_Refused(test::Join_Lines(cut), "line " + std::to_string(cut.size() + 1) +
+                                                  ": the file ends in the " +
+                                                  kSectionNames[section] + ".");
+    }
+}
+
+struct Broken {
+    const char* what;
+    const char* fixture;
+    // Edits the file; returns the 0-based line the message names.
+    std::function<int(Lines&, const Starts&)> edit;
+    const char* message;
+};
+
+TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
+    const Broken cases[] = {
+        {"a letter in a number", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[5] + 1)], 3, "3x");
+             return s[5] + 1;
+         },
+         "\"3x\" is not a number."},
+        {"a string where a number belongs", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[7] + 1)], 1, "\"1\"");
+             return s[7] + 1;
+         },
+         "a number was expected, not the text \"1\"."},
+        {"a fraction where a whole number belongs", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[3] + 2)], 1, "2.5");
+             return s[3] + 2;
+         },
+         "\"2.5\" is not a whole number."},
+        {"a number past 16 bits", "rung",
+         [](Lines& l, const Starts&) {
+             Set_Field(l[1], 6, "40000");
+             return 1;
+         },
+         "\"40000\" is out of range (-32768 to 32767)."},
+        {"a component index past its table", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[7] + 4)], 1, "101");
+             return s[7] + 4;
+         },
+         "component 101 is outside 1 to 100."},
+        {"a segment's record past the records handed out", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[5] + 1)], 2, "40");
+             return s[5] + 1;
+         },
+         "segment 1 refers to record 40, which is not in use."},
+        {"a segment's record not in use", "rung",
+         [](Lines& l, const Starts& s) {
+             l.erase(l.begin() + s[3] + 5); // record 5, segment 1's
+             l[at(s[3])] = "13";
+             return s[5]; // the segment line moved up by one
+         },
+         "segment 1 refers to record 5, which is not in use."},
+        {"a kind of 7", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[3] + 1)], 7, "7");
+             return s[3] + 1;
+         },
+         "record 1 has kind 7 in slot 1; kinds are 0 to 5."},
+        {"a slot naming a component past the table", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[3] + 5)], 2, "500");
+             return s[3] + 5;
+         },
+         "record 5 names component 500 in slot 3, past its table (0 to 100)."},
+        {"a stack depth of 200", "rung",
+         [](Lines& l, const Starts&) {
+             Set_Field(l[1], 3, "200");
+             return 1;
+         },
+         "the component free stack is 200 deep; it holds at most 100."},
+        {"a record whose slot 2 names another segment", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[3] + 6)], 4, "3");
+             return s[5] + 2;
+         },
+         "segment 2 refers to record 6, whose slot 2 names segment 3."},
+        {"a record whose slot 2 names a segment, owned by a component", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[7] + 1)], 2, "5");
+             return s[7] + 1;
+         },
+         "component 1 refers to record 5, whose slot 2 names segment 1."},
+        {"a free stack naming an index in use", "lamps_motor",
+         [](Lines& l, const Starts& s) {
+             l[at(s[8])] = "1";
+             return s[8];
+         },
+         "the component free stack names component 1, which is in use."},
+        {"a free stack naming an index twice", "lamps_motor",
+         [](Lines& l, const Starts& s) {
+             l[at(s[6] + 1)] = "1";
+             return s[6] + 1;
+         },
+         "the segment free stack names segment 1 twice."},
+        {"a component type of 11", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[7] + 1)], 4, "11");
+             return s[7] + 1;
+         },
+         "component 1 has type 11; types are 1 to 10."},
+        {"a lamp colour of 9", "lamps_motor",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[7] + 5)], 11, "9");
+             return s[7] + 5;
+         },
+         "lamp 7 has colour 9; colours are 0 to 6."},
+        {"a motor circuit of 12", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[15])], 1, "12");
+             return s[15];
+         },
+         "there is no motor circuit 12; the circuits are 0 to 9."},
+        {"a junction with 101 segments", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[9] + 1)], 2, "101");
+             return s[9] + 1;
+         },
+         "junction 1 lists 101 segments; a junction holds 1 to 100."},
+        {"a component listed twice", "rung",
+         [](Lines& l, const Starts& s) {
+             l.insert(l.begin() + s[7] + 1, l[at(s[7] + 1)]);
+             l[at(s[7])] = "5";
+             return s[7] + 2;
+         },
+         "component 1 is listed twice."},
+        {"more components than the table holds", "rung",
+         [](Lines& l, const Starts& s) {
+             l[at(s[7])] = "150";
+             return s[7];
+         },
+         "150 components are listed; at most 100 fit."},
+        {"a string left open", "rung",
+         [](Lines& l, const Starts& s) {
+             l[at(s[15])] = "0,24,1.6,\"K1,\"\",\"\"";
+             return s[15];
+         },
+         "unexpected text after a string."},
+        {"a quote never closed", "rung",
+         [](Lines& l, const Starts&) {
+             l.back() = "\"K1";
+             return static_cast<int>(l.size()) - 1;
+         },
+         "a string has no closing quote."},
+        {"neither layout", "rung",
+         [](Lines& l, const Starts&) {
+             l = {"Hello", "world"};
+             return 0;
+         },
+         "this is not a circuit file: it begins with neither the stamp nor a header."},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines lines = test::Split_Lines(Read_Bytes(Golden_Path(c.fixture)));
+        int line = c.edit(lines, test::Section_Starts(lines));
+        Expect_Refused(test::Join_Lines(lines),
+                       "line " + std::to_string(line + 1) + ": " + c.message);
+    }
+    Expect_Refused("", "the file is empty.");
+}
+
+TEST(CircuitFileRefused, OpenFilePathShowsTheProblemInAMessageBox) {
+    OpenDocument doc;
+    test::TempDir dir;
+    test::Write_Bytes(dir.path("broken.trv"), "\"-\",\"stamp\"\r\n1,2,3\r\n");
+    doc.s.desk.answers = {kAnswerNo, kAnswerNo};
+    auto before = doc.snapshot();
+    Open_File_Path(doc.s.w, dir.path("broken.trv"));
+    ASSERT_EQ(doc.s.desk.messages.size(), 1u);
+    EXPECT_EQ(doc.s.desk.messages[0].text, "Cannot open \"" + dir.path("broken.trv") +
+                                               "\": line 3: the file ends in the header.");
+    EXPECT_EQ(doc.s.desk.messages[0].title, "Veltro");
+    EXPECT_TRUE(doc.snapshot() == before);
+
+    Open_File_Path(doc.s.w, dir.path("missing.trv"));
+    ASSERT_EQ(doc.s.desk.messages.size(), 2u);
+    EXPECT_EQ(doc.s.desk.messages[1].text,
+              "Cannot open \"" + dir.path("missing.trv") + "\": No such file or directory.");
+}
+
+// Earlier releases could leave links that are not mutual; such files open so
+// that their owners can repair them.
+TEST(CircuitFileAccepted, OneSidedLinksAndReferencesToObjectsNotInUse) {
+    Lines lines = test::Split_Lines(Read_Bytes(Golden_Path("rung")));
+    Starts s = test::Section_Starts(lines);
+    Set_Field(lines[at(s[3] + 5)], 2, "2");  // segment 1 ends on component 2, which names others
+    Set_Field(lines[at(s[3] + 6)], 6, "50"); // segment 2 starts on junction 50, not in use
+    Set_Field(lines[at(s[3] + 6)], 7, "3");
+    Set_Field(lines[at(s[11] + 1)], 3, "9"); // junction 1 lists segment 9, which does not name it
+    Started fresh;
+    ASSERT_EQ(Load_Circuit_Bytes(fresh.w, test::Join_Lines(lines), "old.trv"), std::nullopt);
+    const Eleman& e = fresh.w.c.eleman[5];
+    EXPECT_EQ(e.slot3, (EndRef{2, kKindComponent}));
+    EXPECT_EQ(fresh.w.c.nd_lines[1].lines[0], 9);
+    EXPECT_EQ(fresh.w.ui.Caption, "Veltro 1.0 - old.trv");
+}
+
+} // namespace
+} // namespace veltro

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "circuit_fixtures.h"
+#include "model/document.h"
+#include "motor/motor_panel.h"
+#include "support/bench_fixture.h"
+#include "support/circuit_builder.h"
+
+namespace veltro {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Read_Bytes;
+using test::Started;
+using test::TempDir;
+
+// An untitled document with one component and unsaved changes.
+struct Edited : Started {
+    Edited() {
+        test::CircuitBuilder(w).component(kContactor, 10, 4, "K1");
+        FileChanged(w, -1);
+    }
+};
+
+TEST(Document, CaptionCarriesOneMarkWhileChanged) {
+    Started s;
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File");
+    FileChanged(s.w, -1);
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
+    FileChanged(s.w, -1);
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
+    FileChanged(s.w, 0);
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File");
+    s.w.doc.changed = -1; // a caption without the mark only loses the flag
+    FileChanged(s.w, 0);
+    EXPECT_EQ(s.w.doc.changed, 0);
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File");
+}
+
+TEST(Document, NewOnAnUnchangedDocumentEmptiesItWithoutAsking) {
+    Started s;
+    test::Build_Fixture(s.w, "lamps_motor");
+    Circuit& c = s.w.c;
+    const int old_top = c.eleman_top;
+    c.eleman[static_cast<std::size_t>(old_top + 1)].slot1 =
+        EndRef{5, kKindSegment}; // owned by nothing
+    c.eleman_top = old_top + 1;
+    Show_Motor(s.w, true);
+    s.w.motor.M_option.Combo2[0].items = {"K1"};
+
+    Button_New(s.w);
+    EXPECT_TRUE(s.desk.prompts.empty());
+    for (int e = 1; e <= old_top + 1; ++e)
+        EXPECT_FALSE(c.eleman[static_cast<std::size_t>(e)].slot1.index) << e;
+    for (int i = 1; i <= kMaxComponents; ++i)
+        EXPECT_FALSE(c.k_in_use(i));
+    EXPECT_EQ(c.l.count(), 1);
+    EXPECT_EQ(c.nd.count(), 1);
+    EXPECT_EQ(c.r0_lines[0], 0);
+    // Numbering starts again from 1.
+    EXPECT_EQ(c.Load_K(), 1);
+    EXPECT_EQ(c.Load_Eleman(), 1);
+    EXPECT_EQ(c.Load_Line(), 1);
+    EXPECT_EQ(c.Load_Nd(), 1);
+    EXPECT_EQ(c.r[1].X1, 30);
+    EXPECT_EQ(c.r[1].Y2, 30);
+    EXPECT_EQ(s.w.ed.rung_y_max, 10);
+    EXPECT_TRUE(s.w.ed.Combo1.items.empty());
+    EXPECT_TRUE(s.w.motor.M_option.Combo2[0].items.empty());
+    EXPECT_EQ(s.w.motor.motor_type, 0);
+    EXPECT_EQ(s.w.motor.motor_k_label, (std::array<std::string, 3>{"", "", ""}));
+    EXPECT_FALSE(s.w.motor.M_option.Visible);
+    EXPECT_FALSE(s.w.ui.button(kTbMotor).Pressed);
+    EXPECT_EQ(s.w.doc.file_path, "");
+    EXPECT_EQ(s.w.doc.file_title, "New File");
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File");
+}
+
+enum class Command { New, Open, Exit };
+enum class Save { Written, DialogCancelled, Fails, NotAsked };
+
+struct PromptCase {
+    Command command;
+    int answer;
+    Save save;
+    bool goes_on;
+};
+
+// Unsaved work is lost only after an explicit No: Yes goes on only when the
+// save was written.
+TEST(Document, SavePromptAnswersForNewOpenAndExit) {
+    const PromptCase cases[] = {
+        {Command::New, kAnswerYes, Save::Written, true},
+        {Command::New, kAnswerYes, Save::DialogCancelled, false},
+        {Command::New, kAnswerYes, Save::Fails, false},
+        {Command::New, kAnswerNo, Save::NotAsked, true},
+        {Command::New, kAnswerCancel, Save::NotAsked, false},
+        {Command::Open, kAnswerYes, Save::Written, true},
+        {Command::Open, kAnswerYes, Save::DialogCancelled, false},
+        {Command::Open, kAnswerYes, Save::Fails, false},
+        {Command::Open, kAnswerNo, Save::NotAsked, true},
+        {Command::Open, kAnswerCancel, Save::NotAsked, false},
+        {Command::Exit, kAnswerYes, Save::Written, true},
+        {Command::Exit, kAnswerYes, Save::DialogCancelled, false},
+        {Command::Exit, kAnswerYes, Save::Fails, false},
+        {Command::Exit, kAnswerNo, Save::NotAsked, true},
+        {Command::Exit, kAnswerCancel, Save::NotAsked, false},
+    };
+    for (const PromptCase& c : cases) {
+        SCOPED_TRACE("command " + std::to_string(static_cast<int>(c.command)) + ", answer " +
+                     std::to_string(c.answer) + ", save " +
+                     std::to_string(static_cast<int>(c.save)));
+        Edited s;
+        TempDir dir;
+        const std::string target = dir.path("kept.trv");
+        s.desk.answers = {c.answer};
+        if (c.save == Save::Written) s.desk.save_names = {target};
+        if (c.save == Save::DialogCancelled) s.desk.save_names = {std::nullopt};
+        if (c.save == Save::Fails) s.desk.save_names = {dir.path("gone/kept.trv")};
+        s.desk.open_names = {test::Golden_Path("rung")};
+
+        switch (c.command) {
+        case Command::New:
+            Button_New(s.w);
+            break;
+        case Command::Open:
+            Button_Open(s.w);
+            break;
+        case Command::Exit:
+            Unload_App(s.w);
+            break;
+        }
+
+        ASSERT_EQ(s.desk.prompts.size(), 1u);
+        EXPECT_EQ(s.desk.prompts[0].text, "Do you want to save changes to \"New File\"");
+        EXPECT_EQ(s.desk.prompts[0].title, "Veltro");
+        EXPECT_EQ(s.desk.save_initial_names.size(), c.save == Save::NotAsked ? 0u : 1u);
+        EXPECT_EQ(fs::exists(target), c.save == Save::Written);
+        EXPECT_EQ(s.desk.messages.size(), c.save == Save::Fails ? 1u : 0u);
+        bool went_on = c.command == Command::New    ? !s.w.c.k_in_use(1)
+                       : c.command == Command::Open ? s.w.doc.file_title == "rung.trv"
+                                                    : s.desk.quit_count == 1;
+        EXPECT_EQ(went_on, c.goes_on);
+        if (!c.goes_on) {
+            EXPECT_TRUE(s.w.c.k_in_use(1));
+            EXPECT_EQ(s.w.doc.changed, -1);
+            EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
+            EXPECT_EQ(s.desk.quit_count, 0);
+        }
+    }
+}
+
+TEST(Document, SaveWithTheDialogCancelledKeepsTitleAndMark) {
+    Edited s;
+    s.desk.save_names = {std::nullopt};
+    EXPECT_FALSE(Button_Save(s.w));
+    EXPECT_EQ(s.w.doc.file_title, "New File");
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
+    EXPECT_EQ(s.w.doc.changed, -1);
+}
+
+TEST(Document, SaveNamesAnUntitledDocumentAsTypedAndSaveAsOffersTheLastName) {
+    Edited s;
+    TempDir dir;
+    s.desk.save_names = {dir.path("circuit")};
+    ASSERT_TRUE(Button_Save(s.w));
+    EXPECT_EQ(s.desk.save_initial_names, std::vector<std::string>{""});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"circuit"}); // no extension added
+    EXPECT_EQ(s.w.doc.file_path, dir.path("circuit"));
+    EXPECT_EQ(s.w.doc.file_title, "circuit");
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit");
+    EXPECT_EQ(s.w.doc.changed, 0);
+    EXPECT_EQ(s.w.doc.working_folder, dir.dir());
+    EXPECT_EQ(test::Split_Lines(Read_Bytes(dir.path("circuit")))[0],
+              "\"-\",\"Tarvo. ver:1.0.1 Last saved: 18.12.2026 14:00\"");
+
+    FileChanged(s.w, -1);
+    ASSERT_TRUE(Button_Save(s.w)); // a titled document saves without the dialog
+    EXPECT_EQ(s.desk.save_initial_names.size(), 1u);
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit");
+
+    FileChanged(s.w, -1);
+    s.desk.save_names = {std::nullopt};
+    EXPECT_FALSE(Button_Save_As(s.w));
+    EXPECT_EQ(s.desk.save_initial_names.back(), dir.path("circuit"));
+    EXPECT_EQ(s.w.doc.file_path, dir.path("circuit"));
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit*");
+}
+
+// Limits the size of files this process writes, as a full disk would.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST(Document, AFailedSaveKeepsTheOldFileAndTheMark) {
+    enum Failure { MissingFolder, DiskFull, TargetIsAFolder };
+    struct Case {
+        Failure failure;
+        const char* target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {MissingFolder, "gone/old.trv", "No such file or directory"},
+        {DiskFull, "old.trv", "File too large"},
+        {TargetIsAFolder, "folder", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        Edited s;
+        TempDir dir;
+        test::Write_Bytes(dir.path("old.trv"), "old contents");
+        fs::create_directory(dir.path("folder"));
+        const auto entries = dir.entries();
+        s.w.doc.file_path = dir.path(c.target);
+        bool saved = true;
+        if (c.failure == DiskFull) {
+            FileSizeLimit limit(16);
+            saved = Button_Save(s.w);
+        } else {
+            saved = Button_Save(s.w);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(s.desk.messages.size(), 1u);
+        EXPECT_EQ(s.desk.messages[0].text,
+                  "Cannot save \"" + dir.path(c.target) + "\": " + c.reason + ".");
+        EXPECT_EQ(s.desk.messages[0].title, "Veltro");
+        EXPECT_EQ(s.w.doc.changed, -1);
+        EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
+        EXPECT_EQ(Read_Bytes(dir.path("old.trv")), "old contents");
+        EXPECT_TRUE(fs::is_directory(dir.path("folder")));
+        EXPECT_EQ(dir.entries(), entries); // no temporary file left behind
+    }
+}
+
+TEST(Document, AReadOnlyFileIsReplacedKeepingItsPermissions) {
+    Edited s;
+    TempDir dir;
+    const std::string path = dir.path("locked.trv");
+    test::Write_Bytes(path, "old contents");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    s.w.doc.file_path = path;
+    ASSERT_TRUE(Button_Save(s.w));
+    EXPECT_NE(Read_Bytes(path), "old contents");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(s.w.doc.changed, 0);
+}
+
+TEST(Document, OpenReplacesTheDocumentAndShowsItsMotorCircuit) {
+    Started s;
+    const std::string motor_file = test::Golden_Path("lamps_motor");
+    s.desk.open_names = {std::nullopt, motor_file, test::Golden_Path("rung")};
+    Button_Open(s.w); // cancelled in the dialog: nothing changes
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File");
+
+    Show_Motor(s.w, true);
+    Button_Open(s.w);
+    EXPECT_TRUE(s.desk.messages.empty());
+    EXPECT_EQ(s.w.doc.file_path, motor_file);
+    EXPECT_EQ(s.w.doc.file_title, "lamps_motor.trv");
+    EXPECT_EQ(s.w.doc.last_dialog_name, motor_file);
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - lamps_motor.trv");
+    EXPECT_EQ(s.w.doc.changed, 0);
+    EXPECT_EQ(s.w.doc.save_stamp, "Tarvo. ver:1.0.1 Last saved: 18.12.2026 14:00");
+    EXPECT_EQ(s.w.motor.motor_type, 4);
+    EXPECT_TRUE(s.w.motor.M_option.Visible);
+    EXPECT_TRUE(s.w.ui.button(kTbMotor).Pressed);
+    EXPECT_FLOAT_EQ(s.w.motor.M_option.Left, 30.5f);
+
+    Button_Open(s.w); // a file without a motor circuit hides the panel
+    EXPECT_EQ(s.w.doc.file_title, "rung.trv");
+    EXPECT_FALSE(s.w.motor.M_option.Visible);
+}
+
+TEST(Document, ExitClosesThePrintDialogAndEnds) {
+    Started s;
+    s.w.print.Visible = true;
+    Unload_App(s.w);
+    EXPECT_TRUE(s.desk.prompts.empty());
+    EXPECT_FALSE(s.w.print.Visible);
+    EXPECT_EQ(s.desk.quit_count, 1);
+}
+
+} // namespace
+} // namespace veltro
