@@ -1,9 +1,12 @@
 #include "compiler/run_stop.h"
 
+#include <algorithm>
+
 #include "app/workbench.h"
 #include "compiler/net_numbering.h"
 #include "compiler/way_search.h"
 #include "editor/editor_commands.h"
+#include "model/val.h"
 #include "motor/motor_panel.h"
 
 namespace veltro {
@@ -26,8 +29,29 @@ void Lock_Editor(Workbench& w, bool run) {
     w.motor.M_option.Label8.Enabled = !run;
 }
 
+// A run starts with no coil held by hand, and with every motor slot of a time
+// relay armed like the relay's contacts.
+void Prepare_Run_State(Workbench& w) {
+    Circuit& c = w.c;
+    for (int i = 1; i <= c.k_top(); ++i)
+        if (c.k_in_use(i) && c.k_info[static_cast<std::size_t>(i)].k_type == kContactor)
+            c.k_info[static_cast<std::size_t>(i)].forced = 0;
+    for (std::size_t m = 0; m < 3; ++m) {
+        const std::string& slot = w.motor.motor_k_label[m];
+        for (int i = 1; i <= c.k_top(); ++i) {
+            int t = c.k_info[static_cast<std::size_t>(i)].k_type;
+            if (!c.k_in_use(i) || (t != kTimeDelayRelay && t != kInverseTimeDelayRelay)) continue;
+            if (slot.empty() || !c.Label1.exists(i) || c.Label1[i].Caption != slot) continue;
+            double time = c.label2.exists(i) ? Val(c.label2[i].Caption) : 0;
+            w.motor.relay_x[m] = round_even(std::clamp(time, -32768.0, 32767.0));
+            break;
+        }
+    }
+}
+
 void Start(Workbench& w) {
     w.running = -1;
+    Prepare_Run_State(w);
     w.comp.halted = false;
     w.ui.Timer1.Enabled = false;
     Deselect(w);

@@ -1,12 +1,21 @@
 #include "editor/surface_events.h"
 
 #include "app/workbench.h"
+#include "sim/simulation.h"
 
 namespace veltro {
 
-void k_MouseDown(Workbench&, int, int, int, float, float) {}
-void k_MouseMove(Workbench&, int, int, int, float, float) {}
-void k_MouseUp(Workbench&, int, int, int, float, float) {}
+void k_MouseDown(Workbench& w, int Index, int Button, int, float, float) {
+    if (w.running != 0) Run_k_MouseDown(w, Index, Button);
+}
+
+void k_MouseMove(Workbench& w, int Index, int, int, float, float) {
+    if (w.running != 0) Run_k_MouseMove(w, Index);
+}
+
+void k_MouseUp(Workbench& w, int Index, int Button, int, float, float) {
+    if (w.running != 0) Run_k_MouseUp(w, Index, Button);
+}
 void k_Click(Workbench&, int) {}
 void Label1_Click(Workbench&, int) {}
 void label2_Click(Workbench&, int) {}

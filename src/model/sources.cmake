@@ -2,6 +2,7 @@
 list(APPEND VELTRO_CORE_SOURCES
     model/cp1254.cpp
     model/rgb.cpp
+    model/val.cpp
     model/circuit.cpp
     model/document.cpp
     model/circuit_file_number.cpp

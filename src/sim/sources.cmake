@@ -1,4 +1,2 @@
-# Files of src/sim.
-list(APPEND VELTRO_CORE_SOURCES
-    sim/simulation.cpp
-)
+#Files of src / sim.
+list(APPEND VELTRO_CORE_SOURCES sim / cycle.cpp sim / relays.cpp sim / operator.cpp)

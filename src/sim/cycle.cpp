@@ -1,0 +1,143 @@
+#include "app/workbench.h"
+#include "motor/motor_panel.h"
+#include "sim/sim_common.h"
+#include "sim/simulation.h"
+
+namespace veltro {
+
+using sim::Is_Coil;
+using sim::Name_Of;
+
+namespace {
+
+void De_Energise(Circuit& c) {
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i)) continue;
+        KInfo& k = c.k_info[i];
+        bool coil = (k.k_type == kContactor && k.forced == 0) || k.k_type == kTimeDelayRelay ||
+                    k.k_type == kInverseTimeDelayRelay;
+        if (coil) {
+            k.state = 0;
+            sim::Show_Picture(c, i, false);
+        } else if (k.k_type == kLamp) {
+            k.state = 0;
+            if (ShapeCtl* disc = c.lamp.find(i)) disc->Visible = false;
+        }
+    }
+}
+
+void Clear_Segments(Circuit& c) {
+    // Only segments that are not black are touched, so an idle circuit costs nothing.
+    for (int s = 1; s <= c.line_top(); ++s) {
+        if (!c.line_in_use(s)) continue;
+        LineCtl* line = c.l.find(s);
+        if (line && line->BorderColor != colors::kBlack) {
+            line->BorderColor = colors::kBlack;
+            line->BorderWidth = 1;
+        }
+    }
+}
+
+bool Conducts(const Circuit& c, int i) {
+    const KInfo& k = c.k_info[i];
+    switch (k.k_type) {
+    case kContactor:
+    case kTimeDelayRelay:
+    case kInverseTimeDelayRelay:
+    case kLamp:
+        return true;
+    case kClosedSwitch:
+    case kStopButton:
+        return k.state != -1;
+    case kOpenSwitch:
+    case kStartButton:
+        return k.state != 0;
+    case kJogButton:
+    case kBorderKey: {
+        // The shown image is the normally closed contact, its hidden partner the normally open one.
+        const ImageCtl* img = c.k.find(i);
+        bool shown = img && img->Visible;
+        return shown ? k.state != -1 : k.state != 0;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Slot_Follows(int coil_type, int coil_state, int countdown_zero) {
+    switch (coil_type) {
+    case kContactor:
+        return true;
+    case kTimeDelayRelay:
+        return countdown_zero;
+    case kInverseTimeDelayRelay:
+        return coil_state == -1 || (coil_state == 0 && countdown_zero);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Activate_Way(Workbench& w, int way_index) {
+    if (way_index < 1 || way_index >= static_cast<int>(w.comp.way.size())) return;
+    const Way& way = w.comp.way[static_cast<std::size_t>(way_index)];
+    Circuit& c = w.c;
+    int count = std::min<int>(way.comp_count, static_cast<int>(way.comp.size()));
+    for (int n = 0; n < count; ++n) {
+        int i = way.comp[static_cast<std::size_t>(n)];
+        if (!c.k_in_use(i) || !Conducts(c, i)) return;
+    }
+    for (int n = 0; n < count; ++n) {
+        int i = way.comp[static_cast<std::size_t>(n)];
+        KInfo& k = c.k_info[i];
+        if (!Is_Coil(k.k_type) && k.k_type != kLamp) continue;
+        k.state = -1;
+        k.was_on = -1;
+        if (k.k_type == kLamp) {
+            if (ShapeCtl* disc = c.lamp.find(i)) disc->Visible = true;
+        } else {
+            sim::Show_Picture(c, i, true);
+        }
+    }
+    int lines = std::min<int>(way.line_count, static_cast<int>(way.line.size()));
+    for (int n = 0; n < lines; ++n) {
+        if (LineCtl* line = c.l.find(way.line[static_cast<std::size_t>(n)])) {
+            line->BorderColor = colors::kMagenta;
+            line->BorderWidth = 2;
+        }
+    }
+}
+
+void Activate_Contacts(Workbench& w) {
+    Circuit& c = w.c;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i) || !Is_Coil(c.k_info[i].k_type)) continue;
+        const KInfo& coil = c.k_info[i];
+        const std::string& name = Name_Of(c, i);
+        for (int j = 1; j <= c.k_top(); ++j) {
+            if (j == i || !c.k_in_use(j) || Name_Of(c, j) != name) continue;
+            bool zero = Val(sim::Value_Text(c, j)) == 0;
+            if (Slot_Follows(coil.k_type, coil.state, zero)) c.k_info[j].state = coil.state;
+            sim::Show_Picture(c, j, c.k_info[j].state == -1);
+        }
+        if (w.motor.motor_type <= 0) continue;
+        for (std::size_t m = 0; m < 3; ++m) {
+            if (w.motor.motor_k_label[m] != name) continue;
+            if (Slot_Follows(coil.k_type, coil.state, w.motor.relay_x[m] == 0))
+                w.motor.motor_k_state[m] = coil.state;
+        }
+    }
+}
+
+void Update_Action(Workbench& w) {
+    De_Energise(w.c);
+    Clear_Segments(w.c);
+    int last = std::min(w.comp.way_count, static_cast<int>(w.comp.way.size()) - 1);
+    for (int wi = 1; wi <= last; ++wi)
+        if (w.comp.way[static_cast<std::size_t>(wi)].comp_count != 0) Activate_Way(w, wi);
+    Activate_Contacts(w);
+    Update_Motor(w);
+}
+
+} // namespace veltro

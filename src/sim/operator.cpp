@@ -1,0 +1,88 @@
+#include "app/workbench.h"
+#include "motor/motor_panel.h"
+#include "sim/sim_common.h"
+#include "sim/simulation.h"
+
+namespace veltro {
+
+namespace {
+
+bool Is_Push(int t) {
+    return t == kStartButton || t == kStopButton;
+}
+bool Is_Pair(int t) {
+    return t == kJogButton || t == kBorderKey;
+}
+
+// The hidden partner of a jog button or limit switch, 0 when the link is broken.
+int Partner_Of(const Circuit& c, int shown) {
+    double v = Val(sim::Value_Text(c, shown));
+    int p = (v >= 1 && v <= kMaxComponents) ? static_cast<int>(v) : 0;
+    if (p == shown || !c.k_in_use(p) || c.k_info[p].k_type != c.k_info[shown].k_type) return 0;
+    return p;
+}
+
+// Runs a cycle; false when it ended the run (a motor fault), after which the
+// handler must stop.
+bool Cycle(Workbench& w) {
+    Update_Action(w);
+    return w.running != 0;
+}
+
+} // namespace
+
+void Run_k_MouseDown(Workbench& w, int Index, int Button) {
+    Circuit& c = w.c;
+    if (w.running == 0 || !c.k_in_use(Index)) return;
+    KInfo& k = c.k_info[Index];
+    if (Is_Push(k.k_type)) {
+        if (Button == 2) w.sim.held_k = k.state;
+        k.state = -1;
+        sim::Show_Picture(c, Index, true);
+        Cycle(w);
+    } else if (Is_Pair(k.k_type)) {
+        if (Button == 2) w.sim.held_k = k.state;
+        // The normally closed contact opens a cycle before the normally open one closes.
+        k.state = -1;
+        if (!Cycle(w)) return;
+        if (int p = Partner_Of(c, Index)) c.k_info[p].state = -1;
+        sim::Show_Picture(c, Index, true);
+        Cycle(w);
+    } else if (k.k_type == kContactor) {
+        k.forced = 1;
+        k.state = -1;
+        sim::Show_Picture(c, Index, true);
+        Activate_Contacts(w);
+        Update_Motor(w);
+    }
+}
+
+void Run_k_MouseUp(Workbench& w, int Index, int Button) {
+    Circuit& c = w.c;
+    if (w.running == 0 || !c.k_in_use(Index)) return;
+    KInfo& k = c.k_info[Index];
+    if (Is_Push(k.k_type)) {
+        if (Button == 1 || w.sim.held_k != 0) {
+            sim::Show_Picture(c, Index, false);
+            k.state = 0;
+        }
+        Cycle(w);
+    } else if (Is_Pair(k.k_type)) {
+        if (Button != 1 && w.sim.held_k == 0) return; // latched: the pair stays operated
+        if (int p = Partner_Of(c, Index)) c.k_info[p].state = 0;
+        if (!Cycle(w)) return;
+        k.state = 0;
+        sim::Show_Picture(c, Index, false);
+        Cycle(w);
+    } else if (k.k_type == kContactor) {
+        k.forced = 0;
+    }
+}
+
+void Run_k_MouseMove(Workbench& w, int Index) {
+    if (!w.c.k_in_use(Index)) return;
+    int t = w.c.k_info[Index].k_type;
+    if (t == kContactor || Is_Push(t) || Is_Pair(t)) w.ui.MousePointer = Pointer::Hand;
+}
+
+} // namespace veltro

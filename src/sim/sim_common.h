@@ -1,0 +1,34 @@
+#pragma once
+// Small readers of the circuit shared by the simulation files.
+
+#include <string>
+
+#include "app/workbench.h"
+#include "model/val.h"
+
+namespace veltro::sim {
+
+inline bool Is_Coil(int t) {
+    return t == kContactor || t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
+}
+inline bool Is_Contact(int t) {
+    return t == kClosedSwitch || t == kOpenSwitch;
+}
+
+inline const std::string& Name_Of(const Circuit& c, int i) {
+    static const std::string kNone;
+    const LabelCtl* l = c.Label1.find(i);
+    return l ? l->Caption : kNone;
+}
+
+inline const std::string& Value_Text(const Circuit& c, int i) {
+    static const std::string kNone;
+    const LabelCtl* l = c.label2.find(i);
+    return l ? l->Caption : kNone;
+}
+
+inline void Show_Picture(Circuit& c, int i, bool active) {
+    if (ImageCtl* img = c.k.find(i)) img->Picture = c.k_info[i].k_type + (active ? 10 : 0);
+}
+
+} // namespace veltro::sim

@@ -1,0 +1,109 @@
+#include "sim_fixture.h"
+
+namespace veltro::test {
+namespace {
+
+TEST_F(SimTest, SealInStartsWithThePressAndStopsWithTheStopButton) {
+    SealIn s = Build_Seal_In();
+    run();
+    press(s.start);
+    // The coil pulls in in the press's own cycle; its contact follows at the cycle's end.
+    EXPECT_EQ(state(s.coil), -1);
+    EXPECT_EQ(picture(s.coil), 11);
+    EXPECT_EQ(state(s.seal), -1);
+    EXPECT_EQ(picture(s.seal), 13);
+    release(s.start);
+    EXPECT_EQ(picture(s.start), 4);
+    cycle(5);
+    EXPECT_EQ(state(s.coil), -1);
+    EXPECT_EQ(info(s.coil).was_on, -1);
+
+    press(s.stop);
+    EXPECT_EQ(state(s.coil), 0);
+    EXPECT_EQ(state(s.seal), 0);
+    EXPECT_EQ(picture(s.stop), 15);
+    release(s.stop);
+    cycle(3);
+    EXPECT_EQ(state(s.coil), 0);
+    EXPECT_EQ(picture(s.coil), 1);
+    EXPECT_EQ(info(s.coil).was_on, -1); // only leaving run mode clears it
+}
+
+TEST_F(SimTest, ConductingWaysAreMagentaAndThickTheOthersBlackAndThin) {
+    int s1 = b.component(kStartButton, 5, 4, "S1");
+    int s2 = b.component(kStartButton, 5, 8, "S2");
+    int k1 = b.component(kContactor, 18, 4, "K1");
+    int n = b.junctionAt(12, 5);
+    auto w1 = b.connect(b.left(s1), b.leftRail());
+    auto w2 = b.connect(b.left(s2), b.leftRail());
+    auto m1 = b.connect(b.right(s1), b.junction(n));
+    auto m2 = b.wire(b.right(s2), {{12, 9}}, b.junction(n));
+    auto shared = b.connect(b.left(k1), b.junction(n));
+    auto out = b.connect(b.right(k1), b.rightRail());
+    run();
+    int ways = 0;
+    for (int wi = 1; wi <= w.comp.way_count; ++wi)
+        ways += w.comp.way[wi].comp_count != 0;
+    ASSERT_EQ(ways, 2);
+    press(s1, 2); // latched: stays pressed
+    release(s1, 2);
+    cycle();
+    auto look = [&](const std::vector<int>& segs, Rgb colour, int width) {
+        for (int seg : segs) {
+            EXPECT_EQ(w.c.l[seg].BorderColor, colour) << "segment " << seg;
+            EXPECT_EQ(w.c.l[seg].BorderWidth, width) << "segment " << seg;
+        }
+    };
+    for (const auto* segs : {&w1, &m1, &shared, &out})
+        look(*segs, colors::kMagenta, 2);
+    for (const auto* segs : {&w2, &m2})
+        look(*segs, colors::kBlack, 1);
+    click(s1, 2); // let go
+    cycle();
+    for (const auto* segs : {&w1, &w2, &m1, &m2, &shared, &out})
+        look(*segs, colors::kBlack, 1);
+}
+
+TEST_F(SimTest, ALampShowsItsDiscOnlyWhileItsWayConducts) {
+    int s1 = b.component(kStartButton, 5, 4, "S1");
+    int h1 = b.component(kLamp, 15, 4, "H1");
+    w.c.lamp[h1].FillColor = Rgb::fromBgr(0x00FF00);
+    series(s1, h1);
+    run();
+    cycle();
+    EXPECT_FALSE(w.c.lamp[h1].Visible);
+    press(s1);
+    EXPECT_TRUE(w.c.lamp[h1].Visible);
+    EXPECT_EQ(w.c.lamp[h1].FillColor, Rgb::fromBgr(0x00FF00));
+    EXPECT_EQ(picture(h1), 10);
+    release(s1);
+    EXPECT_FALSE(w.c.lamp[h1].Visible);
+}
+
+TEST_F(SimTest, StopAfterARunClearsEveryTraceAndTheNextRunStartsClean) {
+    SealIn s = Build_Seal_In();
+    int k2 = b.component(kContactor, 18, 12, "K2");
+    int s2 = b.component(kStartButton, 5, 12, "S2");
+    series(s2, k2);
+    run();
+    click(s.start);
+    press(k2); // held by hand when the run ends
+    Button_Run(w);
+    EXPECT_EQ(w.running, 0);
+    EXPECT_EQ(state(s.coil), 0);
+    EXPECT_EQ(picture(s.coil), 1);
+    EXPECT_EQ(picture(s.seal), 3);
+    for (int seg = 1; seg <= w.c.line_top(); ++seg)
+        if (w.c.line_in_use(seg)) {
+            EXPECT_EQ(w.c.l[seg].BorderColor, colors::kBlack);
+        }
+    run();
+    // Nobody holds K2 in the new run: it drops at the first tick.
+    EXPECT_EQ(info(k2).forced, 0);
+    cycle();
+    EXPECT_EQ(state(k2), 0);
+    EXPECT_EQ(state(s.coil), 0);
+}
+
+} // namespace
+} // namespace veltro::test
