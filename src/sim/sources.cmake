@@ -1,2 +1,6 @@
-#Files of src / sim.
-list(APPEND VELTRO_CORE_SOURCES sim / cycle.cpp sim / relays.cpp sim / operator.cpp)
+# Files of src/sim.
+list(APPEND VELTRO_CORE_SOURCES
+    sim/cycle.cpp
+    sim/relays.cpp
+    sim/operator.cpp
+)
