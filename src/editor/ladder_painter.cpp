@@ -67,7 +67,13 @@ void paintLine(QPainter& p, const LineCtl& line, const Mapper& m) {
     QPen pen(qc(line.BorderColor), std::max(1.0, m.px(line.BorderWidth)),
              penStyle(line.BorderStyle), Qt::SquareCap);
     p.setPen(pen);
-    p.drawLine(m.pt(line.X1, line.Y1), m.pt(line.X2, line.Y2));
+    QPointF a = m.pt(line.X1, line.Y1), b = m.pt(line.X2, line.Y2);
+    // An odd-width line along a pixel edge would smear over two rows; centre it on one.
+    if (static_cast<int>(std::lround(pen.widthF())) % 2 == 1) {
+        if (line.Y1 == line.Y2) a.ry() += 0.5, b.ry() += 0.5;
+        if (line.X1 == line.X2) a.rx() += 0.5, b.rx() += 0.5;
+    }
+    p.drawLine(a, b);
 }
 
 void paintShape(QPainter& p, const ShapeCtl& s, const Mapper& m) {

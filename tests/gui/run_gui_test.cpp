@@ -1,0 +1,69 @@
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "editor/plane_view.h"
+#include "support/circuit_builder.h"
+
+namespace veltro {
+namespace {
+
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Mouse(QWidget* view, QEvent::Type type, QPointF at) {
+    QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+}
+
+TEST(RunOnScreen, PressingTheStartButtonLightsTheSealedInRungUntilStop) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(800, 600);
+    win.show();
+    Workbench& w = win.bench();
+    test::CircuitBuilder b(w);
+    int start = b.component(kStartButton, 8, 4, "S1");
+    int coil = b.component(kContactor, 18, 4, "K1");
+    int seal = b.component(kOpenSwitch, 8, 8, "K1");
+    int n1 = b.junctionAt(6, 5), n2 = b.junctionAt(14, 5);
+    b.connect(b.junction(n1), b.leftRail());
+    b.connect(b.left(start), b.junction(n1));
+    b.connect(b.right(start), b.junction(n2));
+    b.wire(b.left(seal), {{6, 9}}, b.junction(n1));
+    b.wire(b.right(seal), {{14, 9}}, b.junction(n2));
+    b.connect(b.left(coil), b.junction(n2));
+    b.connect(b.right(coil), b.rightRail());
+    win.syncFromCore();
+
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, -1);
+    PlaneView* view = win.view();
+    QPointF button = view->unitsToPixels(9, 5);
+    Mouse(view, QEvent::MouseButtonPress, button);
+    Mouse(view, QEvent::MouseButtonRelease, button);
+    Wait(350); // a few ticks of the real cycle timer
+    EXPECT_EQ(w.c.k_info[coil].state, -1);
+    QPointF on_wire = view->unitsToPixels(24, 5); // between the coil and the right rail
+    QImage shot = view->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(on_wire.toPoint()), QColor(255, 0, 255));
+
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, 0);
+    shot = view->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(on_wire.toPoint()), QColor(0, 0, 0));
+    (void)seal;
+}
+
+} // namespace
+} // namespace veltro
