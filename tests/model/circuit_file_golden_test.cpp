@@ -140,6 +140,22 @@ TEST_P(GoldenFile, OlderLayoutYieldsTheSameCircuit) {
     EXPECT_EQ(Saved_Text(older), Saved_Text(stamped));
 }
 
+TEST(OlderLayout, AFileOfAnEarlierReleaseOpensAndSavesWithAStampLine) {
+    const std::string path = std::string(VELTRO_TEST_DATA) + "/older_layout.trv";
+    const std::string older = Read_Bytes(path);
+    const std::string stamp = "\"-\",\"Tarvo. ver:1.0.1 Last saved: 18.12.2026 14:00\"\r\n";
+    Started s;
+    ASSERT_EQ(Load_Circuit_File(s.w, path), std::nullopt);
+    EXPECT_EQ(Saved_Text(s), stamp + older);
+
+    // Only the integer part of the first field counts.
+    auto lines = test::Split_Lines(older);
+    lines[0].insert(lines[0].find(','), ".9");
+    Started fraction;
+    ASSERT_EQ(Load_Circuit_Bytes(fraction.w, test::Join_Lines(lines), "older.trv"), std::nullopt);
+    EXPECT_EQ(Saved_Text(fraction), stamp + older);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFile, ::testing::ValuesIn(test::Fixture_Names()));
 
 } // namespace
