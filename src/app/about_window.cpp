@@ -42,7 +42,7 @@ AboutWindow::AboutWindow(Desktop& desktop, QWidget* main_window)
                           this);
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version_->setStyleSheet("color: white; font-weight: bold;");
-    version_->setGeometry(px(2400), px(900), px(3360), px(300));
+    version_->setGeometry(px(2400), px(780), px(3360), px(300));
     band_ = new QWidget(this);
     band_->setGeometry(px(240), px(1200), px(5520), px(3700 - 1200 + 800));
     band_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -108,26 +108,29 @@ void AboutWindow::paintEvent(QPaintEvent*) {
     g.setColorAt(0, QColor(24, 48, 96));
     g.setColorAt(1, QColor(70, 20, 90));
     p.fillRect(rect(), g);
-    // A rung of the ladder across the top, in the colours of a running circuit.
-    const double u = px(150);
-    QPen rail(QColor(192, 0, 0), 3);
-    p.setPen(rail);
-    p.drawLine(QPointF(2 * u, u), QPointF(2 * u, 6 * u));
-    p.drawLine(QPointF(width() - 2 * u, u), QPointF(width() - 2 * u, 6 * u));
+    // A live rung across the top: rails, a pressed start button and an energised coil.
+    const double y = 24, box = 28;
+    p.setPen(QPen(QColor(192, 0, 0), 3));
+    p.drawLine(QPointF(16, 8), QPointF(16, 40));
+    p.drawLine(QPointF(width() - 16, 8), QPointF(width() - 16, 40));
+    const double x1 = width() * 0.3, x2 = width() * 0.7;
     p.setPen(QPen(QColor(255, 0, 255), 2));
-    p.drawLine(QPointF(2 * u, 3.5 * u), QPointF(6 * u, 3.5 * u));
-    p.drawLine(QPointF(8 * u, 3.5 * u), QPointF(width() - 8 * u, 3.5 * u));
-    p.drawLine(QPointF(width() - 6 * u, 3.5 * u), QPointF(width() - 2 * u, 3.5 * u));
-    p.fillRect(QRectF(6 * u, 2.5 * u, 2 * u, 2 * u), QColor(255, 255, 255, 230));
-    paintComponentPicture(p, QRectF(6 * u, 2.5 * u, 2 * u, 2 * u), 14);
-    p.fillRect(QRectF(width() - 8 * u, 2.5 * u, 2 * u, 2 * u), QColor(255, 255, 255, 230));
-    paintComponentPicture(p, QRectF(width() - 8 * u, 2.5 * u, 2 * u, 2 * u), 11);
+    p.drawLine(QPointF(16, y), QPointF(x1 - box / 2, y));
+    p.drawLine(QPointF(x1 + box / 2, y), QPointF(x2 - box / 2, y));
+    p.drawLine(QPointF(x2 + box / 2, y), QPointF(width() - 16, y));
+    for (auto [x, picture] : {std::pair{x1, 14}, std::pair{x2, 11}}) {
+        QRectF r(x - box / 2, y - box / 2, box, box);
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), 3, 3);
+        paintComponentPicture(p, r, picture);
+    }
     QFont f = font();
-    f.setPointSize(22);
+    f.setPointSize(20);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 4.2 * u, width() - 2 * u, 2 * u), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(16, 42, width() / 2.0, 36), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Veltro"));
 }
 
