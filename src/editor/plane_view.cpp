@@ -9,6 +9,7 @@
 #include "app/workbench.h"
 #include "editor/ladder_painter.h"
 #include "editor/surface_events.h"
+#include "motor/motor_panel_widget.h"
 
 namespace veltro {
 
@@ -54,6 +55,7 @@ PlaneView::PlaneView(Workbench& w, std::function<void()> after_event, QWidget* p
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    motor_panel_ = new MotorPanelWidget(w_, after_event_, this);
 }
 
 void PlaneView::setZoom(double zoom) {
@@ -89,6 +91,7 @@ void PlaneView::syncFromCore() {
     last_left_ = w_.ui.plane_left;
     last_top_ = w_.ui.plane_top;
     last_zoom_ = zoom_;
+    motor_panel_->syncFromCore(pxPerUnit(), unitsToPixels(0, 0));
     applyPointer();
 }
 

@@ -10,6 +10,7 @@
 namespace veltro {
 
 class Workbench;
+class MotorPanelWidget;
 
 class PlaneView : public QWidget {
     Q_OBJECT
@@ -26,6 +27,7 @@ class PlaneView : public QWidget {
     void syncFromCore();
     QPointF unitsToPixels(float x, float y) const;
     QPointF pixelsToUnits(QPointF px) const;
+    MotorPanelWidget* motorPanel() const { return motor_panel_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -55,6 +57,7 @@ class PlaneView : public QWidget {
     SceneSnapshot shown_;
     float last_left_ = 0, last_top_ = 0;
     double last_zoom_ = 1.0;
+    MotorPanelWidget* motor_panel_ = nullptr; // floats above the circuit
 };
 
 } // namespace veltro

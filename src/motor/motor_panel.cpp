@@ -1,26 +1,109 @@
 #include "motor/motor_panel.h"
 
 #include "app/workbench.h"
+#include "model/document.h"
 
 namespace veltro {
+
+namespace {
+
+// How many slot lists each circuit of the list shows (slots 0 upwards).
+constexpr std::array<int, kMotorCircuits> kSlotsShown{0, 2, 1, 2, 3, 2, 2, 3, 2, 1};
+
+std::string Placeholder(std::size_t slot) {
+    return "Empty " + std::to_string(slot + 1);
+}
+
+void Show_Names_In_Picture(MotorState& m, std::size_t slot, const std::string& caption) {
+    ControlArray<MotorLabel>& labels = m.slot_labels[slot];
+    for (int i = 0; i <= labels.highest(); ++i)
+        if (MotorLabel* l = labels.find(i); l && l->Tag == m.motor_type) l->Caption = caption;
+}
+
+} // namespace
+
+void Select_Slot_Names(Workbench& w) {
+    MotorState& m = w.motor;
+    for (std::size_t s = 0; s < 3; ++s) {
+        ListCtl& list = m.M_option.Combo2[s];
+        list.ListIndex = -1;
+        if (m.motor_k_label[s].empty()) continue;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            if (list.items[i] == m.motor_k_label[s]) {
+                list.ListIndex = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+}
 
 void Button_motor(Workbench& w) {
     Show_Motor(w, !w.motor.M_option.Visible);
 }
 
 void Show_Motor(Workbench& w, bool b) {
-    w.motor.M_option.Visible = b;
+    MotorState& m = w.motor;
+    m.M_option.Visible = b;
     w.ui.button(kTbMotor).Pressed = b;
     w.ui.menus.mnuViewMotor.Checked = b;
+    if (!b) return;
+    const bool listed = m.motor_type >= 0 && m.motor_type < kMotorCircuits;
+    m.M_option.List1.ListIndex = listed ? m.motor_type : -1;
+    List1_Click(w);
+    Set_Motor_Combo(w);
+    Select_Slot_Names(w);
+    if (m.motor_type > 0) Motor_Options_Combo_to_Label(w);
 }
 
-void Min_m_option(Workbench&) {}
+void Set_Motor_Combo(Workbench& w) {
+    for (ListCtl& list : w.motor.M_option.Combo2) {
+        list.items = w.ed.Combo1.items;
+        list.ListIndex = -1;
+    }
+}
+
+void List1_Click(Workbench& w) {
+    MotorPanel& p = w.motor.M_option;
+    p.label3.Caption = p.List1.selectedText();
+    const int n = p.List1.ListIndex;
+    const int shown = n >= 0 && n < kMotorCircuits ? n : 0;
+    for (int i = 0; i < kMotorCircuits; ++i)
+        p.Motor_Visible[static_cast<std::size_t>(i)] = i == shown;
+    const int slots = kSlotsShown[static_cast<std::size_t>(shown)];
+    for (int s = 0; s < 3; ++s)
+        p.Combo2[static_cast<std::size_t>(s)].Visible = s < slots;
+}
+
+void Command1_Click(Workbench& w) {
+    MotorState& m = w.motor;
+    const int selected = m.M_option.List1.ListIndex;
+    if (m.motor_type != selected) {
+        m.motor_type = selected;
+        FileChanged(w, -1);
+    }
+    if (m.motor_type > 0)
+        Motor_Options_Combo_to_Label(w);
+    else
+        Show_Motor(w, false);
+    Min_m_option(w);
+}
 
 void Command2_Click(Workbench& w) {
     Show_Motor(w, true);
     if (w.motor.motor_type <= 0) Show_Motor(w, false);
     Min_m_option(w);
 }
-void Update_Motor(Workbench&) {}
+
+void Motor_Options_Combo_to_Label(Workbench& w) {
+    MotorState& m = w.motor;
+    for (std::size_t s = 0; s < 3; ++s) {
+        const ListCtl& list = m.M_option.Combo2[s];
+        const std::string chosen = list.selectedText();
+        // A hidden slot list keeps the slot's old name.
+        if (list.Visible && !chosen.empty()) m.motor_k_label[s] = chosen;
+        const std::string& name = m.motor_k_label[s];
+        Show_Names_In_Picture(m, s, name.empty() ? Placeholder(s) : name);
+    }
+}
 
 } // namespace veltro

@@ -1,0 +1,16 @@
+#pragma once
+// The motor circuit during a run: live conductors and resistors turn red,
+// the rotor marker turns, and wiring faults end the run.
+
+namespace veltro {
+
+class Workbench;
+
+// Redraws the shown circuit for the slot states motor_k_state(0..2); runs at
+// the end of every simulation cycle and once more on leaving run mode.
+void Update_Motor(Workbench& w);
+// Draws conductor group 1, 2 or 3 of the shown circuit red (red == -1) or
+// black (any other value).
+void Change_motor_line_color(Workbench& w, int group, int red);
+
+} // namespace veltro

@@ -1,0 +1,337 @@
+#include "motor/motor_panel_widget.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "app/workbench.h"
+#include "editor/surface_events.h"
+#include "motor/motor_diagram_painter.h"
+#include "motor/motor_panel.h"
+
+namespace veltro {
+
+namespace {
+
+// Places of the controls, in twips inside the panel (or inside the frame).
+const QRectF kImage2(30, 30, 5715, 405);
+const QRectF kLabel9(150, 105, 3000, 255);
+constexpr double kLabel8Top = 90, kLabel8Width = 300, kLabel8Height = 285;
+const QRectF kLabel3(60, 450, 3435, 195);
+const QRectF kMotor(60, 645, kMotorPictureWidth, kMotorPictureHeight);
+const QRectF kFrame1(3600, 450, 2100, 3855);
+const QRectF kList1(90, 255, 1920, 1800);
+constexpr double kComboTop = 2160, kComboStep = 390, kComboHeight = 330;
+const QRectF kCommand1(90, 3360, 900, 375);
+const QRectF kCommand2(1110, 3360, 900, 375);
+constexpr double kFontTwips = 150;
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QColor qc(Rgb c) {
+    return {c.r, c.g, c.b};
+}
+
+int buttonsCode(Qt::MouseButtons b) {
+    int code = 0;
+    if (b & Qt::LeftButton) code |= kMouseLeft;
+    if (b & Qt::RightButton) code |= kMouseRight;
+    if (b & Qt::MiddleButton) code |= kMouseMiddle;
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    int code = 0;
+    if (m & Qt::ShiftModifier) code |= kShiftKey;
+    if (m & Qt::ControlModifier) code |= kCtrlKey;
+    if (m & Qt::AltModifier) code |= kAltKey;
+    return code;
+}
+
+} // namespace
+
+// One drawn control of the panel: paints itself through `paint` and hands
+// its mouse events, with twips inside itself, to `mouse`.
+class PanelPart : public QWidget {
+  public:
+    enum class Event { Down, Move, Click };
+    using Paint = std::function<void(QPainter&, const PanelPart&)>;
+    using Mouse = std::function<void(Event, int button, int shift, QPointF twips)>;
+
+    PanelPart(QWidget* parent, Paint paint, Mouse mouse, const double& scale)
+        : QWidget(parent), paint_(std::move(paint)), mouse_(std::move(mouse)), scale_(scale) {
+        setMouseTracking(static_cast<bool>(mouse_));
+        if (!mouse_) setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QString text;
+    QColor back;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paint_(p, *this);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        send(Event::Down, buttonsCode(e->button()), e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        send(Event::Move, buttonsCode(e->buttons()), e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            send(Event::Click, kMouseLeft, e);
+    }
+
+  private:
+    void send(Event ev, int button, QMouseEvent* e) {
+        e->accept();
+        if (!mouse_ || scale_ <= 0) return;
+        mouse_(ev, button, shiftCode(e->modifiers()), e->position() / scale_);
+    }
+    Paint paint_;
+    Mouse mouse_;
+    const double& scale_;
+};
+
+MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_event, QWidget* parent)
+    : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    using Event = PanelPart::Event;
+
+    image2_ = new PanelPart(
+        this,
+        [](QPainter& p, const PanelPart& self) {
+            QLinearGradient g(0, 0, self.width(), 0);
+            g.setColorAt(0, QColor(0, 0, 128));
+            g.setColorAt(1, QColor(16, 132, 208));
+            p.fillRect(self.rect(), g);
+        },
+        [this](Event ev, int b, int s, QPointF t) {
+            if (ev == Event::Down)
+                forward([&] { Image2_MouseDown(w_, b, s, float(t.x()), float(t.y())); });
+            if (ev == Event::Move)
+                forward([&] { Image2_MouseMove(w_, b, s, float(t.x()), float(t.y())); });
+        },
+        scale_);
+    label9_ = new PanelPart(
+        this,
+        [](QPainter& p, const PanelPart& self) {
+            QFont f = self.font();
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(self.rect(), Qt::AlignLeft | Qt::AlignVCenter, self.text);
+        },
+        [this](Event ev, int b, int s, QPointF t) {
+            if (ev == Event::Down)
+                forward([&] { Label9_MouseDown(w_, b, s, float(t.x()), float(t.y())); });
+            if (ev == Event::Move)
+                forward([&] { Label9_MouseMove(w_, b, s, float(t.x()), float(t.y())); });
+        },
+        scale_);
+    label8_ = new PanelPart(
+        this,
+        [](QPainter& p, const PanelPart& self) {
+            p.fillRect(self.rect(), self.back);
+            p.setPen(QColor(0, 0, 0));
+            p.drawRect(self.rect().adjusted(0, 0, -1, -1));
+            p.setPen(self.isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+            p.drawText(self.rect(), Qt::AlignCenter, self.text);
+        },
+        [this](Event ev, int b, int s, QPointF t) {
+            if (ev == Event::Move)
+                forward([&] { Label8_MouseMove(w_, b, s, float(t.x()), float(t.y())); });
+            if (ev == Event::Click) forward([&] { Label8_Click(w_); });
+        },
+        scale_);
+    label3_ = new PanelPart(
+        this,
+        [](QPainter& p, const PanelPart& self) {
+            QFont f = self.font();
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(QColor(0, 0, 0));
+            p.drawText(self.rect(), Qt::AlignLeft | Qt::AlignVCenter, self.text);
+        },
+        {}, scale_);
+    motor_ = new PanelPart(
+        this,
+        [this](QPainter& p, const PanelPart& self) {
+            const MotorPanel& panel = w_.motor.M_option;
+            int shown = 0;
+            for (int i = 0; i < kMotorCircuits; ++i)
+                if (panel.Motor_Visible[static_cast<std::size_t>(i)]) shown = i;
+            paintMotorDiagram(p, w_.motor, shown, QRectF(self.rect()));
+            p.setPen(QColor(128, 128, 128));
+            p.drawRect(self.rect().adjusted(0, 0, -1, -1));
+        },
+        {}, scale_);
+
+    frame_ = new QGroupBox(this);
+    list_ = new QListWidget(frame_);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (syncing_) return;
+        forward([&] {
+            w_.motor.M_option.List1.ListIndex = row;
+            List1_Click(w_);
+        });
+    });
+    for (std::size_t m = 0; m < combos_.size(); ++m) {
+        combos_[m] = new QComboBox(frame_);
+        connect(combos_[m], &QComboBox::activated, this, [this, m](int index) {
+            forward([&] { w_.motor.M_option.Combo2[m].ListIndex = index; });
+        });
+    }
+    ok_ = new QPushButton(frame_);
+    cancel_ = new QPushButton(frame_);
+    connect(ok_, &QPushButton::clicked, this, [this] { forward([&] { Command1_Click(w_); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { forward([&] { Command2_Click(w_); }); });
+    hide();
+}
+
+QWidget* MotorPanelWidget::titleBar() const {
+    return image2_;
+}
+QWidget* MotorPanelWidget::titleText() const {
+    return label9_;
+}
+QWidget* MotorPanelWidget::toggle() const {
+    return label8_;
+}
+QWidget* MotorPanelWidget::picture() const {
+    return motor_;
+}
+
+void MotorPanelWidget::forward(const std::function<void()>& handler) {
+    handler();
+    if (after_event_) after_event_();
+}
+
+void MotorPanelWidget::relayout() {
+    const double s = scale_;
+    auto px = [s](const QRectF& r) {
+        return QRect(
+            QPoint(int(std::lround(r.left() * s)), int(std::lround(r.top() * s))),
+            QPoint(int(std::lround(r.right() * s)) - 1, int(std::lround(r.bottom() * s)) - 1));
+    };
+    QFont f = font();
+    f.setPixelSize(std::max(6, int(std::lround(kFontTwips * s))));
+    setFont(f);
+    image2_->setGeometry(px(kImage2));
+    label9_->setGeometry(px(kLabel9));
+    label3_->setGeometry(px(kLabel3));
+    motor_->setGeometry(px(kMotor));
+    frame_->setGeometry(px(kFrame1));
+    list_->setGeometry(px(kList1));
+    for (std::size_t m = 0; m < combos_.size(); ++m)
+        combos_[m]->setGeometry(px(QRectF(kList1.left(), kComboTop + double(m) * kComboStep,
+                                          kList1.width(), kComboHeight)));
+    ok_->setGeometry(px(kCommand1));
+    cancel_->setGeometry(px(kCommand2));
+}
+
+void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px) {
+    const MotorPanel& p = w_.motor.M_option;
+    syncing_ = true;
+    const double s = px_per_unit / 150.0;
+    if (s != scale_) {
+        scale_ = s;
+        relayout();
+    }
+    const QRect g(int(std::lround(plane_origin_px.x() + p.Left * px_per_unit)),
+                  int(std::lround(plane_origin_px.y() + p.Top * px_per_unit)),
+                  int(std::lround(p.Width * px_per_unit)),
+                  int(std::lround(p.Height * px_per_unit)));
+    if (geometry() != g) setGeometry(g);
+
+    label8_->setGeometry(int(std::lround(p.Label8_LeftTwips * s)), int(std::lround(kLabel8Top * s)),
+                         int(std::lround(kLabel8Width * s)), int(std::lround(kLabel8Height * s)));
+    label8_->text = q(p.Label8.Caption);
+    label8_->back = qc(p.Label8.BackColor);
+    label8_->setToolTip(q(p.Label8.ToolTipText));
+    label8_->setEnabled(p.Label8.Enabled);
+    label9_->text = q(p.Label9.Caption);
+    label3_->text = q(p.label3.Caption);
+    frame_->setTitle(q(p.Frame1_Caption));
+    ok_->setText(q(p.Command1_Caption));
+    cancel_->setText(q(p.Command2_Caption));
+    syncLists();
+    for (QWidget* part : {static_cast<QWidget*>(label8_), static_cast<QWidget*>(label9_),
+                          static_cast<QWidget*>(label3_), static_cast<QWidget*>(motor_)})
+        part->update();
+    if (p.Visible && !isVisible()) raise();
+    setVisible(p.Visible);
+    syncing_ = false;
+}
+
+void MotorPanelWidget::syncLists() {
+    const MotorPanel& p = w_.motor.M_option;
+    auto fill = [](auto* box, const std::vector<std::string>& items) {
+        QStringList want;
+        for (const std::string& s : items)
+            want << q(s);
+        QStringList have;
+        for (int i = 0; i < box->count(); ++i)
+            have << box->itemText(i);
+        if (have == want) return;
+        box->clear();
+        box->addItems(want);
+    };
+    {
+        const QSignalBlocker block(list_);
+        QStringList want;
+        for (const std::string& s : p.List1.items)
+            want << q(s);
+        QStringList have;
+        for (int i = 0; i < list_->count(); ++i)
+            have << list_->item(i)->text();
+        if (have != want) {
+            list_->clear();
+            list_->addItems(want);
+        }
+        if (list_->currentRow() != p.List1.ListIndex) list_->setCurrentRow(p.List1.ListIndex);
+        if (p.List1.ListIndex < 0) list_->clearSelection();
+    }
+    for (std::size_t m = 0; m < combos_.size(); ++m) {
+        QComboBox* box = combos_[m];
+        const ListCtl& core = p.Combo2[m];
+        const QSignalBlocker block(box);
+        fill(box, core.items);
+        if (box->currentIndex() != core.ListIndex) box->setCurrentIndex(core.ListIndex);
+        box->setVisible(core.Visible);
+    }
+}
+
+void MotorPanelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), qc(w_.motor.M_option.BackColor));
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(Qt::white);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+// The panel's own background takes presses, so they never reach the surface.
+void MotorPanelWidget::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+void MotorPanelWidget::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+}
+void MotorPanelWidget::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+}
+
+} // namespace veltro

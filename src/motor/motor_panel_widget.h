@@ -1,0 +1,70 @@
+#pragma once
+// The floating motor circuit panel M_option on the drawing surface: title
+// bar, collapse toggle, circuit picture, circuit list, slot lists, OK and
+// Cancel. It lays itself out in twips scaled to the surface's zoom, forwards
+// every user action to the core's handlers and then calls after_event.
+
+#include <QPointF>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace veltro {
+
+class Workbench;
+class PanelPart;
+
+class MotorPanelWidget : public QWidget {
+    Q_OBJECT
+  public:
+    MotorPanelWidget(Workbench& w, std::function<void()> after_event, QWidget* parent);
+
+    // Brings the panel in step with the core; the surface draws px_per_unit
+    // pixels per grid unit and has its (0, 0) at plane_origin_px.
+    void syncFromCore(double px_per_unit, QPointF plane_origin_px);
+
+    // Pixels per twip at the current zoom.
+    double scale() const { return scale_; }
+
+    QWidget* titleBar() const;  // Image2
+    QWidget* titleText() const; // Label9
+    QWidget* toggle() const;    // Label8
+    QWidget* picture() const;   // the shown Motor(n)
+    QListWidget* circuitList() const { return list_; }
+    QComboBox* slotList(int m) const { return combos_[static_cast<std::size_t>(m)]; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    void relayout();
+    void syncLists();
+    void forward(const std::function<void()>& handler);
+
+    Workbench& w_;
+    std::function<void()> after_event_;
+    double scale_ = 0;
+    bool syncing_ = false;
+    PanelPart* image2_ = nullptr;
+    PanelPart* label9_ = nullptr;
+    PanelPart* label8_ = nullptr;
+    PanelPart* label3_ = nullptr;
+    PanelPart* motor_ = nullptr;
+    QGroupBox* frame_ = nullptr;
+    QListWidget* list_ = nullptr;
+    std::array<QComboBox*, 3> combos_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace veltro
