@@ -38,25 +38,29 @@ class FreeSlots {
     void clear() {
         bits_.fill(0);
         count_ = 0;
+        low_ = 0;
     }
     void set(int w, bool is_free) {
-        auto& word = bits_[static_cast<std::size_t>(w) / 64];
+        std::size_t i = static_cast<std::size_t>(w) / 64;
         std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(w) % 64);
-        if (((word & bit) != 0) == is_free) return;
-        word ^= bit;
+        if (((bits_[i] & bit) != 0) == is_free) return;
+        bits_[i] ^= bit;
         count_ += is_free ? 1 : -1;
+        if (is_free && i < low_) low_ = i;
     }
     int count() const { return count_; }
     // Lowest free slot, 0 when none.
-    int lowest() const {
-        for (std::size_t i = 0; i < bits_.size(); ++i)
-            if (bits_[i] != 0) return static_cast<int>(i * 64) + std::countr_zero(bits_[i]);
-        return 0;
+    int lowest() {
+        while (low_ < bits_.size() && bits_[low_] == 0)
+            ++low_;
+        if (low_ == bits_.size()) return 0;
+        return static_cast<int>(low_ * 64) + std::countr_zero(bits_[low_]);
     }
 
   private:
     std::array<std::uint64_t, (kWayPositions + 63) / 64> bits_{};
     int count_ = 0;
+    std::size_t low_ = 0; // no free slot lies in a word below this one
 };
 
 struct CompilerState {
@@ -69,6 +73,10 @@ struct CompilerState {
 
     // Set by a fault exit: every stage and walk returns at once.
     bool halted = false;
+    // The way search leaves out the branches below a net from which no way
+    // can be completed; tests switch this off to compare with the search
+    // that tries every one of them.
+    bool prune_dead_ends = true;
     FreeSlots free_way;
 
     // Scratch of the searches: an entry equal to the current stamp is marked.

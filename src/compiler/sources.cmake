@@ -1,8 +1,10 @@
-# Files of src/compiler.
+# Files of src/compiler. check_main.cpp is the veltro-check program's own.
 list(APPEND VELTRO_CORE_SOURCES
     compiler/compile_common.cpp
     compiler/net_numbering.cpp
     compiler/segment_search.cpp
     compiler/way_search.cpp
     compiler/run_stop.cpp
+    compiler/check_report.cpp
+    compiler/check_cli.cpp
 )

@@ -1,6 +1,5 @@
 #include "compiler/way_search.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/workbench.h"
@@ -53,9 +52,11 @@ bool Loops(const Way& way, int m_index, int k_index) {
 void Copy_Way(CompilerState& cs, int from, int to) {
     const Way& a = cs.way[static_cast<std::size_t>(from)];
     Way& b = cs.way[static_cast<std::size_t>(to)];
-    auto n = static_cast<std::size_t>(a.comp_count);
-    std::copy_n(a.comp.begin(), n, b.comp.begin());
-    std::copy_n(a.entry_net.begin(), n, b.entry_net.begin());
+    // A few entries each time, millions of times: a plain loop beats a call.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(a.comp_count); ++i) {
+        b.comp[i] = a.comp[i];
+        b.entry_net[i] = a.entry_net[i];
+    }
     Set_Comp_Count(cs, to, a.comp_count);
 }
 
@@ -232,7 +233,8 @@ void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
             // compile shows as long as their copies, one per component they
             // could still add, cannot reach the last slot.
             int in_use = cs.way_count - cs.free_way.count();
-            if (in_use + kWayComponents < kLastWaySlot && Dead_End(w, way, o)) {
+            if (cs.prune_dead_ends && in_use + kWayComponents < kLastWaySlot &&
+                Dead_End(w, way, o)) {
                 Set_Comp_Count(cs, way_index, 0);
                 return;
             }
@@ -241,9 +243,14 @@ void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
                 if (e == p || e == k_index) continue;
                 int w2 = Take_Slot(w, true);
                 if (w2 == 0) return;
-                Copy_Way(cs, way_index, w2);
-                Set_Way(w, o, e, w2);
-                if (cs.halted) return;
+                // A copy that the loop check would discard at once leaves
+                // nothing but the slot taken; most branches of a large circuit
+                // are of this kind.
+                if (!Loops(way, o, e)) {
+                    Copy_Way(cs, way_index, w2);
+                    Set_Way(w, o, e, w2);
+                    if (cs.halted) return;
+                }
                 if (cs.way_count == kLastWaySlot) {
                     Compile_Fault(w, "Compile Error: 1000 luk way icin yetmedi");
                     return;

@@ -1,0 +1,107 @@
+#include "compiler/check_cli.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "app/workbench.h"
+#include "compiler/check_report.h"
+#include "model/circuit_file_io.h"
+#include "model/circuit_file_writer.h"
+#include "model/document.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: veltro-check FILE.trv [FILE.trv ...]\n"
+    "       veltro-check --resave OUT.trv FILE.trv\n"
+    "\n"
+    "Opens each circuit file as Veltro does, compiles it as the Run button does\n"
+    "and prints one line of JSON per file:\n"
+    "  file      the file name as given\n"
+    "  messages  every message box of the compile, in the order shown\n"
+    "  ok        true when the circuit compiles\n"
+    "  nets      net number -> the components with an end on it\n"
+    "  ways      each current path: its slot, components, the net through which\n"
+    "            each is entered, and its wire segments\n"
+    "  net_a_b   component -> the nets of its two ends\n"
+    "  names     component -> its name\n"
+    "nets, ways and net_a_b are empty when a fault stopped the compile.\n"
+    "\n"
+    "--resave OUT.trv writes the opened file to OUT.trv in the current layout,\n"
+    "without compiling; files of the older layout are converted this way.\n"
+    "\n"
+    "Exit status: 0 when every circuit compiles, 1 when a compile stopped with a\n"
+    "fault, 2 when a file cannot be read (the reason on standard error).\n";
+
+struct Session {
+    RecordingDesktop desk;
+    Workbench w{desk};
+    Session() { w.Form_Load(); }
+};
+
+int Check_File(const std::string& path, std::ostream& out, std::ostream& err) {
+    auto s = std::make_unique<Session>();
+    if (auto error = Load_Circuit_File(s->w, path)) {
+        err << "veltro-check: " << *error << "\n";
+        return kCheckUnreadable;
+    }
+    s->desk.messages.clear();
+    bool ok = Check_Compile(s->w);
+    out << Check_Report_Json(s->w, path, s->desk.messages, ok) << "\n";
+    return ok ? kCheckCompiles : kCheckFault;
+}
+
+int Resave(const std::string& in, const std::string& to, std::ostream& err) {
+    auto s = std::make_unique<Session>();
+    if (auto error = Load_Circuit_File(s->w, in)) {
+        err << "veltro-check: " << *error << "\n";
+        return kCheckUnreadable;
+    }
+    s->w.doc.save_stamp = Save_Stamp(s->desk.nowShortDateTime());
+    if (auto reason = Replace_File(to, Write_Circuit_Text(s->w))) {
+        err << "veltro-check: cannot write \"" << to << "\": " << *reason << ".\n";
+        return kCheckUnreadable;
+    }
+    return kCheckCompiles;
+}
+
+int Usage_Error(const std::string& why, std::ostream& err) {
+    err << "veltro-check: " << why << "\n\n" << kUsage;
+    return kCheckUnreadable;
+}
+
+} // namespace
+
+int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> files;
+    std::string resave;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out << kUsage;
+            return kCheckCompiles;
+        }
+        if (a == "--resave") {
+            if (i + 1 >= args.size()) return Usage_Error("--resave needs the output file", err);
+            resave = args[++i];
+        } else if (a.size() > 1 && a[0] == '-' && a != "--") {
+            return Usage_Error("unknown option " + a, err);
+        } else if (a != "--") {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) return Usage_Error("no circuit file given", err);
+    if (!resave.empty()) {
+        if (files.size() != 1) return Usage_Error("--resave takes exactly one input file", err);
+        return Resave(files[0], resave, err);
+    }
+    int status = kCheckCompiles;
+    for (const std::string& f : files)
+        status = std::max(status, Check_File(f, out, err));
+    return status;
+}
+
+} // namespace veltro

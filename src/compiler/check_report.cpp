@@ -1,0 +1,174 @@
+#include "compiler/check_report.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "app/workbench.h"
+#include "compiler/run_stop.h"
+
+namespace veltro {
+
+void RecordingDesktop::message(const std::string& text, const std::string&) {
+    messages.push_back(text);
+}
+int RecordingDesktop::askYesNoCancel(const std::string&, const std::string&) {
+    return kAnswerNo;
+}
+std::optional<std::string> RecordingDesktop::openFileName(const std::string&) {
+    return std::nullopt;
+}
+std::optional<std::string> RecordingDesktop::saveFileName(const std::string&, const std::string&) {
+    return std::nullopt;
+}
+std::string RecordingDesktop::readSetting(const std::string&, const std::string&,
+                                          const std::string&) {
+    return {};
+}
+void RecordingDesktop::writeSetting(const std::string&, const std::string&, const std::string&,
+                                    const std::string&) {}
+std::string RecordingDesktop::programFolder() {
+    return ".";
+}
+bool RecordingDesktop::fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+std::optional<std::string> RecordingDesktop::findProgram(const std::string&) {
+    return std::nullopt;
+}
+bool RecordingDesktop::startProgram(const std::string&, const std::vector<std::string>&) {
+    return false;
+}
+bool RecordingDesktop::openWithDefaultHandler(const std::string&) {
+    return false;
+}
+std::string RecordingDesktop::nowShortDateTime() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    return text;
+}
+void RecordingDesktop::quit() {}
+
+bool Check_Compile(Workbench& w) {
+    if (w.running != 0) return false;
+    Button_Run(w);
+    return w.running == -1;
+}
+
+std::string Json_String(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (char ch : text) {
+        auto u = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (u < 0x20) {
+                out += "\\u00";
+                out += kHex[u >> 4];
+                out += kHex[u & 15];
+            } else {
+                out += ch; // UTF-8 passes through
+            }
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+
+template <class T> std::string Json_Ints(const T* first, int count) {
+    std::string out = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i) out += ",";
+        out += std::to_string(first[i]);
+    }
+    return out + "]";
+}
+
+std::string Nets(const Workbench& w) {
+    std::string out = "{";
+    for (int n = 1; n < w.comp.net_count && n < kNetPositions; ++n) {
+        const NetList& net = w.comp.net_k[static_cast<std::size_t>(n)];
+        if (n > 1) out += ",";
+        out += Json_String(std::to_string(n)) + ":" + Json_Ints(net.comp.data(), net.comp_count);
+    }
+    return out + "}";
+}
+
+std::string Ways(const Workbench& w) {
+    std::string out = "[";
+    bool first = true;
+    for (int i = 1; i <= w.comp.way_count && i <= kLastWaySlot; ++i) {
+        const Way& way = w.comp.way[static_cast<std::size_t>(i)];
+        if (way.comp_count == 0) continue;
+        if (!first) out += ",";
+        first = false;
+        out += "{\"slot\":" + std::to_string(i) +
+               ",\"comp\":" + Json_Ints(way.comp.data(), way.comp_count) +
+               ",\"entry_net\":" + Json_Ints(way.entry_net.data(), way.comp_count) +
+               ",\"line\":" + Json_Ints(way.line.data(), way.line_count) + "}";
+    }
+    return out + "]";
+}
+
+// Per component in use: an entry as `item` writes it.
+template <class F> std::string Per_Component(const Workbench& w, F item) {
+    std::string out = "{";
+    bool first = true;
+    for (int i = 1; i <= w.c.k_top(); ++i) {
+        if (!w.c.k_in_use(i)) continue;
+        if (!first) out += ",";
+        first = false;
+        out += Json_String(std::to_string(i)) + ":" + item(i);
+    }
+    return out + "}";
+}
+
+} // namespace
+
+std::string Check_Report_Json(const Workbench& w, const std::string& file,
+                              const std::vector<std::string>& messages, bool ok) {
+    std::string out = "{\"file\":" + Json_String(file) + ",\"messages\":[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i) out += ",";
+        out += Json_String(messages[i]);
+    }
+    out += "],\"ok\":";
+    out += ok ? "true" : "false";
+    out += ",\"nets\":" + (ok ? Nets(w) : std::string("{}"));
+    out += ",\"ways\":" + (ok ? Ways(w) : std::string("[]"));
+    out += ",\"net_a_b\":" + (ok ? Per_Component(w,
+                                                 [&](int i) {
+                                                     const KInfo& k =
+                                                         w.c.k_info[static_cast<std::size_t>(i)];
+                                                     return "[" + std::to_string(k.net_a) + "," +
+                                                            std::to_string(k.net_b) + "]";
+                                                 })
+                                 : std::string("{}"));
+    out += ",\"names\":" + Per_Component(w, [&](int i) {
+               const LabelCtl* name = w.c.Label1.find(i);
+               return Json_String(name ? name->Caption : std::string());
+           });
+    return out + "}";
+}
+
+} // namespace veltro

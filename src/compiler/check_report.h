@@ -1,0 +1,51 @@
+#pragma once
+// The compile as a teacher's checking program sees it: a desktop that records
+// message boxes instead of showing them, and the outcome as JSON.
+
+#include <string>
+#include <vector>
+
+#include "app/desktop.h"
+
+namespace veltro {
+
+class Workbench;
+
+// A desktop without a window: message boxes are recorded, the save prompt is
+// answered No, file dialogs are cancelled and nothing is started.
+class RecordingDesktop : public Desktop {
+  public:
+    std::vector<std::string> messages;
+
+    void message(const std::string& text, const std::string& title) override;
+    int askYesNoCancel(const std::string& text, const std::string& title) override;
+    std::optional<std::string> openFileName(const std::string& filter) override;
+    std::optional<std::string> saveFileName(const std::string& filter,
+                                            const std::string& initialName) override;
+    std::string readSetting(const std::string& app, const std::string& section,
+                            const std::string& key) override;
+    void writeSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    std::string programFolder() override;
+    bool fileExists(const std::string& path) override;
+    std::optional<std::string> findProgram(const std::string& name) override;
+    bool startProgram(const std::string& path, const std::vector<std::string>& args) override;
+    bool openWithDefaultHandler(const std::string& path) override;
+    std::string nowShortDateTime() override;
+    void quit() override;
+};
+
+// Starts a run from edit mode as the Run button does; true when the compile
+// succeeded and the window is in run mode.
+bool Check_Compile(Workbench& w);
+
+// One line of JSON: the file, every message in the order shown, whether the
+// compile succeeded, and (after a success) the nets, the ways and the nets of
+// every component's ends; the names of all components in either case.
+std::string Check_Report_Json(const Workbench& w, const std::string& file,
+                              const std::vector<std::string>& messages, bool ok);
+
+// A string as a JSON string literal.
+std::string Json_String(const std::string& text);
+
+} // namespace veltro

@@ -1,0 +1,124 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "compiler/check_cli.h"
+#include "compiler/check_report.h"
+#include "compiler_fixture.h"
+#include "model/circuit_file_io.h"
+#include "model/circuit_file_writer.h"
+
+namespace veltro::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Checker = CompilerTest;
+
+TEST_F(Checker, ReportsTheCompileAsJson) {
+    rung();
+    b.component(kLamp, 20, 10, "H \"1\"");
+    EXPECT_FALSE(Check_Compile(w)); // the lamp is not wired
+    EXPECT_EQ(Check_Report_Json(w, "a.trv", texts(), false),
+              R"({"file":"a.trv","messages":["Error: There is short circuit."],"ok":false,)"
+              R"("nets":{},"ways":[],"net_a_b":{},"names":{"1":"S1","2":"K1","3":"H \"1\""}})");
+
+    Started good;
+    CircuitBuilder gb(good.w);
+    Build_Rung(gb);
+    ASSERT_TRUE(Check_Compile(good.w));
+    EXPECT_EQ(Check_Report_Json(good.w, "b.trv", {}, true),
+              R"({"file":"b.trv","messages":[],"ok":true,"nets":{"1":[1],"2":[2],"3":[1,2]},)"
+              R"("ways":[{"slot":1,"comp":[1,2],"entry_net":[1,3],"line":[1,2,3]}],)"
+              R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"}})");
+}
+
+TEST(CheckerJson, EscapesWhatJsonCannotHoldAsItIs) {
+    EXPECT_EQ(Json_String("a\"b\\c\nd\te\x01ş"), R"("a\"b\\c\nd\te\u0001ş")");
+}
+
+// Circuit files written by the program, in a folder of their own.
+class CheckerFiles : public ::testing::Test {
+  protected:
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("veltro-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string write(const std::string& name, bool with_fault) {
+        Started st;
+        CircuitBuilder cb(st.w);
+        Build_Rung(cb);
+        if (with_fault) cb.component(kLamp, 20, 10, "H1");
+        std::string path = (dir / name).string();
+        EXPECT_FALSE(Replace_File(path, Write_Circuit_Text(st.w)));
+        return path;
+    }
+    int run(const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return Check_Main(args, out, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(CheckerFiles, ExitStatusAndOneLinePerFile) {
+    std::string good = write("good.trv", false), bad = write("bad.trv", true);
+    EXPECT_EQ(run({good}), kCheckCompiles);
+    EXPECT_EQ(out.str(), "{\"file\":" + Json_String(good) +
+                             R"(,"messages":[],"ok":true,"nets":{"1":[1],"2":[2],"3":[1,2]},)"
+                             R"("ways":[{"slot":1,"comp":[1,2],"entry_net":[1,3],"line":[1,2,3]}],)"
+                             R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"}})"
+                             "\n");
+    EXPECT_EQ(err.str(), "");
+
+    EXPECT_EQ(run({bad}), kCheckFault);
+    EXPECT_NE(out.str().find(R"("messages":["Error: There is short circuit."],"ok":false)"),
+              std::string::npos);
+
+    std::string missing = (dir / "missing.trv").string();
+    EXPECT_EQ(run({good, missing, bad}), kCheckUnreadable);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> files;
+    while (std::getline(lines, line))
+        files.push_back(line.substr(0, line.find(",\"messages\"")));
+    EXPECT_EQ(files, (std::vector<std::string>{"{\"file\":" + Json_String(good),
+                                               "{\"file\":" + Json_String(bad)}));
+    EXPECT_NE(err.str().find("missing.trv"), std::string::npos);
+}
+
+TEST_F(CheckerFiles, ResaveConvertsTheOlderLayout) {
+    std::string older = std::string(VELTRO_TEST_DATA) + "/older_layout.trv";
+    std::string copy = (dir / "copy.trv").string();
+    EXPECT_EQ(run({"--resave", copy, older}), kCheckCompiles);
+    EXPECT_EQ(out.str(), "");
+    std::ifstream in(copy, std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind("\"-\",\"Tarvo. ver:1.0.1 Last saved: ", 0), 0u) << first;
+    // The converted file compiles into the same nets and ways.
+    auto body = [](const std::string& json) { return json.substr(json.find(",\"messages\"")); };
+    ASSERT_EQ(run({older}), kCheckCompiles);
+    std::string before = body(out.str());
+    ASSERT_EQ(run({copy}), kCheckCompiles);
+    EXPECT_EQ(body(out.str()), before);
+}
+
+TEST_F(CheckerFiles, UsageErrorsAndHelp) {
+    std::string good = write("good.trv", false);
+    EXPECT_EQ(run({"--help"}), kCheckCompiles);
+    EXPECT_NE(out.str().find("Usage: veltro-check"), std::string::npos);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"--resave"}, {"--resave", "x.trv", good, good}, {"--bogus", good}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(run(args), kCheckUnreadable);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("Usage:"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace veltro::test

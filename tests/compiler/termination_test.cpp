@@ -1,0 +1,161 @@
+// Drawings the editor would not make, and drawings that loop: the compile
+// must end on all of them, without reading or writing past a table.
+
+#include <functional>
+
+#include "compiler/compile_common.h"
+#include "compiler_fixture.h"
+#include "support/circuit_generators.h"
+
+namespace veltro::test {
+namespace {
+
+using Termination = CompilerTest;
+
+TEST_F(Termination, ClosedLoopOfWiresThroughJunctionsCompiles) {
+    int button = b.component(kStartButton, 5, 2, "S1");
+    int coil = b.component(kContactor, 20, 2, "K1");
+    int n1 = b.junctionAt(10, 3), n2 = b.junctionAt(15, 3);
+    auto rail_left = b.connect(b.left(button), b.leftRail());
+    auto rail_right = b.connect(b.right(coil), b.rightRail());
+    auto to_n1 = b.connect(b.right(button), b.junction(n1));
+    auto upper = b.wire(b.junction(n1), {}, b.junction(n2));
+    auto lower = b.wire(b.junction(n1), {Pt{10, 6}, Pt{15, 6}}, b.junction(n2));
+    auto to_n2 = b.connect(b.left(coil), b.junction(n2));
+    Button_Run(w);
+    ASSERT_EQ(w.running, -1);
+    // The walk comes back round the loop to junction 1 and finds its
+    // segments marked: warnings only.
+    auto twice = [](int sgm) {
+        return "Compile Error: " + num(sgm) + " line once modify edilmish";
+    };
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{twice(to_n1[0]), twice(upper[0]), twice(lower[0])}));
+    EXPECT_EQ(net(3), (std::vector<int>{button, coil}));
+    ASSERT_EQ(ways(), (std::vector<std::vector<int>>{{button, coil}}));
+    std::vector<int> route{rail_left[0], rail_right[0], to_n1[0], upper[0], to_n2[0]};
+    std::sort(route.begin(), route.end());
+    EXPECT_EQ(lines(1), route);
+}
+
+TEST_F(Termination, LadderOfDoubledWiresBetweenManyJunctions) {
+    // 99 junctions in a row, each pair joined twice: 2^98 routes through the
+    // ladder, of which the search must try few.
+    int button = b.component(kStartButton, 2, 2, "S1");
+    int coil = b.component(kContactor, 300, 2, "K1");
+    b.connect(b.left(button), b.leftRail());
+    b.connect(b.right(coil), b.rightRail());
+    int prev = b.junctionAt(5, 3);
+    b.connect(b.right(button), b.junction(prev));
+    for (int i = 1; i < 99; ++i) {
+        float x = 5 + 3.0f * i;
+        int n = b.junctionAt(x, 3);
+        b.wire(b.junction(prev), {}, b.junction(n));
+        b.wire(b.junction(prev), {Pt{x - 3, 5}, Pt{x, 5}}, b.junction(n));
+        prev = n;
+    }
+    // The coil hangs off the first junction, so the search into the ladder
+    // comes back empty-handed.
+    b.connect(b.left(coil), b.junction(1));
+    Button_Run(w);
+    EXPECT_EQ(w.running, -1);
+    EXPECT_EQ(ways(), (std::vector<std::vector<int>>{{button, coil}}));
+}
+
+TEST_F(Termination, ChainOfParallelPairsEndingNowhere) {
+    // 48 banks of two contacts and a coil whose far end dangles: 2^48 paths,
+    // none of which reaches the right rail.
+    Bank_Circuit(b, std::vector<int>(48, 2));
+    int coil = w.c.k_top();
+    Circuit& c = w.c;
+    int seg = c.k_rec(coil).slot3.index;
+    // Cut the wire from the rail: it keeps its net but no longer reaches it.
+    c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(seg)], 0, kKindNone, 3);
+    for (auto& s : c.r1_lines)
+        if (s == seg) s = 0;
+    Button_Run(w);
+    EXPECT_EQ(texts(),
+              std::vector<std::string>{"Error: Some elements connectet wrongly. (Short circuit)"});
+    EXPECT_EQ(w.running, 0);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(Workbench&, const Rung&)> apply;
+};
+
+TEST(TerminationDamage, CompileEndsOnDamagedTables) {
+    const Damage cases[] = {
+        {"ring of segments on the left rail",
+         [](Workbench& w, const Rung& r) {
+             Circuit& c = w.c;
+             int a = c.Load_Line(), b = c.Load_Line();
+             c.Create_Line_Record(a);
+             c.Create_Line_Record(b);
+             c.Change_Eleman(c.line_eleman[a], b, kKindSegment, 3);
+             c.Change_Eleman(c.line_eleman[b], a, kKindSegment, 1);
+             c.Change_Eleman(c.line_eleman[b], a, kKindSegment, 3);
+             c.Change_Eleman(c.line_eleman[a], b, kKindSegment, 1);
+             c.Rail_Add_Line(0, a);
+             (void)r;
+         }},
+        {"junction naming a segment that does not name it",
+         [](Workbench& w, const Rung& r) { w.c.Nd_Add_Line(1, r.left[0]); }},
+        {"junction naming a segment twice",
+         [](Workbench& w, const Rung&) { w.c.Nd_Add_Line(1, w.c.nd_lines[1].lines[0]); }},
+        {"junction count beyond its list",
+         [](Workbench& w, const Rung&) { w.c.nd_lines[1].count = 30000; }},
+        {"negative junction count", [](Workbench& w, const Rung&) { w.c.nd_lines[1].count = -4; }},
+        {"segment end naming an unused segment",
+         [](Workbench& w, const Rung& r) {
+             w.c.Change_Eleman(w.c.line_eleman[r.middle[0]], 32767, kKindSegment, 3);
+         }},
+        {"segment end naming a negative segment",
+         [](Workbench& w, const Rung& r) {
+             w.c.Change_Eleman(w.c.line_eleman[r.middle[0]], -5, kKindSegment, 3);
+         }},
+        {"segment end naming component 150 and junction 200",
+         [](Workbench& w, const Rung& r) {
+             w.c.Change_Eleman(w.c.line_eleman[r.middle[0]], 150, kKindComponent, 1);
+             w.c.Change_Eleman(w.c.line_eleman[r.right[0]], 200, kKindJunction, 1);
+         }},
+        {"component terminal naming a segment out of range",
+         [](Workbench& w, const Rung& r) {
+             w.c.Change_Eleman(w.c.k_eleman[r.coil], -7, kKindSegment, 3);
+         }},
+        {"rail list naming an unused segment",
+         [](Workbench& w, const Rung&) { w.c.Rail_Add_Line(1, 30000); }},
+        {"left rail list naming a right rail wire",
+         [](Workbench& w, const Rung& r) { w.c.Rail_Add_Line(0, r.right[0]); }},
+        {"end kind out of range",
+         [](Workbench& w, const Rung& r) {
+             w.c.eleman[static_cast<std::size_t>(w.c.line_eleman[r.middle[0]])].slot3.kind = 9.0f;
+         }},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.name);
+        Started st;
+        CircuitBuilder cb(st.w);
+        Rung r;
+        r.button = cb.component(kStartButton, 5, 2, "S1");
+        r.coil = cb.component(kContactor, 14, 2, "K1");
+        int n = cb.junctionAt(10, 3);
+        r.left = cb.connect(cb.left(r.button), cb.leftRail());
+        r.middle = cb.connect(cb.right(r.button), cb.junction(n));
+        cb.connect(cb.left(r.coil), cb.junction(n));
+        r.right = cb.connect(cb.right(r.coil), cb.rightRail());
+        d.apply(st.w, r);
+        Button_Run(st.w);
+        if (st.w.running == -1) Button_Run(st.w);
+        EXPECT_EQ(st.w.running, 0);
+        EXPECT_EQ(st.w.comp.net_count, 0);
+        // A later run of the same drawing ends the same way.
+        auto shown = st.desk.messages.size();
+        Button_Run(st.w);
+        if (st.w.running == -1) Button_Run(st.w);
+        EXPECT_EQ(st.desk.messages.size(), 2 * shown);
+    }
+}
+
+} // namespace
+} // namespace veltro::test
