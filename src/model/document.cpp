@@ -61,19 +61,13 @@ bool Save_With_Dialog(Workbench& w) {
     return true;
 }
 
-// The slot name labels of the motor diagrams show their placeholders. The
-// motor panel's state is being reshaped; this serves its old and new form.
-template <class Motor> void Slot_Labels_To_Placeholders(Motor& motor) {
-    static const char* const kEmpty[] = {"Empty 1", "Empty 2", "Empty 3"};
-    if constexpr (requires { motor.slot_labels; }) {
-        for (std::size_t m = 0; m < 3; ++m) {
-            auto& labels = motor.slot_labels[m];
-            for (int i = 0; i <= labels.highest(); ++i)
-                if (labels.exists(i)) labels[i].Caption = kEmpty[m];
-        }
-    } else {
-        for (std::size_t m = 0; m < 3; ++m)
-            motor.slot_caption[m] = kEmpty[m];
+// The slot name labels of the motor diagrams show their placeholders.
+void Slot_Labels_To_Placeholders(MotorState& motor) {
+    for (std::size_t m = 0; m < motor.slot_labels.size(); ++m) {
+        auto& labels = motor.slot_labels[m];
+        for (int i = 0; i <= labels.highest(); ++i)
+            if (MotorLabel* label = labels.find(i))
+                label->Caption = "Empty " + std::to_string(m + 1);
     }
 }
 

@@ -52,6 +52,9 @@ TEST(Document, NewOnAnUnchangedDocumentEmptiesItWithoutAsking) {
     c.eleman_top = old_top + 1;
     Show_Motor(s.w, true);
     s.w.motor.M_option.Combo2[0].items = {"K1"};
+    for (auto& labels : s.w.motor.slot_labels)
+        for (int i = 0; i <= labels.highest(); ++i)
+            if (MotorLabel* label = labels.find(i)) label->Caption = "K1";
 
     Button_New(s.w);
     EXPECT_TRUE(s.desk.prompts.empty());
@@ -74,6 +77,16 @@ TEST(Document, NewOnAnUnchangedDocumentEmptiesItWithoutAsking) {
     EXPECT_TRUE(s.w.motor.M_option.Combo2[0].items.empty());
     EXPECT_EQ(s.w.motor.motor_type, 0);
     EXPECT_EQ(s.w.motor.motor_k_label, (std::array<std::string, 3>{"", "", ""}));
+    for (std::size_t m = 0; m < 3; ++m) {
+        const auto& labels = s.w.motor.slot_labels[m];
+        int shown = 0;
+        for (int i = 0; i <= labels.highest(); ++i)
+            if (const MotorLabel* label = labels.find(i)) {
+                EXPECT_EQ(label->Caption, "Empty " + std::to_string(m + 1));
+                ++shown;
+            }
+        EXPECT_GT(shown, 0) << "slot " << m;
+    }
     EXPECT_FALSE(s.w.motor.M_option.Visible);
     EXPECT_FALSE(s.w.ui.button(kTbMotor).Pressed);
     EXPECT_EQ(s.w.doc.file_path, "");
