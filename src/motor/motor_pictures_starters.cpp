@@ -144,7 +144,7 @@ void Draw_Circuit_6(MotorState& m) {
     }
     b.poles(3, 0, xs, kMainTop, false);
     b.poles(2, 1, bypass, kResTop, false);
-    b.name(0, xs[0] - 170 - 700, kMainTop + 60, 700, TextAlign::Right);
+    b.name(0, xs[0] - 170 - 660, kMainTop + 60, 660, TextAlign::Right);
     b.name(1, bypass[2] + 100, kResTop + 60, 700, TextAlign::Left);
     Motor_Leads(b, xs, kLowerTee, 2100, 2800);
     Three_Phase_Motor(b, xs[1], 2800);
