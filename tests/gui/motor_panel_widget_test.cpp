@@ -1,0 +1,127 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "editor/plane_view.h"
+#include "motor/motor_panel.h"
+#include "motor/motor_panel_widget.h"
+
+namespace veltro {
+namespace {
+
+void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+class MotorPanelWidgetTest : public ::testing::Test {
+  protected:
+    QTemporaryDir settings;
+    MainWindow win{settings.path()};
+    Workbench& w = win.bench();
+    PlaneView* view = win.view();
+    MotorPanelWidget* panel = view->motorPanel();
+
+    void SetUp() override {
+        win.resize(1000, 700);
+        win.show();
+        w.ed.Combo1.items = {"K1", "K2", "K3"};
+    }
+    QRect expected_geometry() const {
+        const MotorPanel& p = w.motor.M_option;
+        const QPointF at = view->unitsToPixels(p.Left, p.Top);
+        return {at.toPoint(), QSize(int(std::lround(p.Width * view->pxPerUnit())),
+                                    int(std::lround(p.Height * view->pxPerUnit())))};
+    }
+};
+
+TEST_F(MotorPanelWidgetTest, FloatsOnTheSurfaceAndFollowsItsScrollAndZoom) {
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->parentWidget(), view);
+    win.toolbarAction(kTbMotor)->trigger();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), expected_geometry());
+    EXPECT_EQ(panel->size(), QSize(385, 289)); // 5775 x 4335 twips at 96 dpi
+    EXPECT_EQ(panel->pos(), QPoint(240, 16));
+
+    view->setZoom(2);
+    EXPECT_EQ(panel->size(), QSize(770, 578));
+    EXPECT_EQ(panel->geometry(), expected_geometry());
+    view->setZoom(1);
+    w.ui.plane_left = -5; // the surface scrolled five units
+    win.syncFromCore();
+    EXPECT_EQ(panel->pos(), QPoint(190, 16));
+}
+
+TEST_F(MotorPanelWidgetTest, ListsAndButtonsDriveTheCore) {
+    win.toolbarAction(kTbMotor)->trigger();
+    panel->circuitList()->setCurrentRow(4); // as a click on the star-delta item does
+    EXPECT_EQ(w.motor.M_option.List1.ListIndex, 4);
+    EXPECT_EQ(w.motor.M_option.label3.Caption, "Star - Delta controller. ");
+    for (int s = 0; s < 3; ++s)
+        EXPECT_TRUE(panel->slotList(s)->isVisible()) << s;
+    ASSERT_EQ(panel->slotList(1)->count(), 3);
+    panel->slotList(1)->activated(2);
+    EXPECT_EQ(w.motor.M_option.Combo2[1].ListIndex, 2);
+    EXPECT_EQ(w.motor.motor_type, 0);
+
+    panel->okButton()->click();
+    EXPECT_EQ(w.motor.motor_type, 4);
+    EXPECT_EQ(w.motor.motor_k_label[1], "K3");
+    // OK collapses: only the picture and the title bar stay in view.
+    EXPECT_EQ(panel->width(), int(std::lround(23.9 * 10)));
+    EXPECT_GE(panel->circuitList()->parentWidget()->x(), panel->width());
+
+    panel->circuitList()->setCurrentRow(2);
+    EXPECT_FALSE(panel->slotList(1)->isVisible());
+    panel->cancelButton()->click();
+    EXPECT_EQ(panel->circuitList()->currentRow(), 4);
+    EXPECT_TRUE(panel->slotList(2)->isVisible());
+}
+
+TEST_F(MotorPanelWidgetTest, TitleBarDragAndToggle) {
+    win.toolbarAction(kTbMotor)->trigger();
+    QWidget* bar = panel->titleBar();
+    const QPoint before = panel->pos();
+    Mouse(bar, QEvent::MouseButtonPress, QPointF(20, 10), Qt::LeftButton);
+    Mouse(bar, QEvent::MouseMove, QPointF(35, 40), Qt::LeftButton); // 15 and 30 px
+    EXPECT_FLOAT_EQ(w.motor.M_option.Left, 24 + 1.5f);
+    EXPECT_FLOAT_EQ(w.motor.M_option.Top, 1.6f + 3);
+    EXPECT_EQ(panel->pos(), before + QPoint(15, 30));
+
+    QWidget* toggle = panel->toggle();
+    EXPECT_EQ(toggle->toolTip(), "Hide Options Panel");
+    Mouse(toggle, QEvent::MouseMove, QPointF(3, 3), Qt::NoButton);
+    EXPECT_EQ(w.motor.M_option.Label8.BackColor, colors::kLightGrey);
+    Mouse(toggle, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton);
+    Mouse(toggle, QEvent::MouseButtonRelease, QPointF(3, 3), Qt::NoButton);
+    EXPECT_EQ(w.motor.M_option.Label8.Caption, " >> ");
+    EXPECT_EQ(toggle->toolTip(), "Show Options Panel");
+    // The toggle stays in the title bar's right corner, 70 twips from the edge.
+    EXPECT_NEAR(toggle->geometry().right() + 1, panel->width() - 70 / 15.0, 1.0);
+}
+
+TEST_F(MotorPanelWidgetTest, TheShownPictureTurnsRedWhereCurrentFlows) {
+    w.motor.motor_type = 2;
+    Show_Motor(w, true);
+    win.syncFromCore();
+    // Circuit 2's R conductor between its contact and the motor, x 1400 twips.
+    const QPoint on_conductor(int(std::lround(1400 / 15.0)), int(std::lround(1800 / 15.0)));
+    QImage shot = panel->picture()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(on_conductor), QColor(0, 0, 0));
+    w.motor.motor_k_state[0] = -1;
+    Update_Motor(w);
+    win.syncFromCore();
+    shot = panel->picture()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(on_conductor), QColor(255, 0, 0));
+}
+
+} // namespace
+} // namespace veltro
