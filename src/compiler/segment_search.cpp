@@ -32,7 +32,11 @@ void Search(Workbench& w, int l_index, int source_k, int source_t, int dest_k, i
     Circuit& c = w.c;
     CompilerState& cs = w.comp;
     Way& way = cs.way[static_cast<std::size_t>(way_index)];
-    c.Find_Set_Line(l_index);
+    if (!c.Find_Set_Line(l_index)) {
+        // Longer than set_line holds, or a ring: its far end is out of sight.
+        Compile_Fault(w, "Compile Error: more than 1001 lines in one wire");
+        return;
+    }
     const EndRef near3 = c.line_rec(l_index).slot3, near1 = c.line_rec(l_index).slot1;
     int v = 0;
     EndRef far;

@@ -58,6 +58,7 @@ TEST_F(RunStop, CompileFaultReturnsToACleanEditMode) {
     Button_Run(w);
     EXPECT_EQ(texts(), std::vector<std::string>{"Error: There is short circuit."});
     Expect_Edit_Mode(w);
+    EXPECT_EQ(w.motor.M_option.Label8.Caption, " >> "); // the motor panel stays collapsed
 }
 
 TEST_F(RunStop, StopClearsEveryTraceOfTheRun) {

@@ -79,6 +79,55 @@ TEST_F(Termination, ChainOfParallelPairsEndingNowhere) {
     EXPECT_EQ(w.running, 0);
 }
 
+TEST_F(Termination, CapacitiesStopTheCompileWithAMessage) {
+    {
+        // 60 lamps between two joined junctions: 120 ends on one net.
+        Started st;
+        CircuitBuilder cb(st.w);
+        int j1 = cb.junctionAt(5, 1), j2 = cb.junctionAt(9, 1);
+        cb.wire(cb.junction(j1), {}, cb.junction(j2));
+        for (int i = 0; i < 60; ++i) {
+            int k = cb.component(kLamp, 6, 2 + 3 * i, "H" + std::to_string(i));
+            cb.connect(cb.left(k), cb.junction(j1));
+            cb.connect(cb.right(k), cb.junction(j2));
+        }
+        Button_Run(st.w);
+        ASSERT_EQ(st.desk.messages.size(), 1u);
+        EXPECT_EQ(st.desk.messages[0].text, "Compile Error: net 3 has more than 101 element ends");
+        EXPECT_EQ(st.w.running, 0);
+    }
+    // A rung whose middle is 1200 segments long: in one wire, or in three
+    // joined at junctions.
+    for (int wires : {1, 3}) {
+        SCOPED_TRACE(std::to_string(wires) + " wires");
+        Started st;
+        CircuitBuilder cb(st.w);
+        int button = cb.component(kStartButton, 5, 2, "S1");
+        int coil = cb.component(kContactor, 12, 2, "K1");
+        cb.connect(cb.left(button), cb.leftRail());
+        cb.connect(cb.right(coil), cb.rightRail());
+        End from = cb.right(button);
+        for (int part = 0; part < wires; ++part) {
+            End to =
+                part + 1 == wires ? cb.left(coil) : cb.junction(cb.junctionAt(12, 10.0f + part));
+            std::vector<Pt> bends;
+            for (int i = 0; i < 600 / wires; ++i) {
+                float y = 3 + 0.01f * static_cast<float>(i + 1) + static_cast<float>(part);
+                bends.push_back(Pt{7, y});
+                bends.push_back(Pt{12, y});
+            }
+            cb.wire(from, bends, to);
+            from = to;
+        }
+        Button_Run(st.w);
+        ASSERT_EQ(st.desk.messages.size(), 1u);
+        EXPECT_EQ(st.desk.messages[0].text, wires == 1
+                                                ? "Compile Error: more than 1001 lines in one wire"
+                                                : "Compile Error: more than 1001 lines on one way");
+        EXPECT_EQ(st.w.running, 0);
+    }
+}
+
 struct Damage {
     const char* name;
     std::function<void(Workbench&, const Rung&)> apply;
