@@ -43,6 +43,9 @@ class Desktop {
     // Opens a document with the desktop's default handler; false on failure.
     virtual bool openWithDefaultHandler(const std::string& path) = 0;
 
+    // The process's working folder, where the file dialogs start.
+    virtual void setWorkingFolder(const std::string& folder) = 0;
+
     // The current date and time as the locale writes a short date-time.
     virtual std::string nowShortDateTime() = 0;
 

@@ -133,6 +133,10 @@ bool QtDesktop::openWithDefaultHandler(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
 }
 
+void QtDesktop::setWorkingFolder(const std::string& folder) {
+    if (!folder.empty()) QDir::setCurrent(q(folder));
+}
+
 std::string QtDesktop::nowShortDateTime() {
     return s(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 }

@@ -35,6 +35,7 @@ class QtDesktop : public Desktop {
     std::optional<std::string> findProgram(const std::string& name) override;
     bool startProgram(const std::string& path, const std::vector<std::string>& args) override;
     bool openWithDefaultHandler(const std::string& path) override;
+    void setWorkingFolder(const std::string& folder) override;
     std::string nowShortDateTime() override;
     void quit() override;
 

@@ -31,6 +31,7 @@ class RecordingDesktop : public Desktop {
     std::optional<std::string> findProgram(const std::string& name) override;
     bool startProgram(const std::string& path, const std::vector<std::string>& args) override;
     bool openWithDefaultHandler(const std::string& path) override;
+    void setWorkingFolder(const std::string&) override {}
     std::string nowShortDateTime() override;
     void quit() override;
 };

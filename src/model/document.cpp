@@ -45,6 +45,7 @@ bool Save_To(Workbench& w, const std::string& path) {
         return false;
     }
     w.doc.working_folder = fs::path(path).parent_path().string();
+    w.desktop.setWorkingFolder(w.doc.working_folder);
     // Only a complete file clears the mark.
     FileChanged(w, 0);
     return true;

@@ -189,6 +189,7 @@ TEST(Document, SaveNamesAnUntitledDocumentAsTypedAndSaveAsOffersTheLastName) {
     EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit");
     EXPECT_EQ(s.w.doc.changed, 0);
     EXPECT_EQ(s.w.doc.working_folder, dir.dir());
+    EXPECT_EQ(s.desk.working_folder, dir.dir()); // the dialogs start there next time
     EXPECT_EQ(test::Split_Lines(Read_Bytes(dir.path("circuit")))[0],
               "\"-\",\"Tarvo. ver:1.0.1 Last saved: 18.12.2026 14:00\"");
 

@@ -29,6 +29,7 @@ class FakeDesktop : public Desktop {
     std::vector<std::string> programs_on_path;
     std::string folder = "/opt/veltro";
     std::string now = "18.12.2026 14:00";
+    std::string working_folder;
     bool start_ok = true;
     int quit_count = 0;
 
@@ -78,6 +79,7 @@ class FakeDesktop : public Desktop {
         opened.push_back(path);
         return start_ok;
     }
+    void setWorkingFolder(const std::string& f) override { working_folder = f; }
     std::string nowShortDateTime() override { return now; }
     void quit() override { ++quit_count; }
 
