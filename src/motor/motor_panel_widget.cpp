@@ -159,7 +159,10 @@ MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_eve
             f.setBold(true);
             p.setFont(f);
             p.setPen(QColor(0, 0, 0));
-            p.drawText(self.rect(), Qt::AlignLeft | Qt::AlignVCenter, self.text);
+            // A long circuit name ends in an ellipsis rather than a cut letter.
+            const QString shown =
+                p.fontMetrics().elidedText(self.text, Qt::ElideRight, self.width());
+            p.drawText(self.rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
         },
         {}, scale_);
     motor_ = new PanelPart(

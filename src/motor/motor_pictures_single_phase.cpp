@@ -12,7 +12,7 @@ constexpr float kR = 400, kN = 3000;       // supply drops
 constexpr float kAux = 1125, kMain = 2400; // the two branches
 constexpr float kTopBus = 1150, kBottomBus = 3250;
 constexpr float kContactTop = 650;
-constexpr float kMotorX = 1850, kMotorY = 2100;
+constexpr float kMotorX = 1800, kMotorY = 2100;
 constexpr float kCapTop = 1380, kCapBottom = 1620;
 constexpr float kSwitchTop = 1950; // auxiliary contact or centrifugal switch
 constexpr float kAuxTop = 2450;    // the auxiliary winding

@@ -91,7 +91,8 @@ void Draw_Circuit_8(MotorState& m) {
     b.poles(1, 0, xs, kTop, true);
     b.name(0, xs[0] - 170 - 700, kTop + 60, 700, TextAlign::Right);
 
-    b.supply("_", poles[0]);
+    // Raised so that the underscore stands level with the plus sign's bar.
+    b.text("_", poles[0] - 150, 0, 300, TextAlign::Center);
     b.supply("+", poles[2]);
     b.terminal(poles[0], pic::kTerminalY);
     b.terminal(poles[2], pic::kTerminalY);
