@@ -188,6 +188,41 @@ bool Collect_Lines(Workbench& w, int wi) {
     return true;
 }
 
+// Step 7 of Set_Way: each further component of net o but p, followed in a
+// copy of the way. False when the way is over: a dead end, or the compile
+// has ended.
+bool Branch_Out(Workbench& w, int way_index, int o, int p, int k_index) {
+    CompilerState& cs = w.comp;
+    const Way& way = cs.way[static_cast<std::size_t>(way_index)];
+    // Leaving out the branches below a dead end changes nothing the compile
+    // shows as long as their copies, one per component they could still add,
+    // cannot reach the last slot.
+    int in_use = cs.way_count - cs.free_way.count();
+    if (cs.prune_dead_ends && in_use + kWayComponents < kLastWaySlot && Dead_End(w, way, o)) {
+        Set_Comp_Count(cs, way_index, 0);
+        return false;
+    }
+    const NetList& list = cs.net_k[static_cast<std::size_t>(o)];
+    for (int j = 0; j < list.comp_count; ++j) {
+        int e = list.comp[static_cast<std::size_t>(j)];
+        if (e == p || e == k_index) continue;
+        int w2 = Take_Slot(w, true);
+        if (w2 == 0) return false;
+        // A copy that the loop check would discard at once leaves nothing but
+        // the slot taken; most branches of a large circuit are of this kind.
+        if (!Loops(way, o, e)) {
+            Copy_Way(cs, way_index, w2);
+            Set_Way(w, o, e, w2);
+            if (cs.halted) return false;
+        }
+        if (cs.way_count == kLastWaySlot) {
+            Compile_Fault(w, "Compile Error: 1000 luk way icin yetmedi");
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
@@ -228,35 +263,7 @@ void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
             Set_Comp_Count(cs, way_index, 0);
             return;
         }
-        if (n > 2) {
-            // Leaving out the branches below a dead end changes nothing the
-            // compile shows as long as their copies, one per component they
-            // could still add, cannot reach the last slot.
-            int in_use = cs.way_count - cs.free_way.count();
-            if (cs.prune_dead_ends && in_use + kWayComponents < kLastWaySlot &&
-                Dead_End(w, way, o)) {
-                Set_Comp_Count(cs, way_index, 0);
-                return;
-            }
-            for (int j = 0; j < n; ++j) {
-                int e = list.comp[static_cast<std::size_t>(j)];
-                if (e == p || e == k_index) continue;
-                int w2 = Take_Slot(w, true);
-                if (w2 == 0) return;
-                // A copy that the loop check would discard at once leaves
-                // nothing but the slot taken; most branches of a large circuit
-                // are of this kind.
-                if (!Loops(way, o, e)) {
-                    Copy_Way(cs, way_index, w2);
-                    Set_Way(w, o, e, w2);
-                    if (cs.halted) return;
-                }
-                if (cs.way_count == kLastWaySlot) {
-                    Compile_Fault(w, "Compile Error: 1000 luk way icin yetmedi");
-                    return;
-                }
-            }
-        }
+        if (n > 2 && !Branch_Out(w, way_index, o, p, k_index)) return;
         m_index = o;
         k_index = p;
     }
