@@ -3,4 +3,5 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/cycle.cpp
     sim/relays.cpp
     sim/operator.cpp
+    sim/step_player.cpp
 )
