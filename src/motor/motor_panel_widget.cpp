@@ -104,8 +104,14 @@ class PanelPart : public QWidget {
 MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_event, QWidget* parent)
     : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
     setAttribute(Qt::WA_NoMousePropagation);
-    using Event = PanelPart::Event;
+    buildTitleBar();
+    buildPicture();
+    buildOptions();
+    hide();
+}
 
+void MotorPanelWidget::buildTitleBar() {
+    using Event = PanelPart::Event;
     image2_ = new PanelPart(
         this,
         [](QPainter& p, const PanelPart& self) {
@@ -152,6 +158,9 @@ MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_eve
             if (ev == Event::Click) forward([&] { Label8_Click(w_); });
         },
         scale_);
+}
+
+void MotorPanelWidget::buildPicture() {
     label3_ = new PanelPart(
         this,
         [](QPainter& p, const PanelPart& self) {
@@ -177,7 +186,9 @@ MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_eve
             p.drawRect(self.rect().adjusted(0, 0, -1, -1));
         },
         {}, scale_);
+}
 
+void MotorPanelWidget::buildOptions() {
     frame_ = new QGroupBox(this);
     list_ = new QListWidget(frame_);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -198,7 +209,6 @@ MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_eve
     cancel_ = new QPushButton(frame_);
     connect(ok_, &QPushButton::clicked, this, [this] { forward([&] { Command1_Click(w_); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { forward([&] { Command2_Click(w_); }); });
-    hide();
 }
 
 QWidget* MotorPanelWidget::titleBar() const {

@@ -47,6 +47,9 @@ class MotorPanelWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    void buildTitleBar(); // Image2, Label9 and the toggle Label8
+    void buildPicture();  // label3 and the picture boxes Motor(n)
+    void buildOptions();  // Frame1 with List1, Combo2(0..2), OK and Cancel
     void relayout();
     void syncLists();
     void forward(const std::function<void()>& handler);
