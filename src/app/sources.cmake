@@ -4,6 +4,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/language.cpp
     app/workbench.cpp
     app/commands.cpp
+    app/check_cli.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     app/symbols.cpp

@@ -1,4 +1,4 @@
-# Files of src/compiler. check_main.cpp is the veltro-check program's own.
+# Files of src/compiler.
 list(APPEND VELTRO_CORE_SOURCES
     compiler/compile_common.cpp
     compiler/net_numbering.cpp
@@ -6,5 +6,4 @@ list(APPEND VELTRO_CORE_SOURCES
     compiler/way_search.cpp
     compiler/run_stop.cpp
     compiler/check_report.cpp
-    compiler/check_cli.cpp
 )

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "compiler/check_cli.h"
+#include "app/check_cli.h"
 #include "compiler/check_report.h"
 #include "compiler_fixture.h"
 #include "model/circuit_file_io.h"

@@ -1,4 +1,4 @@
-#include "compiler/check_cli.h"
+#include "app/check_cli.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_writer.h"
 #include "model/document.h"
+#include "sim/step_player.h"
 
 namespace veltro {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: veltro-check FILE.trv [FILE.trv ...]\n"
+    "       veltro-check --steps \"STEPS\" FILE.trv [FILE.trv ...]\n"
     "       veltro-check --resave OUT.trv FILE.trv\n"
     "\n"
     "Opens each circuit file as Veltro does, compiles it as the Run button does\n"
@@ -30,11 +32,25 @@ constexpr const char* kUsage =
     "  names     component -> its name\n"
     "nets, ways and net_a_b are empty when a fault stopped the compile.\n"
     "\n"
+    "--steps plays operator steps after a successful compile, separated by \";\",\n"
+    "and prints one more line of JSON after each step (step, states of every\n"
+    "component as NAME#index, countdowns of relay contacts, magenta segments,\n"
+    "motor_k_state):\n"
+    "  press NAME left|right, release NAME left|right\n"
+    "            a push-button, jog button or limit switch, or a contactor\n"
+    "            (held by hand until released); NAME#index names one component\n"
+    "  cycle     one simulation cycle (100 ms)\n"
+    "  second    one relay tick (1 s)\n"
+    "  wait S    S seconds: ten cycles, then one relay tick, S times\n"
+    "  stop, run leave run mode, or compile and run again\n"
+    "Example: veltro-check --steps \"press S1 left; release S1 left; wait 5\" a.trv\n"
+    "\n"
     "--resave OUT.trv writes the opened file to OUT.trv in the current layout,\n"
     "without compiling; files of the older layout are converted this way.\n"
     "\n"
     "Exit status: 0 when every circuit compiles, 1 when a compile stopped with a\n"
-    "fault, 2 when a file cannot be read (the reason on standard error).\n";
+    "fault, 2 when a file cannot be read or a step cannot be played (the reason\n"
+    "on standard error).\n";
 
 struct Session {
     RecordingDesktop desk;
@@ -42,7 +58,8 @@ struct Session {
     Session() { w.Form_Load(); }
 };
 
-int Check_File(const std::string& path, std::ostream& out, std::ostream& err) {
+int Check_File(const std::string& path, const std::string& steps, std::ostream& out,
+               std::ostream& err) {
     auto s = std::make_unique<Session>();
     if (auto error = Load_Circuit_File(s->w, path)) {
         err << "veltro-check: " << *error << "\n";
@@ -51,7 +68,12 @@ int Check_File(const std::string& path, std::ostream& out, std::ostream& err) {
     s->desk.messages.clear();
     bool ok = Check_Compile(s->w);
     out << Check_Report_Json(s->w, path, s->desk.messages, ok) << "\n";
-    return ok ? kCheckCompiles : kCheckFault;
+    if (!ok) return kCheckFault;
+    if (auto error = Play_Steps(s->w, steps, out)) {
+        err << "veltro-check: " << path << ": " << *error << "\n";
+        return kCheckUnreadable;
+    }
+    return kCheckCompiles;
 }
 
 int Resave(const std::string& in, const std::string& to, std::ostream& err) {
@@ -77,14 +99,17 @@ int Usage_Error(const std::string& why, std::ostream& err) {
 
 int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    std::string resave;
+    std::string resave, steps;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out << kUsage;
             return kCheckCompiles;
         }
-        if (a == "--resave") {
+        if (a == "--steps") {
+            if (i + 1 >= args.size()) return Usage_Error("--steps needs the steps", err);
+            steps = args[++i];
+        } else if (a == "--resave") {
             if (i + 1 >= args.size()) return Usage_Error("--resave needs the output file", err);
             resave = args[++i];
         } else if (a.size() > 1 && a[0] == '-' && a != "--") {
@@ -100,7 +125,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kCheckCompiles;
     for (const std::string& f : files)
-        status = std::max(status, Check_File(f, out, err));
+        status = std::max(status, Check_File(f, steps, out, err));
     return status;
 }
 

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "compiler/check_cli.h"
+#include "app/check_cli.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

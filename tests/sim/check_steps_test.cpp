@@ -1,0 +1,106 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/check_cli.h"
+#include "model/circuit_file_writer.h"
+#include "sim_fixture.h"
+
+namespace veltro::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes the fixture's circuit to a file of its own and runs the checker on it.
+class CheckSteps : public SimTest {
+  protected:
+    fs::path file =
+        fs::temp_directory_path() /
+        ("veltro-steps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".trv");
+    std::string out, err;
+
+    ~CheckSteps() override { fs::remove(file); }
+
+    int check(const std::string& steps) {
+        std::ofstream(file, std::ios::binary) << Write_Circuit_Text(w);
+        std::ostringstream o, e;
+        int status = Check_Main({"--steps", steps, file.string()}, o, e);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> v;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);)
+            v.push_back(l);
+        return v;
+    }
+};
+
+TEST_F(CheckSteps, SealInFollowsThePressesAfterTheCompileLine) {
+    SealIn s = Build_Seal_In();
+    ASSERT_EQ(check("press S1 left; release S1 left; press S0 left; release S0 left"), 0) << err;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 5u) << out;
+    EXPECT_NE(l[0].find("\"ok\":true"), std::string::npos);
+    std::string coil = "\"K1#" + std::to_string(s.coil) + "\": ";
+    EXPECT_NE(l[2].find(coil + "-1"), std::string::npos) << l[2]; // sealed in after the release
+    EXPECT_NE(l[4].find(coil + "0"), std::string::npos) << l[4];
+}
+
+TEST_F(CheckSteps, RelayContactCountsDownInSeconds) {
+    int s1 = b.component(kStartButton, 5, 4, "S1");
+    int t1 = b.component(kTimeDelayRelay, 15, 4, "T1", "2");
+    int c1 = b.component(kClosedSwitch, 5, 8, "T1");
+    int h1 = b.component(kLamp, 15, 8, "H1");
+    series(s1, t1);
+    series(c1, h1);
+    ASSERT_EQ(check("press S1 right; second; second; cycle; cycle"), 0) << err;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 6u);
+    std::string contact = "\"T1#" + std::to_string(c1) + "\": ";
+    EXPECT_NE(l[2].find("\"countdowns\": {" + contact + "\"1\"}"), std::string::npos) << l[2];
+    EXPECT_NE(l[3].find("\"countdowns\": {" + contact + "\"0\"}"), std::string::npos) << l[3];
+    EXPECT_NE(l[4].find(contact + "-1"), std::string::npos) << l[4]; // the closed contact opened
+    // The lamp's way is judged from the contact as the cycle before left it.
+    EXPECT_NE(l[4].find("\"H1#" + std::to_string(h1) + "\": -1"), std::string::npos) << l[4];
+    EXPECT_NE(l[5].find("\"H1#" + std::to_string(h1) + "\": 0"), std::string::npos) << l[5];
+}
+
+TEST_F(CheckSteps, StarDeltaSlotsFollowTheirCoils) {
+    int k[3], s[3];
+    const char* names[3] = {"K1", "K2", "K3"};
+    for (int i = 0; i < 3; ++i) {
+        s[i] = b.component(kStartButton, 5, 4 + 4 * i, std::string("S") + char('1' + i));
+        k[i] = b.component(kContactor, 15, 4 + 4 * i, names[i]);
+        series(s[i], k[i]);
+    }
+    w.motor.motor_type = 4;
+    w.motor.motor_k_label = {"K1", "K2", "K3"};
+    ASSERT_EQ(check("press S1 right; press S2 right; cycle; press S2 right; release S2 right; "
+                    "press S3 right; cycle"),
+              0)
+        << err;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_NE(l[3].find("\"motor_k_state\": [-1, -1, 0]"), std::string::npos) << l[3]; // star
+    EXPECT_NE(l[7].find("\"motor_k_state\": [-1, 0, -1]"), std::string::npos) << l[7]; // delta
+}
+
+TEST_F(CheckSteps, AStepNamingNoComponentExitsWithTwo) {
+    Build_Seal_In();
+    EXPECT_EQ(check("press S1 left; press Q7 left"), 2);
+    EXPECT_NE(err.find("step \"press Q7 left\": no component named Q7"), std::string::npos) << err;
+    EXPECT_EQ(lines().size(), 2u);
+}
+
+TEST_F(CheckSteps, AFaultyCircuitPlaysNoStep) {
+    b.component(kLamp, 10, 10, "H1"); // not wired
+    EXPECT_EQ(check("press S1 left"), 1);
+    EXPECT_EQ(lines().size(), 1u);
+}
+
+} // namespace
+} // namespace veltro::test
