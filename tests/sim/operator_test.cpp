@@ -132,3 +132,34 @@ TEST_F(SimTest, PressesOnContactsRelaysAndLampsDoNothingAndPointerShowsWhatCanBe
 
 } // namespace
 } // namespace veltro::test
+
+namespace veltro::test {
+namespace {
+
+TEST_F(SimTest, AMotorFaultInsideAPressEndsTheHandler) {
+    // Both contactors of the reversing circuit pull in at the first cycle;
+    // pressing the jog before any tick runs that cycle inside the press.
+    int k1 = b.component(kContactor, 12, 4, "K1");
+    int k2 = b.component(kContactor, 12, 8, "K2");
+    int jog = b.component(kJogButton, 5, 12, "J1");
+    int h1 = b.component(kLamp, 15, 12, "H1");
+    for (int k : {k1, k2}) {
+        b.connect(b.left(k), b.leftRail());
+        b.connect(b.right(k), b.rightRail());
+    }
+    series(jog, h1);
+    w.motor.motor_type = 3;
+    w.motor.motor_k_label = {"K1", "K2", ""};
+    run();
+    press(jog);
+    EXPECT_EQ(w.running, 0);
+    ASSERT_EQ(st.desk.messages.size(), 1u); // once: no second cycle ran in edit mode
+    EXPECT_EQ(st.desk.messages[0].text, "Error: Short circuit in motor drive.");
+    EXPECT_EQ(state(b.partner(jog)), 0);
+    release(jog); // arrives in edit mode and is ignored
+    EXPECT_EQ(w.running, 0);
+    EXPECT_EQ(st.desk.messages.size(), 1u);
+}
+
+} // namespace
+} // namespace veltro::test
