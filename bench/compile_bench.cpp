@@ -6,11 +6,8 @@
 
 #include "compiler/run_stop.h"
 
-// The test support's builder and generators, compiled in here: the bench
-// links only the core, not the test library.
-#include "../tests/support/circuit_builder.cpp"
-#include "../tests/support/circuit_generators.cpp"
-#include "../tests/support/fake_desktop.h"
+#include "support/circuit_generators.h"
+#include "support/fake_desktop.h"
 
 namespace {
 
