@@ -68,10 +68,12 @@ double yOnLine(QPointF a, QPointF b, double x) {
 // ends above the fixed contact; closed, it lies on the line. Returns where an
 // actuator link meets the blade.
 QPointF makeContact(const Ink& ink, double y, bool closed) {
+    constexpr double kPost = 0.18; // the fixed contact rises a little, so a closed blade still reads as one
     ink.lead(0, kPivotX, y);
     ink.lead(kFixedX, 2, y);
+    ink.line({kFixedX, y}, {kFixedX, y - kPost});
     const QPointF pivot(kPivotX, y);
-    const QPointF tip(kFixedX + 0.07, closed ? y : y - 0.36);
+    const QPointF tip(kFixedX + 0.07, closed ? y - 0.12 : y - 0.36);
     ink.line(pivot, tip);
     return {kLinkX, yOnLine(pivot, tip, kLinkX)};
 }
