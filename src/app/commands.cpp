@@ -139,15 +139,15 @@ void Help_Tutorial(Workbench& w) {
 }
 
 float Form_Resize(Workbench& w, float window_height, float inner_width, float inner_height,
-                  float toolbar_height, bool minimized) {
+                  float toolbar_height, bool minimized, float twips_per_unit) {
     if (minimized) return window_height;
     float min_height = toolbar_height + 1500;
     if (window_height < min_height) {
         inner_height += min_height - window_height;
         window_height = min_height;
     }
-    float width_units = inner_width / 150.0f;
-    float height_units = (inner_height - toolbar_height) / 150.0f;
+    float width_units = inner_width / twips_per_unit;
+    float height_units = (inner_height - toolbar_height) / twips_per_unit;
     // A view wider or taller than the surface's reach scrolls nowhere.
     w.ui.HScroll1.Max = std::max(0, round_even(103.0 - width_units));
     w.ui.VScroll1.Max = std::max(0, round_even(103.0 - height_units));

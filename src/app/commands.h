@@ -37,9 +37,10 @@ void Help_Contents(Workbench& w);
 void Help_Tutorial(Workbench& w);
 
 // Layout on resizing: window sizes in twips. Returns the height the window
-// must have (its own height when that is acceptable).
+// must have (its own height when that is acceptable). A zoomed view shows
+// grid units of fewer or more twips than 150.
 float Form_Resize(Workbench& w, float window_height, float inner_width, float inner_height,
-                  float toolbar_height, bool minimized);
+                  float toolbar_height, bool minimized, float twips_per_unit = 150);
 void HScroll1_Change(Workbench& w, int value);
 void VScroll1_Change(Workbench& w, int value);
 

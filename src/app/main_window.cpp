@@ -64,6 +64,19 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     connect(&timer3_, &QTimer::timeout, this, [this] { forward([&] { Update_Timer(w_); }); });
     qApp->installEventFilter(this);
     setAcceptDrops(true);
+    // Zoom keys for the drawing (also Ctrl and the mouse wheel over it).
+    auto zoomKey = [this](QKeySequence key, auto change) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [this, change] {
+            if (!inModal()) setZoom(change(view_->zoom()));
+        });
+        addAction(a);
+    };
+    zoomKey(QKeySequence::ZoomIn, [](double z) { return z * 1.25; });
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [](double z) { return z * 1.25; });
+    zoomKey(QKeySequence::ZoomOut, [](double z) { return z * 0.8; });
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), [](double) { return 1.0; });
 
     w_.Form_Load();
     resize(static_cast<int>(w_.ui.WidthTwips / kTwipsPerPixel),
@@ -206,6 +219,7 @@ void MainWindow::syncScrollBars() {
 void MainWindow::syncFromCore() {
     if (syncing_) return;
     syncing_ = true;
+    if (laid_out_zoom_ != view_->zoom()) applyLayoutRule(); // zoomed with the wheel
     if (windowTitle() != q(w_.ui.Caption)) setWindowTitle(q(w_.ui.Caption));
     syncMenus();
     syncToolbar();
@@ -220,21 +234,28 @@ void MainWindow::syncFromCore() {
     syncing_ = false;
 }
 
-void MainWindow::relayout() {
+void MainWindow::applyLayoutRule() {
     if (!main_form_) return;
-    double unit_px = view_->pxPerUnit();
-    double to_twips = 150.0 / unit_px; // twips as the grid sees them, zoom included
-    int chrome = menuBar()->height() + toolbar_->height();
-    float window_h = static_cast<float>(height() * kTwipsPerPixel);
-    float toolbar_h = static_cast<float>(chrome * kTwipsPerPixel);
+    const double twips_per_unit = 150.0 * view_->zoom(); // a zoomed unit spans more of the screen
+    const int chrome = menuBar()->height() + toolbar_->height();
+    const auto tw = [](double px) { return static_cast<float>(px * kTwipsPerPixel); };
+    float window_h = tw(height());
     float want =
-        Form_Resize(w_, window_h, static_cast<float>(main_form_->width() * to_twips),
-                    static_cast<float>(main_form_->height() * to_twips + chrome * to_twips),
-                    static_cast<float>(chrome * to_twips), isMinimized());
-    (void)toolbar_h;
+        Form_Resize(w_, window_h, tw(main_form_->width()), tw(main_form_->height() + chrome),
+                    tw(chrome), isMinimized(), static_cast<float>(twips_per_unit));
+    laid_out_zoom_ = view_->zoom();
     if (!isMinimized() && want > window_h + 0.5f)
         resize(width(), static_cast<int>(want / kTwipsPerPixel));
+}
+
+void MainWindow::relayout() {
+    applyLayoutRule();
     syncFromCore();
+}
+
+void MainWindow::setZoom(double zoom) {
+    view_->setZoom(zoom);
+    relayout();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

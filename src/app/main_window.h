@@ -58,6 +58,8 @@ class MainWindow : public QMainWindow {
     void syncTimers();
     void syncScrollBars();
     void relayout();
+    void applyLayoutRule();
+    void setZoom(double zoom);
     // Runs a core handler unless a modal box is open, then syncs.
     template <class F> void forward(F&& f);
 
@@ -70,6 +72,7 @@ class MainWindow : public QMainWindow {
     std::array<int, kToolbarButtons + 1> shown_picture_{};
     QTimer timer1_, timer2_, timer3_;
     int modal_depth_ = 0;
+    double laid_out_zoom_ = 0;
     bool syncing_ = false;
     std::unique_ptr<AboutWindow> about_;
 

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
@@ -105,6 +107,26 @@ TEST(MainWindowOpen, ACircuitNamedOnTheCommandLineOpensWithoutADialog) {
     EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - rung.trv"); // refused: the document stays
     ASSERT_EQ(closer.texts.size(), 1);
     EXPECT_TRUE(closer.texts[0].contains("no-such-file.trv")) << closer.texts[0].toStdString();
+}
+
+} // namespace
+} // namespace veltro
+
+namespace veltro {
+namespace {
+
+TEST(MainWindowZoom, ScrollRangeFollowsTheUnitsInView) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(800, 600);
+    win.show();
+    QApplication::processEvents();
+    const ScrollBar& h = win.bench().ui.HScroll1;
+    int units_wide = static_cast<int>(std::lround(win.view()->width() / 10.0));
+    EXPECT_NEAR(h.Max, 103 - units_wide, 1);
+    win.view()->setZoom(2.0);
+    win.syncFromCore();
+    EXPECT_NEAR(h.Max, 103 - units_wide / 2, 1);
 }
 
 } // namespace
