@@ -68,7 +68,8 @@ double yOnLine(QPointF a, QPointF b, double x) {
 // ends above the fixed contact; closed, it lies on the line. Returns where an
 // actuator link meets the blade.
 QPointF makeContact(const Ink& ink, double y, bool closed) {
-    constexpr double kPost = 0.18; // the fixed contact rises a little, so a closed blade still reads as one
+    constexpr double kPost =
+        0.18; // the fixed contact rises a little, so a closed blade still reads as one
     ink.lead(0, kPivotX, y);
     ink.lead(kFixedX, 2, y);
     ink.line({kFixedX, y}, {kFixedX, y - kPost});
