@@ -5,19 +5,17 @@
 
 #include "compiler/run_stop.h"
 #include "sim/simulation.h"
+#include "support/bench_fixture.h"
 #include "support/circuit_generators.h"
-#include "support/fake_desktop.h"
 
 namespace {
 
 using namespace veltro;
 using namespace veltro::test;
 
-struct Window {
-    FakeDesktop desk;
-    Workbench w{desk};
+// A started window with a builder for its circuit.
+struct Window : Started {
     CircuitBuilder b{w};
-    Window() { w.Form_Load(); }
 };
 
 void BM_Cycle_996_Ways(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/qt_convert.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,10 +30,6 @@ namespace veltro {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0; // at 96 dpi
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "app/qt_desktop.h"
+#include "app/qt_convert.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -17,9 +18,6 @@ namespace veltro {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 std::string s(const QString& q) {
     return q.toStdString();
 }

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QRectF>
 
+#include "app/ui_state.h"
+
 class QPainter;
 
 namespace veltro {
@@ -38,21 +40,8 @@ void paintComponentPicture(QPainter& p, const QRectF& box, int picture);
 // means the usual one.
 void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double lineUnits);
 
-// Tool bar pictures.
-enum ToolbarPicture : int {
-    kToolbarNew = 1,
-    kToolbarOpen = 2,
-    kToolbarSave = 3,
-    kToolbarPrint = 4,
-    kToolbarFirstComponent = 5, // 5..14 are component types 1..10
-    kToolbarDelete = 15,
-    kToolbarRun = 16,
-    kToolbarMotor = 17,
-    kToolbarStop = 18,
-};
-
-// Draws tool bar picture `picture` filling the square `box`; unknown numbers
-// draw nothing.
+// Draws tool bar picture `picture` (ToolbarImageIndex) filling the square
+// `box`; unknown numbers draw nothing.
 void paintToolbarPicture(QPainter& p, const QRectF& box, int picture);
 
 // The tool bar picture as an icon with 24 px and 48 px renderings, so it is

@@ -112,28 +112,28 @@ void paintStop(QPainter& p) {
 
 void paintDesign(QPainter& p, int picture) {
     switch (picture) {
-    case kToolbarNew:
+    case kPicNew:
         paintNewFile(p);
         break;
-    case kToolbarOpen:
+    case kPicOpen:
         paintOpenFolder(p);
         break;
-    case kToolbarSave:
+    case kPicSave:
         paintSaveDisk(p);
         break;
-    case kToolbarPrint:
+    case kPicPrint:
         paintPrinter(p);
         break;
-    case kToolbarDelete:
+    case kPicDelete:
         paintDelete(p);
         break;
-    case kToolbarRun:
+    case kPicRun:
         paintRun(p);
         break;
-    case kToolbarMotor:
+    case kPicMotor:
         paintMotor(p);
         break;
-    case kToolbarStop:
+    case kPicStop:
         paintStop(p);
         break;
     default:
@@ -142,7 +142,7 @@ void paintDesign(QPainter& p, int picture) {
 }
 
 bool isToolbarPicture(int picture) {
-    return picture >= kToolbarNew && picture <= kToolbarStop;
+    return picture >= kPicNew && picture <= kPicStop;
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void paintToolbarPicture(QPainter& p, const QRectF& box, int picture) {
     if (!isToolbarPicture(picture) || box.isEmpty()) return;
     const double side = std::min(box.width(), box.height());
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    constexpr int kComponents = kToolbarFirstComponent;
+    constexpr int kComponents = kPicFirstComponent;
     if (picture >= kComponents && picture < kComponents + kPictureActiveOffset) {
         // Two pixels at 24 px: bold enough to read, and centred on the
         // terminal row it falls on whole pixels.

@@ -1,4 +1,5 @@
 #include "editor/ladder_painter.h"
+#include "app/qt_convert.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,10 +11,6 @@
 namespace veltro {
 
 namespace {
-
-QColor qc(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 class Mapper {
   public:

@@ -1,4 +1,5 @@
 #include "editor/plane_view.h"
+#include "app/qt_convert.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,35 +15,6 @@
 namespace veltro {
 
 namespace {
-
-int buttonCode(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return kMouseLeft;
-    case Qt::RightButton:
-        return kMouseRight;
-    case Qt::MiddleButton:
-        return kMouseMiddle;
-    default:
-        return 0;
-    }
-}
-
-int buttonsCode(Qt::MouseButtons b) {
-    int code = 0;
-    if (b & Qt::LeftButton) code |= kMouseLeft;
-    if (b & Qt::RightButton) code |= kMouseRight;
-    if (b & Qt::MiddleButton) code |= kMouseMiddle;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers m) {
-    int code = 0;
-    if (m & Qt::ShiftModifier) code |= kShiftKey;
-    if (m & Qt::ControlModifier) code |= kCtrlKey;
-    if (m & Qt::AltModifier) code |= kAltKey;
-    return code;
-}
 
 bool inside(float left, float top, float width, float height, QPointF p) {
     return p.x() >= left && p.x() < left + width && p.y() >= top && p.y() < top + height;

@@ -1,4 +1,5 @@
 #include "motor/motor_panel_widget.h"
+#include "app/qt_convert.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,29 +32,6 @@ constexpr double kComboTop = 2160, kComboStep = 390, kComboHeight = 330;
 const QRectF kCommand1(90, 3360, 900, 375);
 const QRectF kCommand2(1110, 3360, 900, 375);
 constexpr double kFontTwips = 150;
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QColor qc(Rgb c) {
-    return {c.r, c.g, c.b};
-}
-
-int buttonsCode(Qt::MouseButtons b) {
-    int code = 0;
-    if (b & Qt::LeftButton) code |= kMouseLeft;
-    if (b & Qt::RightButton) code |= kMouseRight;
-    if (b & Qt::MiddleButton) code |= kMouseMiddle;
-    return code;
-}
-
-int shiftCode(Qt::KeyboardModifiers m) {
-    int code = 0;
-    if (m & Qt::ShiftModifier) code |= kShiftKey;
-    if (m & Qt::ControlModifier) code |= kCtrlKey;
-    if (m & Qt::AltModifier) code |= kAltKey;
-    return code;
-}
 
 } // namespace
 

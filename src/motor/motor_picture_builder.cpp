@@ -168,6 +168,20 @@ void PictureBuilder::name(int slot, float left, float top, float width, TextAlig
     l.Alignment = align;
 }
 
+void PictureBuilder::threePhaseMotor(float cx, float cy) {
+    motor(cx, cy);
+    text("M1", cx - 300, cy - 200, 600, TextAlign::Center);
+    text("3 ~", cx - 300, cy + 5, 600, TextAlign::Center);
+}
+
+void PictureBuilder::threePhaseSupply(const std::array<float, 3>& xs) {
+    static constexpr std::array<const char*, 3> kPhases{"R", "S", "T"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        supply(kPhases[i], xs[i]);
+        terminal(xs[i], pic::kTerminalY);
+    }
+}
+
 void PictureBuilder::motor(float cx, float cy) {
     MotorShape& c = m_.Shape2.load(tag_);
     c.Shape = ShapeKind::Circle;

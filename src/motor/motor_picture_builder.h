@@ -59,6 +59,10 @@ class PictureBuilder {
     void name(int slot, float left, float top, float width, TextAlign align);
     // The motor circle centred on (cx, cy) and its rotor marker on the rim.
     void motor(float cx, float cy);
+    // A three-phase motor: the circle with "M1" and "3 ~" inside.
+    void threePhaseMotor(float cx, float cy);
+    // The supply letters R, S, T over their terminals at xs.
+    void threePhaseSupply(const std::array<float, 3>& xs);
     void picture(int index, MotorPicture kind, float cx, float top, float width, float height);
 
     // Where a lead at horizontal offset dx from a motor's centre meets its rim.

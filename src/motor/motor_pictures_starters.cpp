@@ -8,21 +8,6 @@ namespace veltro {
 
 namespace {
 
-constexpr std::array<const char*, 3> kPhases{"R", "S", "T"};
-
-void Supply_Terminals(PictureBuilder& b, const std::array<float, 3>& xs) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        b.supply(kPhases[i], xs[i]);
-        b.terminal(xs[i], pic::kTerminalY);
-    }
-}
-
-void Three_Phase_Motor(PictureBuilder& b, float cx, float cy) {
-    b.motor(cx, cy);
-    b.text("M1", cx - 300, cy - 200, 600, TextAlign::Center);
-    b.text("3 ~", cx - 300, cy + 5, 600, TextAlign::Center);
-}
-
 // Motor leads from the phase columns at xs, starting at y `from`; the outer
 // two step in to meet the rim of a motor centred under the middle column.
 void Motor_Leads(PictureBuilder& b, const std::array<float, 3>& xs, float from, float jog_y,
@@ -53,7 +38,7 @@ void Draw_Circuit_4(MotorState& m) {
     constexpr float kUpperRow = 1700, kLowerRow = 2300, kStarBar = 3400;
     constexpr float kStub = 120; // a delta return meets its terminal from the side
     const float r = pic::kTerminal / 2;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = xs[i];
         b.wire(1, x, pic::kFeedTop, x, kMainTop);
@@ -96,7 +81,7 @@ void Draw_Circuit_5(MotorState& m) {
     const std::array<float, 3> xs{700, 1300, 1900};
     constexpr float kBypass = 280;
     constexpr float kMainTop = 650, kUpperTee = 1150, kResTop = 1300, kLowerTee = 1750;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     std::array<float, 3> bypass{};
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = xs[i];
@@ -116,7 +101,7 @@ void Draw_Circuit_5(MotorState& m) {
     b.name(0, xs[2] + 100, kMainTop + 60, 700, TextAlign::Left);
     b.name(1, bypass[2] + 100, kResTop + 60, 700, TextAlign::Left);
     Motor_Leads(b, xs, kLowerTee, 2050, 2750);
-    Three_Phase_Motor(b, xs[1], 2750);
+    b.threePhaseMotor(xs[1], 2750);
 }
 
 void Draw_Circuit_6(MotorState& m) {
@@ -126,7 +111,7 @@ void Draw_Circuit_6(MotorState& m) {
     const std::array<float, 3> xs{850, 1450, 2050};
     constexpr float kBypass = 280;
     constexpr float kUpperTee = 750, kMainTop = 850, kResTop = 1350, kLowerTee = 1850;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     std::array<float, 3> bypass{};
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = xs[i];
@@ -147,7 +132,7 @@ void Draw_Circuit_6(MotorState& m) {
     b.name(0, xs[0] - 170 - 660, kMainTop + 60, 660, TextAlign::Right);
     b.name(1, bypass[2] + 100, kResTop + 60, 700, TextAlign::Left);
     Motor_Leads(b, xs, kLowerTee, 2100, 2800);
-    Three_Phase_Motor(b, xs[1], 2800);
+    b.threePhaseMotor(xs[1], 2800);
 }
 
 void Draw_Circuit_7(MotorState& m) {
@@ -159,7 +144,7 @@ void Draw_Circuit_7(MotorState& m) {
     constexpr float kMainTop = 600, kSecondTap = 1000, kFirstTap = 1150;
     constexpr float kUpperRes = 1250, kMiddleTee = 1700, kLowerRes = 1850, kLowerTee = 2300;
     constexpr float kFirstTop = 1300, kSecondTop = 1800;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     std::array<float, 3> first{}, second{};
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = xs[i];
@@ -192,7 +177,7 @@ void Draw_Circuit_7(MotorState& m) {
     b.name(1, second[2] + 110, kFirstTop + 60, 700, TextAlign::Left);
     b.name(2, second[2] + 110, kSecondTop + 60, 700, TextAlign::Left);
     Motor_Leads(b, xs, kLowerTee, 2450, 3000);
-    Three_Phase_Motor(b, xs[1], 3000);
+    b.threePhaseMotor(xs[1], 3000);
 }
 
 } // namespace veltro

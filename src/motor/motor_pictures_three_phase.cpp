@@ -7,37 +7,18 @@
 
 namespace veltro {
 
-namespace {
-
-constexpr std::array<const char*, 3> kPhases{"R", "S", "T"};
-
-void Supply_Terminals(PictureBuilder& b, const std::array<float, 3>& xs) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        b.supply(kPhases[i], xs[i]);
-        b.terminal(xs[i], pic::kTerminalY);
-    }
-}
-
-void Three_Phase_Motor(PictureBuilder& b, float cx, float cy) {
-    b.motor(cx, cy);
-    b.text("M1", cx - 300, cy - 200, 600, TextAlign::Center);
-    b.text("3 ~", cx - 300, cy + 5, 600, TextAlign::Center);
-}
-
-} // namespace
-
 void Draw_Circuit_2(MotorState& m) {
     PictureBuilder b(m, 2);
     const std::array<float, 3> xs{1400, 1700, 2000};
     constexpr float kTop = 900, kCx = 1700, kCy = 2500;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     for (float x : xs) {
         b.wire(1, x, pic::kFeedTop, x, kTop);
         b.wire(1, x, kTop + pic::kContactGap, x, PictureBuilder::rimY(kCy, x - kCx));
     }
     b.poles(1, 0, xs, kTop, true);
     b.name(0, xs[0] - 170 - 700, kTop + 60, 700, TextAlign::Right);
-    Three_Phase_Motor(b, kCx, kCy);
+    b.threePhaseMotor(kCx, kCy);
 }
 
 void Draw_Circuit_3(MotorState& m) {
@@ -49,7 +30,7 @@ void Draw_Circuit_3(MotorState& m) {
     const std::array<float, 3> tap_y{800, 700, 600};     // by phase; T highest, no crossings
     const std::array<float, 3> join_y{1900, 1800, 1700}; // where each motor lead begins
     constexpr float kTop = 1000, kCx = 1200, kCy = 2650;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = xs[i];
         b.wire(1, x, pic::kFeedTop, x, tap_y[i]);
@@ -68,7 +49,7 @@ void Draw_Circuit_3(MotorState& m) {
     b.poles(2, 1, poles, kTop, true);
     b.name(0, xs[0] - 170 - 700, kTop + 60, 700, TextAlign::Right);
     b.name(1, poles[2] + 100, kTop + 60, 630, TextAlign::Left);
-    Three_Phase_Motor(b, kCx, kCy);
+    b.threePhaseMotor(kCx, kCy);
 }
 
 void Draw_Circuit_8(MotorState& m) {
@@ -80,7 +61,7 @@ void Draw_Circuit_8(MotorState& m) {
     const std::array<float, 3> join_y{1900, 1800, 1700}; // by phase
     constexpr float kTop = 650, kBrakeTop = 1100, kCx = 1200, kCy = 2700;
     constexpr float kMinusTee = 750;
-    Supply_Terminals(b, xs);
+    b.threePhaseSupply(xs);
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = xs[i];
         b.wire(1, x, pic::kFeedTop, x, kTop);
@@ -108,7 +89,7 @@ void Draw_Circuit_8(MotorState& m) {
     }
     b.poles(2, 1, poles, kBrakeTop, true);
     b.name(1, poles[2] + 100, kBrakeTop + 60, 630, TextAlign::Left);
-    Three_Phase_Motor(b, kCx, kCy);
+    b.threePhaseMotor(kCx, kCy);
 }
 
 } // namespace veltro

@@ -239,7 +239,7 @@ TEST(ComponentPictures, LinesStayAtLeastOneDevicePixelWide) {
 }
 
 TEST(ToolbarPictures, EveryPictureHasSharpIconsAtOneAndTwoTimes) {
-    for (int picture = kToolbarNew; picture <= kToolbarStop; ++picture) {
+    for (int picture = kPicNew; picture <= kPicStop; ++picture) {
         SCOPED_TRACE(::testing::Message() << "icon " << picture);
         const QIcon icon = toolbarIcon(picture);
         ASSERT_FALSE(icon.isNull());
@@ -254,11 +254,11 @@ TEST(ToolbarPictures, EveryPictureHasSharpIconsAtOneAndTwoTimes) {
         }
     }
     EXPECT_TRUE(toolbarIcon(0).isNull());
-    EXPECT_TRUE(toolbarIcon(kToolbarStop + 1).isNull());
+    EXPECT_TRUE(toolbarIcon(kPicStop + 1).isNull());
 }
 
 TEST(ToolbarPictures, StayInsideTheCentredSquareOfTheirBox) {
-    for (int picture = kToolbarNew; picture <= kToolbarStop; ++picture) {
+    for (int picture = kPicNew; picture <= kPicStop; ++picture) {
         QImage image(72, 40, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
