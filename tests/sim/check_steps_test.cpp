@@ -30,13 +30,7 @@ class CheckSteps : public SimTest {
         err = e.str();
         return status;
     }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> v;
-        std::istringstream in(out);
-        for (std::string l; std::getline(in, l);)
-            v.push_back(l);
-        return v;
-    }
+    std::vector<std::string> lines() const { return Lines(out); }
 };
 
 TEST_F(CheckSteps, SealInFollowsThePressesAfterTheCompileLine) {

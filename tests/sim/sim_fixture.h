@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "compiler/run_stop.h"
 #include "sim/simulation.h"
@@ -12,6 +14,15 @@
 #include "support/circuit_builder.h"
 
 namespace veltro::test {
+
+// The lines of a text, without their ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
 
 class SimTest : public ::testing::Test {
   protected:

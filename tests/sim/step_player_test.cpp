@@ -6,14 +6,6 @@
 namespace veltro::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
-
 TEST_F(SimTest, StepsPlayASealInAndReportEachState) {
     SealIn s = Build_Seal_In();
     run();
