@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <random>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace veltro {
 
 namespace fs = std::filesystem;
@@ -25,6 +29,29 @@ std::string random_suffix() {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(gen()));
     return buf;
+}
+
+// A saved file replaces what a link points to, never the link: follow the
+// chain of links (relative ones from their own folder) to its end.
+fs::path link_target(const fs::path& path) {
+    fs::path p = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+// The bytes are on the disk before the rename makes them the file.
+bool sync_to_disk(std::FILE* f) {
+#ifdef _WIN32
+    (void)f;
+    return true;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
 }
 
 } // namespace
@@ -59,12 +86,10 @@ std::optional<std::string> Read_Whole_File(const std::string& path, std::string&
 }
 
 std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
+    const fs::path target = link_target(path);
     std::error_code ec;
     const fs::file_status st = fs::status(target, ec);
     const bool existed = !ec && fs::is_regular_file(st);
-    if (existed && (st.permissions() & fs::perms::owner_write) == fs::perms::none)
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
 
     fs::path tmp;
     std::FILE* f = nullptr;
@@ -83,7 +108,8 @@ std::optional<std::string> Replace_File(const std::string& path, std::string_vie
         return reason_of(err);
     };
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0 ||
+        !sync_to_disk(f)) {
         int err = errno;
         std::fclose(f);
         return give_up(err);
@@ -91,7 +117,8 @@ std::optional<std::string> Replace_File(const std::string& path, std::string_vie
     errno = 0;
     if (std::fclose(f) != 0) return give_up(errno);
 
-    // The replacement keeps the old file's permissions, writable as saving made it.
+    // Only a complete file touches the old one. The replacement keeps its
+    // permissions, writable as saving made it.
     if (existed)
         fs::permissions(tmp, st.permissions() | fs::perms::owner_write, fs::perm_options::replace,
                         ec);

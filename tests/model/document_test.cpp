@@ -281,6 +281,41 @@ TEST(Document, AReadOnlyFileIsReplacedKeepingItsPermissions) {
     EXPECT_EQ(s.w.doc.changed, 0);
 }
 
+// A failed write leaves a read-only file exactly as it was, mode included.
+TEST(Document, AFailedSaveLeavesAReadOnlyFileAsItWas) {
+    Edited s;
+    TempDir dir;
+    const std::string path = dir.path("locked.trv");
+    test::Write_Bytes(path, "old contents");
+    const auto read_only = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(path, read_only);
+    s.w.doc.file_path = path;
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(Button_Save(s.w));
+    }
+    EXPECT_EQ(Read_Bytes(path), "old contents");
+    EXPECT_EQ(fs::status(path).permissions(), read_only);
+    EXPECT_EQ(s.w.doc.changed, -1);
+}
+
+// Saving through a symbolic link writes the file it points to; the links stay.
+TEST(Document, SavingThroughALinkWritesTheLinkedFile) {
+    Edited s;
+    TempDir dir;
+    fs::create_directory(dir.path("real"));
+    const std::string real = dir.path("real/circuit.trv");
+    test::Write_Bytes(real, "old contents");
+    fs::create_symlink(real, dir.path("middle.trv"));
+    fs::create_symlink("middle.trv", dir.path("link.trv")); // a chain, the last link relative
+    s.w.doc.file_path = dir.path("link.trv");
+    ASSERT_TRUE(Button_Save(s.w));
+    EXPECT_TRUE(fs::is_symlink(dir.path("link.trv")));
+    EXPECT_TRUE(fs::is_symlink(dir.path("middle.trv")));
+    EXPECT_EQ(test::Split_Lines(Read_Bytes(real))[1], "1,0,0,0,0,10");
+    EXPECT_EQ(fs::directory_iterator(dir.path("real"))->path(), fs::path(real)); // nothing else
+}
+
 TEST(Document, OpenReplacesTheDocumentAndShowsItsMotorCircuit) {
     Started s;
     const std::string motor_file = test::Golden_Path("lamps_motor");
