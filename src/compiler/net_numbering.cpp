@@ -141,10 +141,13 @@ void Number_From_Junction(Workbench& w, int n) {
     for (int j = 0; j < Nd_Count(w.c, n) && !cs.halted; ++j) {
         int x = w.c.nd_lines[static_cast<std::size_t>(n)].lines[static_cast<std::size_t>(j)];
         if (!w.c.line_in_use(x)) continue;
-        if (Marked(w, x))
+        if (Marked(w, x)) {
+            // Reached round a loop of wires back to n: walking it again would
+            // list the components at its far end on the net a second time.
             Twice(w, x, 2, "Compile Error: " + num(x) + " line once modify edilmish");
-        else
-            Mark(w, x, m);
+            continue;
+        }
+        Mark(w, x, m);
         const Eleman& rec = w.c.line_rec(x);
         if (rec.slot3.is(n, kKindJunction))
             Modify_Nodes(w, m, x, 1);

@@ -38,6 +38,29 @@ TEST_F(Termination, ClosedLoopOfWiresThroughJunctionsCompiles) {
     EXPECT_EQ(lines(1), route);
 }
 
+TEST_F(Termination, ClosedLoopThroughTheJunctionThatStartsANetCompiles) {
+    // The two wires between the junctions are drawn first, so the net of the
+    // middle starts at junction 1 and its walk comes back round the loop to it.
+    int n1 = b.junctionAt(10, 3), n2 = b.junctionAt(15, 3);
+    auto upper = b.wire(b.junction(n1), {}, b.junction(n2));
+    auto lower = b.wire(b.junction(n1), {Pt{10, 6}, Pt{15, 6}}, b.junction(n2));
+    int button = b.component(kStartButton, 5, 2, "S1");
+    int coil = b.component(kContactor, 20, 2, "K1");
+    b.connect(b.left(button), b.leftRail());
+    b.connect(b.right(coil), b.rightRail());
+    auto to_n1 = b.connect(b.right(button), b.junction(n1));
+    b.connect(b.left(coil), b.junction(n2));
+    Button_Run(w);
+    ASSERT_EQ(w.running, -1) << ::testing::PrintToString(texts());
+    auto twice = [](int sgm) {
+        return "Compile Error: " + num(sgm) + " line once modify edilmish";
+    };
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{twice(upper[0]), twice(lower[0]), twice(to_n1[0])}));
+    EXPECT_EQ(net(3), (std::vector<int>{button, coil}));
+    EXPECT_EQ(ways(), (std::vector<std::vector<int>>{{button, coil}}));
+}
+
 TEST_F(Termination, LadderOfDoubledWiresBetweenManyJunctions) {
     // 99 junctions in a row, each pair joined twice: 2^98 routes through the
     // ladder, of which the search must try few.

@@ -1,0 +1,179 @@
+// The compiler against the stages written out literally: the same messages,
+// nets, ways in the same slots with the same segments, and the same nets of
+// the component ends, on generated drawings with loops, dangling wires,
+// jog buttons and shorts.
+
+#include <algorithm>
+#include <random>
+
+#include "compiler_fixture.h"
+#include "literal_compile.h"
+#include "support/circuit_generators.h"
+
+namespace veltro::test {
+namespace {
+
+// Components from one column of nodes to a later one, between the left
+// rail, columns of junctions and the right rail, with now and then a
+// component drawn backwards and extra wires that join junctions of one
+// column, often twice, which makes loops.
+void Layered_Drawing(CircuitBuilder& b, std::mt19937& rng) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<std::vector<End>> columns{{b.leftRail()}};
+    int inner = 1 + pick(3);
+    for (int col = 0; col < inner; ++col) {
+        columns.emplace_back();
+        for (int j = 0, n = 1 + pick(3); j < n; ++j)
+            columns.back().push_back(
+                b.junction(b.junctionAt(static_cast<float>(40 + 10 * col), 1.0f + 4 * j)));
+    }
+    columns.push_back({b.rightRail()});
+    auto in = [&](int col) {
+        const auto& c = columns[static_cast<std::size_t>(col)];
+        return c[static_cast<std::size_t>(pick(static_cast<int>(c.size())))];
+    };
+    auto join = [&](const End& a, const End& z, bool bend) {
+        std::vector<Pt> via;
+        float y = 30.0f + static_cast<float>(pick(40));
+        if (bend) via = {Pt{b.point(a).x, y}, Pt{b.point(z).x + 1, y}};
+        pick(2) != 0 ? b.wire(a, via, z) : b.wire(z, {via.rbegin(), via.rend()}, a);
+    };
+    static const int kTypes[] = {kContactor,  kOpenSwitch, kClosedSwitch, kStartButton,
+                                 kStopButton, kLamp,       kJogButton};
+    int last = static_cast<int>(columns.size()) - 1;
+    for (int i = 0, parts = 3 + pick(9); i < parts; ++i) {
+        int type = kTypes[pick(7)];
+        int k = b.component(type, 4 + 3 * i, 4 + 3 * i, "X" + std::to_string(i));
+        int from = pick(last), to = std::min(last, from + 1 + pick(2));
+        if (pick(8) == 0) std::swap(from, to);
+        join(b.left(k), in(from), pick(3) == 0);
+        join(b.right(k), in(to), pick(3) == 0);
+        if (type == kJogButton && pick(2) == 0) {
+            join(b.left(b.partner(k)), in(from), true);
+            join(b.right(b.partner(k)), in(to), true);
+        }
+    }
+    for (int i = 0, loops = pick(4); i < loops; ++i) {
+        int col = 1 + pick(inner);
+        End a = in(col), z = in(col);
+        join(a, z, true);
+        if (pick(2) == 0) join(a, z, a.index != z.index && pick(2) == 0);
+    }
+}
+
+// Components and extra wires between the rails and a few junctions, drawn in
+// a random order and direction; some terminals are left open or end in a
+// dangling wire, and junctions may be joined by several wires.
+void Random_Drawing(CircuitBuilder& b, unsigned seed) {
+    std::mt19937 rng(seed);
+    if (rng() % 2 == 0) return Layered_Drawing(b, rng);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<End> nodes{b.leftRail(), b.rightRail()};
+    int junctions = 1 + pick(6);
+    for (int j = 0; j < junctions; ++j)
+        nodes.push_back(b.junction(b.junctionAt(static_cast<float>(40 + 4 * j), 1)));
+    auto node = [&] {
+        return nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))];
+    };
+    auto junction = [&] { return nodes[static_cast<std::size_t>(2 + pick(junctions))]; };
+    auto join = [&](const End& a, const End& z) {
+        float y = 30.0f + static_cast<float>(pick(40));
+        std::vector<Pt> via;
+        bool same = a.kind == z.kind && a.index == z.index;
+        if (same || pick(2) != 0) via = {Pt{b.point(a).x, y}, Pt{b.point(z).x + 1, y}};
+        if (pick(2) != 0)
+            b.wire(a, via, z);
+        else
+            b.wire(z, {via.rbegin(), via.rend()}, a);
+    };
+    auto terminal = [&](const End& t) {
+        int what = pick(14);
+        if (what == 0) return;                                     // left open
+        if (what == 1) return void(b.wire(t, {Pt{1, 90}}, End{})); // dangling
+        join(t, node());
+    };
+    static const int kTypes[] = {kContactor,   kOpenSwitch,     kClosedSwitch,
+                                 kStartButton, kStopButton,     kLamp,
+                                 kJogButton,   kTimeDelayRelay, kInverseTimeDelayRelay};
+    int parts = 2 + pick(8), extra = pick(5);
+    for (int i = 0, wires = 0; i < parts || wires < extra;) {
+        if (i < parts && (wires >= extra || pick(3) != 0)) {
+            int type = kTypes[pick(9)];
+            int k = b.component(type, 4 + 3 * i, 4 + 3 * i, "X" + std::to_string(i));
+            terminal(b.left(k));
+            terminal(b.right(k));
+            if (type == kJogButton) {
+                terminal(b.left(b.partner(k)));
+                terminal(b.right(b.partner(k)));
+            }
+            ++i;
+        } else {
+            // Mostly between junctions, which makes loops; now and then to a rail.
+            pick(6) == 0 ? join(junction(), node()) : join(junction(), junction());
+            ++wires;
+        }
+    }
+}
+
+Compiled Run_Compiler(Started& st) {
+    Button_Run(st.w);
+    std::vector<std::string> texts;
+    for (const Shown& m : st.desk.messages)
+        texts.push_back(m.text);
+    return Outcome_Of(st.w, texts);
+}
+
+TEST(LiteralCompile, GeneratedDrawingsCompileAsTheStagesGiveThem) {
+    int compiled = 0;
+    for (unsigned seed = 1; seed <= 4000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Started st;
+        CircuitBuilder cb(st.w);
+        Random_Drawing(cb, seed);
+        Compiled literal = Literal_Compile(st.w);
+        Compiled got = Run_Compiler(st);
+        ASSERT_EQ(got, literal);
+        compiled += got.ok;
+    }
+    // The generator must reach successful compiles, not only faults.
+    EXPECT_GT(compiled, 500);
+}
+
+// Pairs of jog buttons in series from junction `from`, `levels` deep, ending
+// at a junction that leads nowhere: 2^levels ways into a dead end, each
+// taking slots for its copies; being jog buttons they need lie on no way.
+void Dead_Jog_Chain(CircuitBuilder& b, int from, int levels) {
+    for (int level = 0; level < levels; ++level) {
+        int to = b.junctionAt(static_cast<float>(300 + 10 * level), 1);
+        for (int twice = 0; twice < 2; ++twice) {
+            int k = b.component(kJogButton, 300, 4, "J1");
+            b.connect(b.left(k), b.junction(from));
+            b.connect(b.right(k), b.junction(to));
+        }
+        from = to;
+    }
+}
+
+TEST(LiteralCompile, BanksNearTheLastSlot) {
+    // 12 x 83 fit; 27 x 37 need more than 999 slots for their copies. A dead
+    // chain behind the first bank is searched in full by the stages and left
+    // out by the compiler while slots are plentiful.
+    struct Case {
+        std::vector<int> sizes;
+        int dead_levels;
+    };
+    const Case cases[] = {{{12, 83}, 0}, {{27, 37}, 0}, {{4, 5}, 6},
+                          {{12, 79}, 2}, {{27, 36}, 5}, {{27, 37}, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.sizes) + " dead " + std::to_string(c.dead_levels));
+        Started st;
+        CircuitBuilder cb(st.w);
+        Bank_Circuit(cb, c.sizes);
+        Dead_Jog_Chain(cb, 1, c.dead_levels);
+        Compiled literal = Literal_Compile(st.w);
+        EXPECT_EQ(Run_Compiler(st), literal);
+    }
+}
+
+} // namespace
+} // namespace veltro::test
