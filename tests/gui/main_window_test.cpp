@@ -1,8 +1,12 @@
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUrl>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -127,6 +131,47 @@ TEST(MainWindowZoom, ScrollRangeFollowsTheUnitsInView) {
     win.view()->setZoom(2.0);
     win.syncFromCore();
     EXPECT_NEAR(h.Max, 103 - units_wide / 2, 1);
+}
+
+} // namespace
+} // namespace veltro
+
+namespace veltro {
+namespace {
+
+// Drops one file on the window and lets the deferred open run.
+void Drop(MainWindow& win, const QString& path) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(200, 200);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&win, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&win, &drop);
+    QApplication::processEvents();
+}
+
+TEST(MainWindowDrop, ADroppedCircuitOpensAfterTheSavePrompt) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.show();
+    Drop(win, QStringLiteral(VELTRO_TEST_DATA "/README.md")); // not a circuit file
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File");
+
+    FileChanged(win.bench(), -1);
+    {
+        test::ModalCloser closer; // closes the prompt, which counts as Cancel
+        Drop(win, QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+        ASSERT_EQ(closer.texts.size(), 1);
+        EXPECT_EQ(closer.texts[0], "Do you want to save changes to \"New File\"");
+    }
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File*");
+
+    FileChanged(win.bench(), 0);
+    Drop(win, QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - rung.trv");
+    EXPECT_GT(win.bench().c.k_top(), 0);
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/about_window.h"
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "support/fake_desktop.h"
+
+namespace veltro {
+namespace {
+
+QPushButton* Button(AboutWindow& about, const QString& text) {
+    for (QPushButton* b : about.findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+TEST(AboutOnScreen, HelpAboutShowsTheBorderlessWindowWithTheVersion) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.show();
+    Menu_Click(win.bench(), MenuCommand::HelpAbout);
+    win.syncFromCore();
+    AboutWindow* about = win.about();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(about->size(), QSize(400, 352)); // 6000 x 5280 twips
+    EXPECT_EQ(about->versionLabel()->text(), "Version 1.0.1");
+}
+
+// OK, any key and a click on the picture close the window.
+TEST(AboutOnScreen, OkAKeyOrAClickCloses) {
+    test::FakeDesktop desk;
+    AboutWindow about(desk, nullptr);
+    enum How { Ok, Key, Click };
+    for (How how : {Ok, Key, Click}) {
+        SCOPED_TRACE(how);
+        about.showCentred();
+        ASSERT_TRUE(about.isVisible());
+        if (how == Ok) {
+            ASSERT_NE(Button(about, "OK"), nullptr);
+            Button(about, "OK")->click();
+        } else if (how == Key) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+            QApplication::sendEvent(&about, &key);
+        } else {
+            QPointF at(200, 150);
+            QMouseEvent press(QEvent::MouseButtonPress, at, about.mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&about, &press);
+        }
+        EXPECT_FALSE(about.isVisible());
+    }
+}
+
+TEST(AboutOnScreen, SystemInfoStartsTheFirstProgramFoundOrSaysItIsUnavailable) {
+    test::FakeDesktop desk;
+    AboutWindow about(desk, nullptr);
+    QPushButton* sysinfo = Button(about, "&System Info...");
+    ASSERT_NE(sysinfo, nullptr);
+    sysinfo->click();
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(desk.messages[0].title, "Veltro");
+
+    desk.programs_on_path = {"ksysguard", "gnome-system-monitor"};
+    sysinfo->click();
+    EXPECT_EQ(desk.started, std::vector<std::string>{"/usr/bin/gnome-system-monitor"});
+    EXPECT_EQ(desk.messages.size(), 1u);
+}
+
+} // namespace
+} // namespace veltro
