@@ -182,13 +182,15 @@ void Number_Inner_Nets(Workbench& w) {
             else
                 Mark(w, f, cs.net_count, true);
             Modify_Nodes(w, cs.net_count, f, 2);
-            ++cs.net_count;
-        } else if (!Is_Junction(c, start)) {
-            Twice(w, f, 2, "Compile Error: line daha once modify yapilmis olmasi gerekiyor");
-        } else {
+        } else if (Is_Junction(c, start)) {
             Number_From_Junction(w, start.index);
-            ++cs.net_count;
         }
+        // A fault has left run mode and emptied the nets: nothing more is counted.
+        if (cs.halted) return;
+        if (Is_Component(c, start) || Is_Junction(c, start))
+            ++cs.net_count;
+        else
+            Twice(w, f, 2, "Compile Error: line daha once modify yapilmis olmasi gerekiyor");
         c.set_line_count = 0;
     }
 }

@@ -118,6 +118,7 @@ TEST_F(Termination, CapacitiesStopTheCompileWithAMessage) {
         ASSERT_EQ(st.desk.messages.size(), 1u);
         EXPECT_EQ(st.desk.messages[0].text, "Compile Error: net 3 has more than 101 element ends");
         EXPECT_EQ(st.w.running, 0);
+        EXPECT_EQ(st.w.comp.net_count, 0); // nothing counted after the fault
     }
     // A rung whose middle is 1200 segments long: in one wire, or in three
     // joined at junctions.
