@@ -6,7 +6,6 @@
 
 #include "app/workbench.h"
 #include "compiler/run_stop.h"
-#include "motor/motor_picture_builder.h"
 
 namespace veltro {
 
@@ -258,14 +257,15 @@ void Set_Contact_Blades(MotorState& m) {
         MotorLine* l = m.group(b.group).find(b.index);
         if (!l || l->Tag != m.motor_type) continue;
         const bool closed = m.motor_k_state[static_cast<std::size_t>(b.slot)] != 0;
-        l->X2 = closed ? l->X1 : b.open_x;
-        l->Y2 = closed ? b.fixed_y : b.open_y;
+        l->X2 = closed ? b.closed_x : b.open_x;
+        l->Y2 = closed ? b.closed_y : b.open_y;
     }
     for (const PoleLink& k : m.links) {
         MotorShape* s = m.direnc.find(k.shape);
         if (!s || s->Tag != m.motor_type) continue;
         const bool closed = m.motor_k_state[static_cast<std::size_t>(k.slot)] != 0;
-        s->Left = closed ? k.open_left + pic::kBladeLean / 2 : k.open_left;
+        s->Left = closed ? k.closed_left : k.open_left;
+        s->Top = closed ? k.closed_top : k.open_top;
     }
 }
 

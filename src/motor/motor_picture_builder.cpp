@@ -49,12 +49,14 @@ void PictureBuilder::path(int group, std::initializer_list<std::pair<float, floa
     }
 }
 
-std::pair<float, float> PictureBuilder::contact(int group, int slot, float x, float top) {
+PictureBuilder::BladeMiddle PictureBuilder::contact(int group, int slot, float x, float top) {
     const float pivot = top + pic::kContactGap;
-    const float tip_x = x - pic::kBladeLean, tip_y = top + pic::kBladeStandoff;
-    int index = wire(group, x, pivot, tip_x, tip_y);
-    m_.blades.push_back({group, index, slot, tip_x, tip_y, top});
-    return {(x + tip_x) / 2, (pivot + tip_y) / 2};
+    const float open_x = x - pic::kBladeLean, open_y = top + pic::kBladeStandoff;
+    const float closed_x = x - pic::kClosedLean, closed_y = top;
+    wire(group, x, top, x - pic::kPost, top);
+    int index = wire(group, x, pivot, open_x, open_y);
+    m_.blades.push_back({group, index, slot, open_x, open_y, closed_x, closed_y, top});
+    return {(x + open_x) / 2, (pivot + open_y) / 2, (x + closed_x) / 2, (pivot + closed_y) / 2};
 }
 
 MotorShape& PictureBuilder::shape(int index) {
@@ -70,15 +72,16 @@ MotorShape& PictureBuilder::shape(int index) {
 
 void PictureBuilder::poles(int group, int slot, const std::array<float, 3>& xs, float top,
                            bool tied) {
-    std::pair<float, float> first{}, last{};
+    BladeMiddle first{}, last{};
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        auto mid = contact(group, slot, xs[i], top);
+        const BladeMiddle mid = contact(group, slot, xs[i], top);
         if (i == 0) first = mid;
         last = mid;
     }
     if (!tied) return;
-    dashes(first.first, first.second, last.first, last.second);
-    m_.links.push_back({last_shape_, slot, first.first});
+    dashes(first.open_x, first.open_y, last.open_x, last.open_y);
+    m_.links.push_back(
+        {last_shape_, slot, first.open_x, first.open_y, first.closed_x, first.closed_y});
 }
 
 void PictureBuilder::dashes(float x1, float y1, float x2, float y2) {

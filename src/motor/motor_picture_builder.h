@@ -17,6 +17,8 @@ namespace pic {
 inline constexpr float kContactGap = 300;   // fixed contact end to blade pivot
 inline constexpr float kBladeLean = 110;    // how far an open blade leans left
 inline constexpr float kBladeStandoff = 45; // open blade tip below the fixed end
+inline constexpr float kPost = 60;          // fixed contact's post, towards the blade
+inline constexpr float kClosedLean = 50;    // a closed blade's tip, on the post
 inline constexpr float kResistorWidth = 100, kResistorHeight = 300;
 inline constexpr float kTerminal = 80; // supply terminal circle
 inline constexpr float kDot = 60;      // junction dot
@@ -37,9 +39,13 @@ class PictureBuilder {
     // Consecutive conductors through the given corners.
     void path(int group, std::initializer_list<std::pair<float, float>> corners);
     // A normally open main contact in a vertical conductor at x: the fixed
-    // contact ends at `top`, the blade pivots kContactGap lower. Returns the
-    // middle of the open blade, where a mechanical link crosses it.
-    std::pair<float, float> contact(int group, int slot, float x, float top);
+    // contact ends at `top` in a short post, the blade pivots kContactGap
+    // lower. Returns the blade's middle, open and closed, where a mechanical
+    // link crosses it.
+    struct BladeMiddle {
+        float open_x, open_y, closed_x, closed_y;
+    };
+    BladeMiddle contact(int group, int slot, float x, float top);
     // A contactor's poles side by side at the same height, in slot `slot`;
     // `tied` adds the dashed mechanical link across their blades.
     void poles(int group, int slot, const std::array<float, 3>& xs, float top, bool tied);

@@ -44,13 +44,15 @@ struct MotorImage {
 
 // The moving contact of a contactor pole, a line of a conductor group. It
 // pivots on (X1, Y1); open, its free end stands off beside the fixed contact,
-// closed it lies on the conductor up to (X1, fixed_y).
+// closed it rests on the fixed contact's post, leaning a little off the
+// conductor so that a closed pole still reads as a contact.
 struct ContactBlade {
     int group = 1; // 1, 2, 3: Line1, Line2, Line3
     int index = 0;
     int slot = 0;
     float open_x = 0, open_y = 0;
-    float fixed_y = 0;
+    float closed_x = 0, closed_y = 0;
+    float fixed_y = 0; // where the fixed contact ends on the conductor at X1
 };
 
 // The dashed link of a contactor's poles, a flat frame of direnc that
@@ -58,7 +60,8 @@ struct ContactBlade {
 struct PoleLink {
     int shape = 0;
     int slot = 0;
-    float open_left = 0;
+    float open_left = 0, open_top = 0;
+    float closed_left = 0, closed_top = 0;
 };
 
 struct MotorPanel {

@@ -251,7 +251,7 @@ char Poles(const MotorState& m, int t, int slot) {
     for (const ContactBlade& b : m.blades) {
         const MotorLine& l = m.group(b.group)[b.index];
         if (l.Tag != t || b.slot != slot) continue;
-        (l.X2 == l.X1 && l.Y2 == b.fixed_y ? closed : open) = true;
+        (l.X2 == b.closed_x && l.Y2 == b.closed_y ? closed : open) = true;
     }
     return open && closed ? '?' : closed ? 'C' : open ? 'O' : '-';
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "motor/motor_picture_builder.h"
 #include "motor_fixture.h"
 
 namespace veltro {
@@ -109,7 +110,7 @@ struct Geometry {
         for (const ContactBlade& b : m.blades) {
             const MotorLine& l = m.group(b.group)[b.index];
             if (l.Tag != t) continue;
-            open_ends.push_back({l.X1, b.fixed_y});
+            open_ends.push_back({l.X1 - pic::kPost, b.fixed_y});
             open_ends.push_back({b.open_x, b.open_y});
         }
     }
@@ -187,6 +188,50 @@ TEST_F(MotorTest, EveryConductorIsConnectedAndEveryJunctionMarked) {
             }
         }
     }
+}
+
+// A line of circuit t through (x, y), other than `self`.
+const MotorLine* Line_Through(const MotorState& m, int t, float x, float y, const MotorLine* self) {
+    for (int g = 1; g <= 3; ++g)
+        for (int i = 0; i <= m.group(g).highest(); ++i) {
+            const MotorLine* l = m.group(g).find(i);
+            if (!l || l == self || l->Tag != t) continue;
+            const float len = std::hypot(l->X2 - l->X1, l->Y2 - l->Y1);
+            const float cross = (l->X2 - l->X1) * (y - l->Y1) - (l->Y2 - l->Y1) * (x - l->X1);
+            const float along = (l->X2 - l->X1) * (x - l->X1) + (l->Y2 - l->Y1) * (y - l->Y1);
+            if (len > 0 && std::abs(cross) / len < 1 && along >= -1 && along <= len * len + 1)
+                return l;
+        }
+    return nullptr;
+}
+
+// Closed, a pole must still read as a contact rather than as plain wire: its
+// blade leans off the conductor and rests on a post at the fixed contact;
+// open, its tip touches nothing.
+TEST_F(MotorTest, AClosedPoleStillShowsItsContact) {
+    for (int t = 1; t <= 9; ++t)
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE("circuit " + std::to_string(t) + " slot " + std::to_string(slot));
+            m.motor_type = t;
+            for (bool closed : {true, false}) {
+                slots(closed && slot == 0, closed && slot == 1, closed && slot == 2);
+                Update_Motor(w);
+                for (const ContactBlade& b : m.blades) {
+                    const MotorLine& l = m.group(b.group)[b.index];
+                    if (l.Tag != t || b.slot != slot) continue;
+                    const MotorLine* under = Line_Through(m, t, l.X2, l.Y2, &l);
+                    if (!closed) {
+                        EXPECT_EQ(under, nullptr) << "open tip at " << l.X2 << ", " << l.Y2;
+                        continue;
+                    }
+                    EXPECT_GT(std::abs(l.X2 - l.X1), 20) << "closed blade on the conductor";
+                    ASSERT_NE(under, nullptr) << "closed tip at " << l.X2 << ", " << l.Y2;
+                    EXPECT_EQ(under->Y1, under->Y2); // a post across the conductor
+                    EXPECT_TRUE(Geometry::same(under->X1, under->Y1, l.X1, b.fixed_y) ||
+                                Geometry::same(under->X2, under->Y2, l.X1, b.fixed_y));
+                }
+            }
+        }
 }
 
 TEST_F(MotorTest, TextsStayInsideThePictureBox) {
