@@ -10,6 +10,22 @@ namespace {
 // How many slot lists each circuit of the list shows (slots 0 upwards).
 constexpr std::array<int, kMotorCircuits> kSlotsShown{0, 2, 1, 2, 3, 2, 2, 3, 2, 1};
 
+// The title bar, by which the panel is dragged, must keep at least this much
+// of itself on the drawing surface.
+constexpr float kGrip = 1;
+constexpr float kTitleBarHeight = 405.0f / 150.0f;
+
+// A file may place the panel anywhere; one whose title bar lies off the
+// surface could never be dragged back, so it returns to its start-up place.
+void Keep_Within_Reach(Workbench& w) {
+    MotorPanel& p = w.motor.M_option;
+    const bool reachable = p.Left + p.Width >= kGrip && p.Left <= w.ui.plane_width - kGrip &&
+                           p.Top + kTitleBarHeight >= kGrip && p.Top <= w.ui.plane_height - kGrip;
+    if (reachable) return;
+    p.Left = kPanelHomeLeft;
+    p.Top = kPanelHomeTop;
+}
+
 std::string Placeholder(std::size_t slot) {
     return "Empty " + std::to_string(slot + 1);
 }
@@ -47,6 +63,7 @@ void Show_Motor(Workbench& w, bool b) {
     w.ui.button(kTbMotor).Pressed = b;
     w.ui.menus.mnuViewMotor.Checked = b;
     if (!b) return;
+    Keep_Within_Reach(w);
     const bool listed = m.motor_type >= 0 && m.motor_type < kMotorCircuits;
     m.M_option.List1.ListIndex = listed ? m.motor_type : -1;
     List1_Click(w);

@@ -64,9 +64,12 @@ struct PoleLink {
     float closed_left = 0, closed_top = 0;
 };
 
+// Where the panel lies at start-up, in grid units.
+inline constexpr float kPanelHomeLeft = 24, kPanelHomeTop = 1.6f;
+
 struct MotorPanel {
     // Position in grid units; width in units, as the collapse rule uses it.
-    float Left = 24, Top = 1.6f;
+    float Left = kPanelHomeLeft, Top = kPanelHomeTop;
     float Width = 5775.0f / 150.0f, Height = 4335.0f / 150.0f;
     bool Visible = false;
     Rgb BackColor = colors::kPanelGrey;

@@ -171,6 +171,34 @@ TEST_F(MotorPanelTest, TheTitleBarDragsThePanelByTheMouseMovement) {
     EXPECT_EQ(p.Label8.BackColor, colors::kPanelGrey);
 }
 
+// A file may place the panel anywhere. One whose title bar lies off the
+// 100 x 100 surface could never be dragged back, so showing it brings it
+// home; one the student can still grab stays where it is.
+TEST_F(MotorPanelTest, AShownPanelKeepsItsTitleBarWithinReach) {
+    struct Case {
+        float left, top;
+        bool home;
+    } cases[] = {
+        {30000, 1.6f, true}, {-30000, 5, true},     {24, -30000, true}, {24, 32767, true},
+        {-38, 5, true},      {24, -2, true},        {99.5f, 50, true},  {-10, 5, false},
+        {-37, 5, false},     {98.5f, 98.5f, false}, {24, -1.5f, false}, {0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
+        p.Left = c.left;
+        p.Top = c.top;
+        Show_Motor(w, true);
+        EXPECT_FLOAT_EQ(p.Left, c.home ? 24 : c.left);
+        EXPECT_FLOAT_EQ(p.Top, c.home ? 1.6f : c.top);
+    }
+    // Collapsed, less of the bar is left to grab.
+    Min_m_option(w);
+    p.Left = -23.5f;
+    p.Top = 5;
+    Show_Motor(w, true);
+    EXPECT_FLOAT_EQ(p.Left, 24);
+}
+
 TEST_F(MotorPanelTest, ANewCoilListRebuildsTheSlotListsAndLosesTheirChoice) {
     Button_motor(w);
     select(4);
