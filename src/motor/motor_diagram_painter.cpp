@@ -84,6 +84,16 @@ void Paint_Shape(const Canvas& c, const MotorShape& s) {
         c.line(s.Left, s.Top, s.Left + s.Width, s.Top + s.Height, pen);
         return;
     }
+    if (s.BorderStyle != LineStyle::Solid && s.Shape == ShapeKind::Rectangle) {
+        // Edge by edge, each drawn left to right or downwards: a pattern run
+        // backwards along the bottom and left edges comes out as dashes.
+        const double r = s.Left + s.Width, b = s.Top + s.Height;
+        c.line(s.Left, s.Top, r, s.Top, pen);
+        c.line(r, s.Top, r, b, pen);
+        c.line(s.Left, b, r, b, pen);
+        c.line(s.Left, s.Top, s.Left, b, pen);
+        return;
+    }
     c.p.setPen(pen);
     c.p.setBrush(s.Filled ? QBrush(c.colour(s.FillColor)) : QBrush(Qt::NoBrush));
     if (s.Shape == ShapeKind::Circle || s.Shape == ShapeKind::Oval) {

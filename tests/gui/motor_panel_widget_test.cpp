@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "editor/plane_view.h"
+#include "motor/motor_diagram_painter.h"
 #include "motor/motor_panel.h"
 #include "motor/motor_panel_widget.h"
 
@@ -121,6 +123,45 @@ TEST_F(MotorPanelWidgetTest, TheShownPictureTurnsRedWhereCurrentFlows) {
     win.syncFromCore();
     shot = panel->picture()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(on_conductor), QColor(255, 0, 0));
+}
+
+// The star-delta terminal box is dotted all round: its left edge, like its
+// top, shows single dots at screen size, never dashes.
+TEST(MotorDiagramPainter, TheTerminalBoxIsDottedOnEveryEdge) {
+    MotorState m;
+    QImage shot(229, 244, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter p(&shot);
+        paintMotorDiagram(p, m, 4, QRectF(0, 0, 229, 244));
+    }
+    auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+    // The box spans 380 to 1740 twips across and 1470 to 2470 down: 15 twips a pixel.
+    auto longest_run = [&](bool column, int at, int from, int to) {
+        int run = 0, longest = 0, inked = 0;
+        for (int i = from; i <= to; ++i) {
+            const bool d = column ? dark(at, i) : dark(i, at);
+            run = d ? run + 1 : 0;
+            inked += d;
+            longest = std::max(longest, run);
+        }
+        return std::pair{longest, inked};
+    };
+    auto edge = [&](bool column, int near, int from, int to) {
+        std::pair<int, int> best{0, 0};
+        for (int at = near - 1; at <= near + 1; ++at) {
+            auto r = longest_run(column, at, from, to);
+            if (r.second > best.second) best = r;
+        }
+        return best;
+    };
+    const auto left = edge(true, 25, 102, 160);
+    const auto right = edge(true, 116, 102, 160);
+    const auto top = edge(false, 98, 27, 38); // left of the U conductor
+    for (auto [name, e] : {std::pair{"left", left}, {"right", right}, {"top", top}}) {
+        EXPECT_GE(e.second, 4) << name << " edge missing";
+        EXPECT_LE(e.first, 2) << name << " edge drawn in dashes";
+    }
 }
 
 } // namespace
