@@ -170,6 +170,9 @@ void MotorPanelWidget::buildOptions() {
     frame_ = new QGroupBox(this);
     list_ = new QListWidget(frame_);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Names too long for the list lose their middle, so that "(1)" and "(2)"
+    // still tell the two of a kind apart; the tip gives the whole name.
+    list_->setTextElideMode(Qt::ElideMiddle);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (syncing_) return;
         forward([&] {
@@ -288,6 +291,8 @@ void MotorPanelWidget::syncLists() {
         if (have != want) {
             list_->clear();
             list_->addItems(want);
+            for (int i = 0; i < list_->count(); ++i)
+                list_->item(i)->setToolTip(want[i]);
         }
         if (list_->currentRow() != p.List1.ListIndex) list_->setCurrentRow(p.List1.ListIndex);
         if (p.List1.ListIndex < 0) list_->clearSelection();

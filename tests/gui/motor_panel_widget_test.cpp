@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,24 @@ TEST_F(MotorPanelWidgetTest, TheShownPictureTurnsRedWhereCurrentFlows) {
     win.syncFromCore();
     shot = panel->picture()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(on_conductor), QColor(255, 0, 0));
+}
+
+// The circuit list is narrower than its longest names; shortened to fit, the
+// entries must still be told apart ("(1)" from "(2)"), and each tells its full
+// name in its tip.
+TEST_F(MotorPanelWidgetTest, EveryCircuitOfTheListCanBeToldApart) {
+    win.toolbarAction(kTbMotor)->trigger();
+    QListWidget* list = panel->circuitList();
+    ASSERT_EQ(list->count(), 10);
+    const int room = list->viewport()->width() -
+                     2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
+    QSet<QString> shown;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString full = list->item(i)->text();
+        EXPECT_EQ(list->item(i)->toolTip().toStdString(), full.toStdString());
+        shown.insert(list->fontMetrics().elidedText(full, list->textElideMode(), room));
+    }
+    EXPECT_EQ(shown.size(), 10);
 }
 
 // The star-delta terminal box is dotted all round: its left edge, like its
