@@ -8,6 +8,7 @@
 
 #include "compiler_fixture.h"
 #include "literal_compile.h"
+#include "model/document.h"
 #include "support/circuit_generators.h"
 
 namespace veltro::test {
@@ -125,9 +126,13 @@ Compiled Run_Compiler(Started& st) {
 
 TEST(LiteralCompile, GeneratedDrawingsCompileAsTheStagesGiveThem) {
     int compiled = 0;
-    for (unsigned seed = 1; seed <= 4000; ++seed) {
+    // One window for all drawings, emptied with New between them.
+    Started st;
+    for (unsigned seed = 1; seed <= 8000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Started st;
+        if (st.w.running == -1) Button_Run(st.w);
+        Button_New_Continue(st.w);
+        st.desk.messages.clear();
         CircuitBuilder cb(st.w);
         Random_Drawing(cb, seed);
         Compiled literal = Literal_Compile(st.w);
@@ -136,7 +141,7 @@ TEST(LiteralCompile, GeneratedDrawingsCompileAsTheStagesGiveThem) {
         compiled += got.ok;
     }
     // The generator must reach successful compiles, not only faults.
-    EXPECT_GT(compiled, 500);
+    EXPECT_GT(compiled, 1000);
 }
 
 // Pairs of jog buttons in series from junction `from`, `levels` deep, ending

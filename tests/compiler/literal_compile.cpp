@@ -1,5 +1,8 @@
 #include "literal_compile.h"
 
+#include <array>
+#include <functional>
+#include <queue>
 #include <set>
 
 #include "compiler/compile_common.h"
@@ -9,16 +12,16 @@ namespace veltro::test {
 namespace {
 
 struct LiteralWay {
-    std::vector<int> comp, entry_net;
+    std::array<int, kWayComponents> comp{}, entry_net{};
+    int comp_count = 0;
 };
 
 class Literal {
   public:
     explicit Literal(const Workbench& w)
-        : c_(w.c), marked_(kTablePositions, 0), green_(kTablePositions, 0),
-          arrived_(kTablePositions, 0), net_k_(kNetPositions), way_(kWayPositions),
-          net_a_(kMaxComponents + 1, 0), net_b_(kMaxComponents + 1, 0),
-          on_search_(kMaxJunctions + 1, 0) {}
+        : c_(w.c), marked_(Segments(w)), green_(Segments(w)), arrived_(Segments(w)),
+          net_k_(kNetPositions), way_(1), net_a_(kMaxComponents + 1, 0),
+          net_b_(kMaxComponents + 1, 0), on_search_(kMaxJunctions + 1, 0) {}
 
     Compiled run() {
         Compile1();
@@ -32,10 +35,10 @@ class Literal {
             out.nets.push_back(net_k_[static_cast<std::size_t>(n)]);
         for (int s = 1; s <= way_count_; ++s) {
             const LiteralWay& way = way_[static_cast<std::size_t>(s)];
-            if (way.comp.empty()) continue;
+            if (way.comp_count == 0) continue;
             std::vector<int> v{s};
-            v.insert(v.end(), way.comp.begin(), way.comp.end());
-            v.insert(v.end(), way.entry_net.begin(), way.entry_net.end());
+            v.insert(v.end(), way.comp.begin(), way.comp.begin() + way.comp_count);
+            v.insert(v.end(), way.entry_net.begin(), way.entry_net.begin() + way.comp_count);
             v.insert(v.end(), lines_[static_cast<std::size_t>(s)].begin(),
                      lines_[static_cast<std::size_t>(s)].end());
             out.ways.push_back(v);
@@ -48,6 +51,10 @@ class Literal {
     }
 
   private:
+    // Marks for segment 0 up to the highest segment index handed out.
+    static std::size_t Segments(const Workbench& w) {
+        return static_cast<std::size_t>(w.c.line_top()) + 1;
+    }
     const EndRef& slot1(int s) const { return const_cast<Circuit&>(c_).line_rec(s).slot1; }
     const EndRef& slot3(int s) const { return const_cast<Circuit&>(c_).line_rec(s).slot3; }
     const EndRef& end(int s, int side) const { return side == 1 ? slot1(s) : slot3(s); }
@@ -197,8 +204,8 @@ class Literal {
     // The lowest free slot, else a new one; 0 once the compile has ended.
     int Take(bool branch) {
         if (!free_.empty()) {
-            int w = *free_.begin();
-            free_.erase(free_.begin());
+            int w = free_.top();
+            free_.pop();
             return w;
         }
         if (way_count_ == 1000) {
@@ -212,20 +219,23 @@ class Literal {
             }
             say("Compile Error: 1000 way icin yetersiz");
         }
-        return ++way_count_;
+        way_.resize(static_cast<std::size_t>(++way_count_) + 1);
+        return way_count_;
     }
     void Discard(int w) {
-        way(w).comp.clear();
-        way(w).entry_net.clear();
-        free_.insert(w);
+        way(w).comp_count = 0;
+        free_.push(w);
     }
 
     void Set_Way(int m, int k, int w) {
         LiteralWay& cur = way(w);
-        for (std::size_t i = 0; i < cur.comp.size(); ++i)
-            if (cur.comp[i] == k || cur.entry_net[i] == m) return Discard(w);
-        cur.comp.push_back(k);
-        cur.entry_net.push_back(m);
+        for (int i = 0; i < cur.comp_count; ++i)
+            if (cur.comp[static_cast<std::size_t>(i)] == k ||
+                cur.entry_net[static_cast<std::size_t>(i)] == m)
+                return Discard(w);
+        cur.comp[static_cast<std::size_t>(cur.comp_count)] = k;
+        cur.entry_net[static_cast<std::size_t>(cur.comp_count)] = m;
+        ++cur.comp_count;
         auto ki = static_cast<std::size_t>(k);
         int o = m == net_a_[ki] ? net_b_[ki] : net_a_[ki];
         if (o == 2) return;
@@ -241,7 +251,15 @@ class Literal {
                 if (e == p || e == k) continue;
                 int w2 = Take(true);
                 if (w2 == 0) return;
-                way(w2) = way(w);
+                // The first comp_count entries of the way so far.
+                LiteralWay& copy = way(w2);
+                for (int i = 0; i < way(w).comp_count; ++i) {
+                    copy.comp[static_cast<std::size_t>(i)] =
+                        way(w).comp[static_cast<std::size_t>(i)];
+                    copy.entry_net[static_cast<std::size_t>(i)] =
+                        way(w).entry_net[static_cast<std::size_t>(i)];
+                }
+                copy.comp_count = way(w).comp_count;
                 Set_Way(o, e, w2);
                 if (failed_) return;
                 if (way_count_ == 1000) return fault("Compile Error: 1000 luk way icin yetmedi");
@@ -299,7 +317,8 @@ class Literal {
     void Lines_Of_Way(int w) {
         std::fill(green_.begin(), green_.end(), 0);
         std::fill(arrived_.begin(), arrived_.end(), 0);
-        const std::vector<int>& comp = way(w).comp;
+        const LiteralWay& lw = way(w);
+        std::vector<int> comp(lw.comp.begin(), lw.comp.begin() + lw.comp_count);
         way_flag_ = 0;
         for (int s : c_.r0_lines) {
             if (s == 0) continue;
@@ -328,7 +347,7 @@ class Literal {
         }
         std::set<int> on_way;
         for (int w = 1; w <= way_count_; ++w)
-            on_way.insert(way(w).comp.begin(), way(w).comp.end());
+            on_way.insert(way(w).comp.begin(), way(w).comp.begin() + way(w).comp_count);
         for (int i = 0; i <= c_.k_top(); ++i) {
             int t = c_.k_info[i].k_type;
             if (c_.k_in_use(i) && t != kJogButton && t != kBorderKey && !on_way.count(i))
@@ -336,7 +355,7 @@ class Literal {
         }
         lines_.assign(kWayPositions, {});
         for (int w = 1; w <= way_count_; ++w) {
-            if (way(w).comp.empty()) continue;
+            if (way(w).comp_count == 0) continue;
             Lines_Of_Way(w);
             if (failed_) return;
             for (int s = 0; s <= c_.line_top(); ++s)
@@ -353,7 +372,8 @@ class Literal {
     std::vector<std::vector<int>> net_k_;
     std::vector<LiteralWay> way_;
     std::vector<std::vector<int>> lines_;
-    std::set<int> free_; // free slots below way_count_
+    // Free slots below way_count_, lowest on top.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> free_;
     int way_count_ = 0;
     int way_flag_ = 0;
     std::vector<int> net_a_, net_b_;
