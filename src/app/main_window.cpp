@@ -42,7 +42,12 @@ template <class F> void MainWindow::forward(F&& f) {
 MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     : QMainWindow(parent), desk_(std::move(settings_dir)), w_(desk_) {
     desk_.setParent(this);
-    desk_.setModalHook([this](int delta) { modal_depth_ += delta; });
+    desk_.setModalHook([this](int delta) {
+        modal_depth_ += delta;
+        // While the box was open the drawing may have been painted in a state
+        // that the code after it (leaving run mode) changes back.
+        if (modal_depth_ == 0 && view_) view_->repaintAll();
+    });
     setWindowTitle(QStringLiteral("Veltro"));
     buildMenus();
     buildToolbar();

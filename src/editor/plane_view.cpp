@@ -43,6 +43,11 @@ QPointF PlaneView::pixelsToUnits(QPointF px) const {
     return {px.x() / pxPerUnit() - w_.ui.plane_left, px.y() / pxPerUnit() - w_.ui.plane_top};
 }
 
+void PlaneView::repaintAll() {
+    update();
+    if (motor_panel_) motor_panel_->repaintAll();
+}
+
 void PlaneView::syncFromCore() {
     SceneSnapshot now;
     now.capture(w_);

@@ -23,6 +23,9 @@ class PlaneView : public QWidget {
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
 
+    // Repaints everything, the motor panel too: after a modal box, whose event
+    // loop may have painted a state that no longer holds.
+    void repaintAll();
     // Brings the screen in step with the core: repaints what changed.
     void syncFromCore();
     QPointF unitsToPixels(float x, float y) const;

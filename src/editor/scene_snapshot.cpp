@@ -1,9 +1,9 @@
 #include "editor/scene_snapshot.h"
 
-#include <cstring>
 #include <string>
 
 #include "app/workbench.h"
+#include "model/look_hash.h"
 
 namespace veltro {
 
@@ -15,77 +15,14 @@ std::uint64_t key(ItemKind kind, int index) {
     return (static_cast<std::uint64_t>(kind) << 32) | static_cast<std::uint32_t>(index);
 }
 
-// FNV-1a over the bytes of the fields that affect the look.
-class Hasher {
-  public:
-    template <class T> Hasher& add(const T& v) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes)
-            mix(b);
-        return *this;
-    }
-    Hasher& add(const std::string& s) {
-        for (char ch : s)
-            mix(static_cast<unsigned char>(ch));
-        mix(0);
-        return *this;
-    }
-    std::uint64_t value() const { return h_; }
-
-  private:
-    void mix(unsigned char b) { h_ = (h_ ^ b) * 1099511628211ull; }
-    std::uint64_t h_ = 1469598103934665603ull;
-};
-
 QRectF lineRect(const LineCtl& l) {
     return QRectF(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2))
         .normalized()
         .adjusted(-0.5, -0.5, 0.5, 0.5);
 }
-std::uint64_t lineHash(const LineCtl& l) {
-    return Hasher()
-        .add(l.X1)
-        .add(l.Y1)
-        .add(l.X2)
-        .add(l.Y2)
-        .add(l.BorderColor.toBgr())
-        .add(l.BorderWidth)
-        .add(l.BorderStyle)
-        .add(l.Visible)
-        .value();
-}
 QRectF boxRect(float left, float top, float w, float h) {
     return QRectF(left, top, w, h).normalized().adjusted(-0.3, -0.3, 0.3, 0.3);
 }
-std::uint64_t shapeHash(const ShapeCtl& s) {
-    return Hasher()
-        .add(s.Left)
-        .add(s.Top)
-        .add(s.Width)
-        .add(s.Height)
-        .add(s.Shape)
-        .add(s.Filled)
-        .add(s.FillColor.toBgr())
-        .add(s.BorderColor.toBgr())
-        .add(s.BorderWidth)
-        .add(s.BorderStyle)
-        .add(s.Visible)
-        .value();
-}
-std::uint64_t labelHash(const LabelCtl& l) {
-    return Hasher()
-        .add(l.Left)
-        .add(l.Top)
-        .add(l.Width)
-        .add(l.Height)
-        .add(l.Caption)
-        .add(l.Visible)
-        .add(l.BackColor.toBgr())
-        .add(l.BackTransparent)
-        .value();
-}
-
 } // namespace
 
 void SceneSnapshot::capture(const Workbench& w) {
@@ -95,16 +32,16 @@ void SceneSnapshot::capture(const Workbench& w) {
         items_[key(kind, i)] = {r, h};
     };
     for (int i = 0; i <= c.r.highest(); ++i)
-        if (auto* l = c.r.find(i)) put(kRail, i, lineRect(*l), lineHash(*l));
+        if (auto* l = c.r.find(i)) put(kRail, i, lineRect(*l), Look_Of(*l));
     for (int i = 1; i <= c.l.highest(); ++i)
-        if (auto* l = c.l.find(i)) put(kSeg, i, lineRect(*l), lineHash(*l));
+        if (auto* l = c.l.find(i)) put(kSeg, i, lineRect(*l), Look_Of(*l));
     for (int i = 0; i <= c.nd.highest(); ++i)
         if (auto* s = c.nd.find(i))
-            put(kNd, i, boxRect(s->Left, s->Top, s->Width, s->Height), shapeHash(*s));
+            put(kNd, i, boxRect(s->Left, s->Top, s->Width, s->Height), Look_Of(*s));
     for (int i = 1; i <= c.k.highest(); ++i)
         if (auto* k = c.k.find(i))
             put(kImage, i, boxRect(k->Left, k->Top, k->Width, k->Height),
-                Hasher()
+                LookHash()
                     .add(k->Left)
                     .add(k->Top)
                     .add(k->Width)
@@ -115,16 +52,16 @@ void SceneSnapshot::capture(const Workbench& w) {
                     .value());
     for (int i = 1; i <= c.lamp.highest(); ++i)
         if (auto* s = c.lamp.find(i))
-            put(kDisc, i, boxRect(s->Left, s->Top, s->Width, s->Height), shapeHash(*s));
+            put(kDisc, i, boxRect(s->Left, s->Top, s->Width, s->Height), Look_Of(*s));
     for (int i = 1; i <= c.Label1.highest(); ++i)
         if (auto* l = c.Label1.find(i))
-            put(kName, i, boxRect(l->Left, l->Top, l->Width, l->Height), labelHash(*l));
+            put(kName, i, boxRect(l->Left, l->Top, l->Width, l->Height), Look_Of(*l));
     for (int i = 1; i <= c.label2.highest(); ++i)
         if (auto* l = c.label2.find(i))
-            put(kValue, i, boxRect(l->Left, l->Top, l->Width, l->Height), labelHash(*l));
-    put(kMarker, 0, boxRect(c.dot.Left, c.dot.Top, c.dot.Width, c.dot.Height), shapeHash(c.dot));
+            put(kValue, i, boxRect(l->Left, l->Top, l->Width, l->Height), Look_Of(*l));
+    put(kMarker, 0, boxRect(c.dot.Left, c.dot.Top, c.dot.Width, c.dot.Height), Look_Of(c.dot));
     put(kMarker, 1, boxRect(c.Shape1.Left, c.Shape1.Top, c.Shape1.Width, c.Shape1.Height),
-        shapeHash(c.Shape1));
+        Look_Of(c.Shape1));
 }
 
 std::vector<QRectF> SceneSnapshot::changedSince(const SceneSnapshot& before) const {

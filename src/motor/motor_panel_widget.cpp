@@ -1,5 +1,6 @@
 #include "motor/motor_panel_widget.h"
 #include "app/qt_convert.h"
+#include "model/look_hash.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,6 +33,34 @@ constexpr double kComboTop = 2160, kComboStep = 390, kComboHeight = 330;
 const QRectF kCommand1(90, 3360, 900, 375);
 const QRectF kCommand2(1110, 3360, 900, 375);
 constexpr double kFontTwips = 150;
+
+// What the title bar, the circuit name and the diagrams paint from.
+std::uint64_t Panel_Look(const MotorState& m) {
+    const MotorPanel& p = m.M_option;
+    LookHash h;
+    h.add(m.motor_type).add(p.Label8.Caption).add(p.Label8.BackColor.toBgr()).add(p.Label8.Enabled);
+    h.add(p.Label9.Caption).add(p.label3.Caption);
+    for (bool shown : p.Motor_Visible)
+        h.add(shown);
+    Add_Looks(h, m.Line1);
+    Add_Looks(h, m.Line2);
+    Add_Looks(h, m.Line3);
+    Add_Looks(h, m.direnc);
+    Add_Looks(h, m.Shape2);
+    Add_Looks(h, m.Shape3);
+    Add_Looks(h, m.Label4);
+    for (const auto& labels : m.slot_labels)
+        Add_Looks(h, labels);
+    for (int i = 0; i <= m.Image1.highest(); ++i)
+        if (const MotorImage* img = m.Image1.find(i))
+            h.add(i)
+                .add(img->Left)
+                .add(img->Top)
+                .add(img->Width)
+                .add(img->Height)
+                .add(img->Visible);
+    return h.value();
+}
 
 } // namespace
 
@@ -259,12 +288,21 @@ void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px)
     ok_->setText(q(p.Command1_Caption));
     cancel_->setText(q(p.Command2_Caption));
     syncLists();
-    for (QWidget* part : {static_cast<QWidget*>(label8_), static_cast<QWidget*>(label9_),
-                          static_cast<QWidget*>(label3_), static_cast<QWidget*>(motor_)})
-        part->update();
+    // An idle panel costs no drawing: its parts repaint only when what they show changed.
+    std::uint64_t look = Panel_Look(w_.motor);
+    if (look != shown_look_) {
+        shown_look_ = look;
+        repaintAll();
+    }
     if (p.Visible && !isVisible()) raise();
     setVisible(p.Visible);
     syncing_ = false;
+}
+
+void MotorPanelWidget::repaintAll() {
+    for (QWidget* part : {static_cast<QWidget*>(label8_), static_cast<QWidget*>(label9_),
+                          static_cast<QWidget*>(label3_), static_cast<QWidget*>(motor_)})
+        part->update();
 }
 
 void MotorPanelWidget::syncLists() {

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QComboBox;
@@ -27,6 +28,8 @@ class MotorPanelWidget : public QWidget {
     // Brings the panel in step with the core; the surface draws px_per_unit
     // pixels per grid unit and has its (0, 0) at plane_origin_px.
     void syncFromCore(double px_per_unit, QPointF plane_origin_px);
+    // Repaints every part, whatever the last sync saw.
+    void repaintAll();
 
     // Pixels per twip at the current zoom.
     double scale() const { return scale_; }
@@ -58,6 +61,7 @@ class MotorPanelWidget : public QWidget {
     std::function<void()> after_event_;
     double scale_ = 0;
     bool syncing_ = false;
+    std::uint64_t shown_look_ = 0; // fingerprint of what the parts last painted from
     PanelPart* image2_ = nullptr;
     PanelPart* label9_ = nullptr;
     PanelPart* label8_ = nullptr;

@@ -1,15 +1,20 @@
 // An idle window costs nothing: Timer1 ticks repaint nothing while nothing
 // changed, and a change repaints only around what changed.
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "app/main_window.h"
 #include "editor/plane_view.h"
+#include "modal_closer.h"
+#include "motor/motor_panel_widget.h"
+#include "support/circuit_builder.h"
 
 namespace veltro {
 namespace {
@@ -63,6 +68,60 @@ TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
     EXPECT_TRUE(around.contains(log.painted.boundingRect()))
         << "painted " << log.painted.boundingRect().width() << " x "
         << log.painted.boundingRect().height();
+}
+
+TEST(IdleWindow, AShownMotorPanelRepaintsNothingWhileIdle) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(900, 650);
+    win.show();
+    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    ASSERT_TRUE(win.bench().motor.M_option.Visible);
+    Wait(200);
+    PaintLog view(win.view()), panel(win.view()->motorPanel());
+    std::vector<std::unique_ptr<PaintLog>> parts;
+    for (QWidget* child : win.view()->motorPanel()->findChildren<QWidget*>())
+        parts.push_back(std::make_unique<PaintLog>(child));
+    Wait(400);
+    int part_paints = 0;
+    for (const auto& p : parts)
+        part_paints += p->paints;
+    EXPECT_EQ(view.paints + panel.paints + part_paints, 0);
+}
+
+TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
+    // A motor fault in the first cycle: the rung is magenta while the box is
+    // open and black once the run has been left.
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(900, 650);
+    win.show();
+    Workbench& w = win.bench();
+    test::CircuitBuilder b(w);
+    for (int row : {4, 8}) {
+        int k = b.component(kContactor, 12, row, row == 4 ? "K1" : "K2");
+        b.connect(b.left(k), b.leftRail());
+        b.connect(b.right(k), b.rightRail());
+    }
+    w.motor.motor_type = 3;
+    w.motor.motor_k_label = {"K1", "K2", ""};
+    win.syncFromCore();
+    test::ModalCloser closer;
+    // The box uncovering the window makes it paint in the middle of the
+    // fault; what it painted then must be painted over once the run is left.
+    std::unique_ptr<PaintLog> after;
+    closer.on_box = [&] {
+        win.view()->repaint();
+        after = std::make_unique<PaintLog>(win.view());
+    };
+    win.toolbarAction(kTbRun)->trigger();
+    Wait(400); // the first tick finds the fault
+    ASSERT_EQ(closer.texts.size(), 1);
+    ASSERT_EQ(w.running, 0);
+    Wait(100);
+    ASSERT_TRUE(after);
+    QPoint on_rung = win.view()->unitsToPixels(20, 5).toPoint();
+    EXPECT_TRUE(after->painted.contains(on_rung));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 namespace veltro::test {
 
@@ -16,6 +17,7 @@ class ModalCloser {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
+                if (on_box) on_box();
                 box->done(QMessageBox::Ok);
             } else if (QWidget* other = QApplication::activeModalWidget()) {
                 other->close();
@@ -24,6 +26,8 @@ class ModalCloser {
         timer_.start();
     }
     QStringList texts;
+    // Runs while a box is open, before it is closed.
+    std::function<void()> on_box;
 
   private:
     QTimer timer_;

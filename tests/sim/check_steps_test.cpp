@@ -79,8 +79,8 @@ TEST_F(CheckSteps, StarDeltaSlotsFollowTheirCoils) {
         << err;
     auto l = lines();
     ASSERT_EQ(l.size(), 8u);
-    EXPECT_NE(l[3].find("\"motor_k_state\": [-1, -1, 0]"), std::string::npos) << l[3]; // star
-    EXPECT_NE(l[7].find("\"motor_k_state\": [-1, 0, -1]"), std::string::npos) << l[7]; // delta
+    EXPECT_NE(l[3].find("\"motor_k_state\": [-1, -1, 0]"), std::string::npos) << l[3]; // delta
+    EXPECT_NE(l[7].find("\"motor_k_state\": [-1, 0, -1]"), std::string::npos) << l[7]; // star
 }
 
 TEST_F(CheckSteps, AStepNamingNoComponentExitsWithTwo) {
