@@ -171,12 +171,15 @@ void PlaneView::deliverUp(const Hit& h, int button, int shift, QPointF u) {
             k_Click(w_, h.index);
         break;
     }
+    // Labels, like images, are clicked with the left button only.
     case Target::NameLabel:
-        if (hitTest(u).target == Target::NameLabel && hitTest(u).index == h.index)
+        if (button == kMouseLeft && hitTest(u).target == Target::NameLabel &&
+            hitTest(u).index == h.index)
             Label1_Click(w_, h.index);
         break;
     case Target::ValueLabel:
-        if (hitTest(u).target == Target::ValueLabel && hitTest(u).index == h.index)
+        if (button == kMouseLeft && hitTest(u).target == Target::ValueLabel &&
+            hitTest(u).index == h.index)
             label2_Click(w_, h.index);
         break;
     case Target::Surface:
