@@ -189,34 +189,34 @@ void paintTwoContacts(const Ink& ink, bool operated, bool roller) {
 
 void paintType(const Ink& ink, int type, bool active) {
     switch (type) {
-    case kPictureCoil:
+    case kContactor:
         paintCoil(ink, active);
         break;
-    case kPictureClosedSwitch:
+    case kClosedSwitch:
         breakContact(ink, 1, active);
         break;
-    case kPictureOpenSwitch:
+    case kOpenSwitch:
         makeContact(ink, 1, active);
         break;
-    case kPictureStartButton:
+    case kStartButton:
         pushHead(ink, active ? 0.25 + kStroke : 0.25, makeContact(ink, 1, active));
         break;
-    case kPictureStopButton:
+    case kStopButton:
         pushHead(ink, active ? 0.35 + kStroke : 0.35, breakContact(ink, 1, active));
         break;
-    case kPictureJogButton:
+    case kJogButton:
         paintTwoContacts(ink, active, false);
         break;
-    case kPictureBorderKey:
+    case kBorderKey:
         paintTwoContacts(ink, active, true);
         break;
-    case kPictureOnDelayCoil:
+    case kTimeDelayRelay:
         paintDelayCoil(ink, active, false);
         break;
-    case kPictureOffDelayCoil:
+    case kInverseTimeDelayRelay:
         paintDelayCoil(ink, active, true);
         break;
-    case kPictureLamp:
+    case kLamp:
         paintLamp(ink);
         break;
     default:
@@ -231,7 +231,7 @@ void paintComponentPicture(QPainter& p, const QRectF& box, int picture) {
 }
 
 void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double lineUnits) {
-    if (picture == kPictureLamp + kPictureActiveOffset) picture = kPictureLamp;
+    if (picture == kLamp + kPictureActiveOffset) picture = kLamp;
     if (picture < 1 || picture > 2 * kPictureActiveOffset - 1 || box.isEmpty()) return;
     const bool active = picture > kPictureActiveOffset;
     const int type = active ? picture - kPictureActiveOffset : picture;

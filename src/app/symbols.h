@@ -8,27 +8,16 @@
 #include <QRectF>
 
 #include "app/ui_state.h"
+#include "model/circuit_records.h"
 
 class QPainter;
 
 namespace veltro {
 
-// Component pictures: 1..10 are component types 1..10 at rest, 11..19 the
-// same types operated or energised (type = picture - 10). 20 draws as 10,
-// since a lamp has no second look; other numbers draw nothing.
-enum ComponentPicture : int {
-    kPictureCoil = 1,
-    kPictureClosedSwitch = 2,
-    kPictureOpenSwitch = 3,
-    kPictureStartButton = 4,
-    kPictureStopButton = 5,
-    kPictureJogButton = 6,
-    kPictureBorderKey = 7,
-    kPictureOnDelayCoil = 8,
-    kPictureOffDelayCoil = 9,
-    kPictureLamp = 10,
-    kPictureActiveOffset = 10,
-};
+// Component pictures: 1..10 are component types 1..10 (KType) at rest,
+// 11..19 the same types operated or energised (type = picture - 10). 20 draws
+// as 10, since a lamp has no second look; other numbers draw nothing.
+inline constexpr int kPictureActiveOffset = 10;
 
 // Draws a component picture into `box`, a square of 2 x 2 grid units. The
 // terminals sit at (0, 1) and (2, 1) in units of box.width() / 2; the jog

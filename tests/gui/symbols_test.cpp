@@ -17,7 +17,7 @@ constexpr int kLastPicture = 19;
 
 bool isTwoContact(int picture) {
     const int type = picture > kPictureActiveOffset ? picture - kPictureActiveOffset : picture;
-    return type == kPictureJogButton || type == kPictureBorderKey;
+    return type == kJogButton || type == kBorderKey;
 }
 
 // A component picture rendered with a transparent margin around its box, so
@@ -127,8 +127,7 @@ TEST(ComponentPictures, UnknownNumbersDrawNothingAndTheLampHasOneLook) {
         const Rendering r(picture, 20);
         EXPECT_FALSE(r.anyInk(r.image.rect())) << picture;
     }
-    EXPECT_EQ(Rendering(kPictureLamp + kPictureActiveOffset, 20).image,
-              Rendering(kPictureLamp, 20).image);
+    EXPECT_EQ(Rendering(kLamp + kPictureActiveOffset, 20).image, Rendering(kLamp, 20).image);
 }
 
 TEST(ComponentPictures, ActiveLookDiffersFromIdleLook) {
@@ -198,7 +197,7 @@ TEST(ComponentPictures, EnergisedCoilsAreTintedMagenta) {
     auto isMagentaTint = [](QRgb c) {
         return qAlpha(c) == 255 && qRed(c) > 200 && qBlue(c) > 200 && qRed(c) - qGreen(c) > 40;
     };
-    for (const int coil : {kPictureCoil, kPictureOnDelayCoil, kPictureOffDelayCoil}) {
+    for (const int coil : {kContactor, kTimeDelayRelay, kInverseTimeDelayRelay}) {
         const Rendering idle(coil, 40);
         const Rendering energised(coil + kPictureActiveOffset, 40);
         const QPoint centre = idle.at(1, 1.1);
@@ -208,7 +207,7 @@ TEST(ComponentPictures, EnergisedCoilsAreTintedMagenta) {
 }
 
 TEST(ComponentPictures, PressedButtonsHaveTheirHeadPushedIn) {
-    for (const int button : {kPictureStartButton, kPictureStopButton, kPictureJogButton}) {
+    for (const int button : {kStartButton, kStopButton, kJogButton}) {
         const int idleTop = Rendering(button, 40).topmostInkRow();
         const int pressedTop = Rendering(button + kPictureActiveOffset, 40).topmostInkRow();
         EXPECT_GT(pressedTop, idleTop + 4) << button;
@@ -218,7 +217,7 @@ TEST(ComponentPictures, PressedButtonsHaveTheirHeadPushedIn) {
 // The view paints the lit disc itself, about 1.3 units wide, so the circle
 // must sit where it expects it.
 TEST(ComponentPictures, LampCircleIsCentredAndAboutTheDiscsSize) {
-    const Rendering r(kPictureLamp, 40);
+    const Rendering r(kLamp, 40);
     for (const QPointF rim :
          {QPointF(1, 0.35), QPointF(1, 1.65), QPointF(0.35, 0.9), QPointF(1.65, 0.9)})
         EXPECT_GT(r.alphaAtUnits(rim.x(), rim.y()), 100) << rim.x() << "," << rim.y();
@@ -229,7 +228,7 @@ TEST(ComponentPictures, LampCircleIsCentredAndAboutTheDiscsSize) {
 // Thin zooms must not fade strokes away: a line never gets under a pixel.
 TEST(ComponentPictures, LinesStayAtLeastOneDevicePixelWide) {
     for (const double dpr : {1.0, 2.0}) {
-        const Rendering r(kPictureCoil, 3, dpr);
+        const Rendering r(kContactor, 3, dpr);
         const int x = r.at(0, 1).x();
         int ink = 0;
         for (int y = r.box().top(); y <= r.box().bottom(); ++y)
