@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "compiler/run_stop.h"
+#include "app/run_stop.h"
 
 #include "support/bench_fixture.h"
 #include "support/circuit_generators.h"

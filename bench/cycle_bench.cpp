@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "compiler/run_stop.h"
+#include "app/run_stop.h"
 #include "sim/simulation.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_generators.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/desktop.h"
-#include "app/symbols.h"
 #include "app/workbench.h"
+#include "editor/symbols.h"
+#include "model/desktop.h"
 
 namespace veltro {
 

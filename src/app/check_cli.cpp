@@ -4,12 +4,12 @@
 #include <memory>
 #include <ostream>
 
+#include "app/check_report.h"
+#include "app/document_commands.h"
+#include "app/step_player.h"
 #include "app/workbench.h"
-#include "compiler/check_report.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_writer.h"
-#include "model/document.h"
-#include "sim/step_player.h"
 
 namespace veltro {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/document_commands.h"
 #include "app/language.h"
+#include "app/run_stop.h"
 #include "app/workbench.h"
-#include "compiler/run_stop.h"
 #include "editor/editor_commands.h"
-#include "model/document.h"
 #include "motor/motor_panel.h"
 #include "print/print_commands.h"
 
@@ -17,7 +17,7 @@ namespace {
 void Open_Print_Dialog(Workbench& w, int caption_entry) {
     w.print.created = true;
     w.print.Caption = w.str(caption_entry);
-    Button_Print(w);
+    Button_Print(w.print);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "app/qt_convert.h"
+#include "model/qt_convert.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,12 +17,14 @@
 
 #include "app/about_window.h"
 #include "app/commands.h"
+#include "app/document_commands.h"
 #include "app/main_form_widget.h"
-#include "app/symbols.h"
-#include "compiler/run_stop.h"
+#include "app/run_stop.h"
 #include "editor/editor_commands.h"
+#include "editor/hover_look.h"
 #include "editor/plane_view.h"
-#include "model/document.h"
+#include "editor/symbols.h"
+#include "motor/motor_panel_widget.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -52,7 +54,11 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     buildMenus();
     buildToolbar();
     main_form_ = new MainFormWidget(this);
-    view_ = new PlaneView(w_, [this] { syncFromCore(); });
+    view_ = new PlaneView(w_, router_, [this] { syncFromCore(); });
+    motor_panel_ = new MotorPanelWidget(
+        w_, [this] { syncFromCore(); }, view_);
+    connect(view_, &PlaneView::synced, motor_panel_, &MotorPanelWidget::syncFromCore);
+    connect(view_, &PlaneView::repaintedAll, motor_panel_, &MotorPanelWidget::repaintAll);
     main_form_->setView(view_);
     setCentralWidget(main_form_);
     connect(main_form_->hscroll(), &QScrollBar::valueChanged, this, [this](int v) {
@@ -61,7 +67,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     connect(main_form_->vscroll(), &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) forward([&] { VScroll1_Change(w_, v); });
     });
-    connect(&timer1_, &QTimer::timeout, this, [this] { forward([&] { Line_Nd(w_); }); });
+    connect(&timer1_, &QTimer::timeout, this, &MainWindow::hoverTick);
     connect(&timer2_, &QTimer::timeout, this, [this] { forward([&] { Update_Action(w_); }); });
     connect(&timer3_, &QTimer::timeout, this, [this] { forward([&] { Update_Timer(w_); }); });
     qApp->installEventFilter(this);
@@ -218,9 +224,24 @@ void MainWindow::syncScrollBars() {
     follow(main_form_->vscroll(), w_.ui.VScroll1);
 }
 
+// With the pointer still and the drawing unchanged a tick finds what the last
+// one found, so once a tick has changed nothing the next ones are skipped
+// until something else happens; a tick that changes nothing syncs nothing.
+void MainWindow::hoverTick() {
+    if (inModal()) return;
+    if (hover_settled_ && !changed_since_tick_) return;
+    const HoverLook before = Hover_Look(w_.c, w_.ed);
+    Line_Nd(w_);
+    hover_settled_ = Hover_Look(w_.c, w_.ed) == before;
+    if (!hover_settled_) syncFromCore();
+    changed_since_tick_ = false;
+    ++hover_ticks_run_;
+}
+
 void MainWindow::syncFromCore() {
     if (syncing_) return;
     syncing_ = true;
+    changed_since_tick_ = true;
     if (laid_out_zoom_ != view_->zoom()) applyLayoutRule(); // zoomed with the wheel
     if (windowTitle() != q(w_.ui.Caption)) setWindowTitle(q(w_.ui.Caption));
     syncMenus();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/qt_desktop.h"
+#include "app/surface_router.h"
 #include "app/workbench.h"
 
 class QAction;
@@ -18,6 +19,7 @@ class QToolBar;
 namespace veltro {
 
 class PlaneView;
+class MotorPanelWidget;
 class MainFormWidget;
 class AboutWindow;
 
@@ -29,6 +31,7 @@ class MainWindow : public QMainWindow {
 
     Workbench& bench() { return w_; }
     PlaneView* view() const { return view_; }
+    MotorPanelWidget* motorPanel() const { return motor_panel_; }
     QToolBar* toolbar() const { return toolbar_; }
     QAction* toolbarAction(int position) const {
         return buttons_[static_cast<std::size_t>(position)];
@@ -41,6 +44,9 @@ class MainWindow : public QMainWindow {
     bool inModal() const { return modal_depth_ > 0; }
     // Opens a circuit file named on the command line or dropped on the window.
     void openPath(const QString& path);
+    // One tick of Timer1; how many ticks ran the hover evaluation so far.
+    void hoverTick();
+    long hoverTicksRun() const { return hover_ticks_run_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -65,7 +71,9 @@ class MainWindow : public QMainWindow {
 
     QtDesktop desk_;
     Workbench w_;
+    SurfaceRouter router_{w_};
     PlaneView* view_ = nullptr;
+    MotorPanelWidget* motor_panel_ = nullptr; // floats above the circuit
     MainFormWidget* main_form_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     std::array<QAction*, kToolbarButtons + 1> buttons_{};
@@ -74,6 +82,9 @@ class MainWindow : public QMainWindow {
     int modal_depth_ = 0;
     double laid_out_zoom_ = 0;
     bool syncing_ = false;
+    bool hover_settled_ = false;     // the last hover tick changed nothing
+    bool changed_since_tick_ = true; // something was synced since that tick
+    long hover_ticks_run_ = 0;
     std::unique_ptr<AboutWindow> about_;
 
     struct MenuBinding {

@@ -1,5 +1,5 @@
 #include "app/qt_desktop.h"
-#include "app/qt_convert.h"
+#include "model/qt_convert.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/desktop.h"
+#include "model/desktop.h"
 
 class QWidget;
 

@@ -1,13 +1,16 @@
 # Files of src/app.
 list(APPEND VELTRO_CORE_SOURCES
-    app/string_table.cpp
     app/language.cpp
     app/workbench.cpp
+    app/document_commands.cpp
+    app/run_stop.cpp
+    app/surface_router.cpp
     app/commands.cpp
+    app/check_report.cpp
+    app/step_player.cpp
     app/check_cli.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
-    app/symbols.cpp
     app/toolbar_icons.cpp
     app/qt_desktop.cpp
     app/main_form_widget.cpp

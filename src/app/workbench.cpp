@@ -1,6 +1,8 @@
 #include "app/workbench.h"
 
+#include "app/document_commands.h"
 #include "app/language.h"
+#include "app/run_stop.h"
 
 namespace veltro {
 
@@ -53,8 +55,8 @@ void Workbench::Form_Load() {
     marker.Width = marker.Height = 0.6f;
     marker.Visible = false;
     c.l[0].Visible = false;
-    drawing = 0;
-    placing_k = 0;
+    ed.drawing = 0;
+    ed.placing_k = 0;
     ui.Timer1.Enabled = true;
     c.Place_Rails();
     c.Shape1.Visible = false;
@@ -67,6 +69,14 @@ void Workbench::Form_Load() {
     motor.M_option.Visible = false;
     motor.motor_type = 0;
     ed.Color_panel.Visible = false;
+}
+
+void Workbench::Leave_Run() {
+    if (running == -1) Button_Run(*this);
+}
+
+void Workbench::Mark_Changed() {
+    FileChanged(*this, -1);
 }
 
 } // namespace veltro

@@ -4,24 +4,20 @@
 
 #include <string>
 
-#include "app/desktop.h"
-#include "app/string_table.h"
-#include "app/ui_state.h"
-#include "compiler/compiler_state.h"
-#include "editor/editor_state.h"
-#include "model/circuit.h"
+#include "compiler/compile_env.h"
+#include "editor/editor_env.h"
+#include "editor/ladder_scene.h"
+#include "model/circuit_file_contents.h"
 #include "model/document_state.h"
-#include "motor/motor_state.h"
+#include "model/program_info.h"
+#include "model/string_table.h"
+#include "motor/motor_env.h"
 #include "print/print_state.h"
-#include "sim/sim_state.h"
+#include "sim/sim_env.h"
 
 namespace veltro {
 
-inline constexpr const char* kAppTitle = "Veltro";
-inline constexpr const char* kCaptionPrefix = "Veltro 1.0 - ";
-inline constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 1;
-
-class Workbench {
+class Workbench final : public RunExit, public ChangeMark {
   public:
     explicit Workbench(Desktop& d);
     Workbench(const Workbench&) = delete;
@@ -41,16 +37,37 @@ class Workbench {
     MotorState motor;
     PrintState print;
 
-    // Modes.
-    int running = 0;   // -1 in run mode
-    int drawing = 0;   // -1 while a wire is drawn
-    int placing_k = 0; // -1 while a placed component follows the cursor
+    int running = 0; // -1 in run mode
 
     // Entry n of the string table in the current language.
     const std::string& str(int n) const { return strings.at(cur_lang, n); }
 
     // The start-up steps of the main window.
     void Form_Load();
+
+    // Each subsystem is handed only the part of the window it works on.
+    Texts texts() const { return Texts{strings, cur_lang}; }
+    operator CompileEnv() { return {c, comp, desktop, running, *this}; }
+    operator MotorEnv() {
+        return {motor, ui, texts(), desktop, running, *this, *this, ed.Combo1.items};
+    }
+    operator SimEnv() { return {c, comp, sim, running, ui.MousePointer, *this, motor}; }
+    operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this}; }
+    operator LadderScene() const { return {c, ed, ui}; }
+    operator FileContents() {
+        return {c,
+                ed.Combo1.items,
+                ed.rung_y_max,
+                motor.motor_type,
+                motor.M_option.Left,
+                motor.M_option.Top,
+                motor.motor_k_label,
+                doc.save_stamp};
+    }
+
+    // A fault inside a run leaves run mode as Stop does.
+    void Leave_Run() override;
+    void Mark_Changed() override;
 };
 
 } // namespace veltro

@@ -1,15 +1,15 @@
 #include "compiler/compile_common.h"
 
-#include "app/workbench.h"
-#include "compiler/run_stop.h"
+#include "compiler/compile_env.h"
+#include "model/program_info.h"
 
 namespace veltro {
 
-void Compile_Fault(Workbench& w, const std::string& text) {
+void Compile_Fault(const CompileEnv& w, const std::string& text) {
     w.desktop.message(text, kAppTitle);
     w.comp.halted = true;
-    // Only a run is left: called outside run mode, Button_Run would start one.
-    if (w.running == -1) Button_Run(w);
+    // Only a run is left: called outside run mode, leaving it would start one.
+    if (w.running == -1) w.exit.Leave_Run();
 }
 
 std::string num(int n) {

@@ -8,11 +8,11 @@
 
 namespace veltro {
 
-class Workbench;
+struct CompileEnv;
 
 // The fault protocol: the message box, then leaving run mode once. Every
 // stage and walk checks comp.halted afterwards and returns at once.
-void Compile_Fault(Workbench& w, const std::string& text);
+void Compile_Fault(const CompileEnv& w, const std::string& text);
 
 // A number as the messages show it: a leading blank, or the minus sign.
 std::string num(int n);

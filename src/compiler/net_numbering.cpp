@@ -2,36 +2,37 @@
 
 #include <vector>
 
-#include "app/workbench.h"
 #include "compiler/compile_common.h"
+#include "compiler/compile_env.h"
+#include "model/program_info.h"
 
 namespace veltro {
 
 namespace {
 
-bool Marked(const Workbench& w, int s) {
+bool Marked(const CompileEnv& w, int s) {
     return w.comp.line_net[static_cast<std::size_t>(s)] != 0;
 }
 
-void Set_Width(Workbench& w, int s, int width) {
+void Set_Width(const CompileEnv& w, int s, int width) {
     if (LineCtl* line = w.c.l.find(s)) line->BorderWidth = width;
 }
 
 // start: the first segment of a wire that leaves a component takes a colour
 // of its own.
-void Mark(Workbench& w, int s, int m, bool start = false) {
+void Mark(const CompileEnv& w, int s, int m, bool start = false) {
     w.comp.line_net[static_cast<std::size_t>(s)] = -1;
     if (LineCtl* line = w.c.l.find(s))
         line->BorderColor = colors::palette16((start ? 15 : 14) - m % 16);
 }
 
 // Reports a segment found marked a second time.
-void Twice(Workbench& w, int s, int width, const std::string& text) {
+void Twice(const CompileEnv& w, int s, int width, const std::string& text) {
     Set_Width(w, s, width);
     w.desktop.message(text, kAppTitle);
 }
 
-void Add_To_Net(Workbench& w, int m, int k) {
+void Add_To_Net(const CompileEnv& w, int m, int k) {
     NetList& net = w.comp.net_k[static_cast<std::size_t>(m)];
     if (net.comp_count >= kNetEntries) {
         Compile_Fault(w, "Compile Error: net" + num(m) + " has more than 101 element ends");
@@ -41,7 +42,7 @@ void Add_To_Net(Workbench& w, int m, int k) {
     ++net.comp_count;
 }
 
-int Side_Toward_Rail_End(Workbench& w, int s, int rail_kind) {
+int Side_Toward_Rail_End(const CompileEnv& w, int s, int rail_kind) {
     return w.c.line_rec(s).slot3.kindInt() == rail_kind ? 1 : 2;
 }
 
@@ -50,7 +51,7 @@ int Side_Toward_Rail_End(Workbench& w, int s, int rail_kind) {
 // be asked to hold. One frame is one junction whose list is being walked.
 class NetWalk {
   public:
-    NetWalk(Workbench& w, int m) : w_(w), m_(m) {}
+    NetWalk(const CompileEnv& w, int m) : w_(w), m_(m) {}
 
     void run(int line_index, int side) {
         if (!follow(line_index, side)) return;
@@ -115,13 +116,14 @@ class NetWalk {
         }
     }
 
-    Workbench& w_;
+    const CompileEnv& w_;
     int m_;
     std::vector<Frame> stack_;
 };
 
 // Steps 1 and 2 of Compile1: the wires on one rail.
-void Number_Rail(Workbench& w, int net, int rail_kind, int width, const std::string& prefix) {
+void Number_Rail(const CompileEnv& w, int net, int rail_kind, int width,
+                 const std::string& prefix) {
     const auto& list = net == 1 ? w.c.r0_lines : w.c.r1_lines;
     for (std::int16_t s : list) {
         if (s == 0 || !w.c.line_in_use(s)) continue;
@@ -135,7 +137,7 @@ void Number_Rail(Workbench& w, int net, int rail_kind, int width, const std::str
 }
 
 // Step 4.4: a net that starts at junction n.
-void Number_From_Junction(Workbench& w, int n) {
+void Number_From_Junction(const CompileEnv& w, int n) {
     CompilerState& cs = w.comp;
     int m = cs.net_count;
     for (int j = 0; j < Nd_Count(w.c, n) && !cs.halted; ++j) {
@@ -159,7 +161,7 @@ void Number_From_Junction(Workbench& w, int n) {
 }
 
 // Step 4: the nets that do not touch a rail.
-void Number_Inner_Nets(Workbench& w) {
+void Number_Inner_Nets(const CompileEnv& w) {
     Circuit& c = w.c;
     CompilerState& cs = w.comp;
     int top = c.line_top();
@@ -197,12 +199,12 @@ void Number_Inner_Nets(Workbench& w) {
 
 } // namespace
 
-void Modify_Nodes(Workbench& w, int m_index, int line_index, int side) {
+void Modify_Nodes(const CompileEnv& w, int m_index, int line_index, int side) {
     if (w.comp.halted || !w.c.line_in_use(line_index)) return;
     NetWalk(w, m_index).run(line_index, side);
 }
 
-void Compile1(Workbench& w) {
+void Compile1(const CompileEnv& w) {
     CompilerState& cs = w.comp;
     cs.net_count = 1;
     Number_Rail(w, 1, kKindLeftRail, 3, "Compile Error: R0");

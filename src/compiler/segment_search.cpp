@@ -1,19 +1,20 @@
 #include "compiler/segment_search.h"
 
-#include "app/workbench.h"
 #include "compiler/compile_common.h"
+#include "compiler/compile_env.h"
+#include "model/program_info.h"
 
 namespace veltro {
 
 namespace {
 
-bool Arrived_At(const Workbench& w, int s) {
+bool Arrived_At(const CompileEnv& w, int s) {
     return s >= 0 && s < kTablePositions && w.comp.line_net[static_cast<std::size_t>(s)] == -1;
 }
 
 // Writes the wire held in set_line into the way from position line_min on,
 // in the search colour; false when the way's segment list is full.
-bool Write_Wire(Workbench& w, Way& way, int line_min) {
+bool Write_Wire(const CompileEnv& w, Way& way, int line_min) {
     Circuit& c = w.c;
     if (line_min + c.set_line_count > kWayLines) {
         Compile_Fault(w, "Compile Error: more than 1001 lines on one way");
@@ -27,7 +28,7 @@ bool Write_Wire(Workbench& w, Way& way, int line_min) {
     return true;
 }
 
-void Search(Workbench& w, int l_index, int source_k, int source_t, int dest_k, int dest_t,
+void Search(const CompileEnv& w, int l_index, int source_k, int source_t, int dest_k, int dest_t,
             int way_index, int line_min) {
     Circuit& c = w.c;
     CompilerState& cs = w.comp;
@@ -83,8 +84,8 @@ void Search(Workbench& w, int l_index, int source_k, int source_t, int dest_k, i
 
 } // namespace
 
-void Lines_Between(Workbench& w, int l_index, int source_k, int source_t, int dest_k, int dest_t,
-                   int way_index, int line_min) {
+void Lines_Between(const CompileEnv& w, int l_index, int source_k, int source_t, int dest_k,
+                   int dest_t, int way_index, int line_min) {
     CompilerState& cs = w.comp;
     if (cs.halted || way_index < 0 || way_index > kLastWaySlot) return;
     if (++cs.junction_stamp == 0) {
@@ -98,7 +99,7 @@ namespace {
 
 // The search from one component terminal, or from the left rail, to the
 // next object of the way; false once the compile has ended.
-bool Search_From(Workbench& w, int c, int dest_k, int dest_t, int way_index) {
+bool Search_From(const CompileEnv& w, int c, int dest_k, int dest_t, int way_index) {
     CompilerState& cs = w.comp;
     Way& way = cs.way[static_cast<std::size_t>(way_index)];
     cs.way_flag = 0;
@@ -113,7 +114,7 @@ bool Search_From(Workbench& w, int c, int dest_k, int dest_t, int way_index) {
 
 } // namespace
 
-void Lines_Of_Way(Workbench& w, int way_index) {
+void Lines_Of_Way(const CompileEnv& w, int way_index) {
     Circuit& c = w.c;
     CompilerState& cs = w.comp;
     if (cs.halted || way_index < 1 || way_index > kLastWaySlot) return;

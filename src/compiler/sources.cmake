@@ -4,6 +4,4 @@ list(APPEND VELTRO_CORE_SOURCES
     compiler/net_numbering.cpp
     compiler/segment_search.cpp
     compiler/way_search.cpp
-    compiler/run_stop.cpp
-    compiler/check_report.cpp
 )

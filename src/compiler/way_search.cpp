@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "app/workbench.h"
 #include "compiler/compile_common.h"
+#include "compiler/compile_env.h"
 #include "compiler/segment_search.h"
+#include "model/program_info.h"
 
 namespace veltro {
 
@@ -22,7 +23,7 @@ void Set_Comp_Count(CompilerState& cs, int w, int n) {
 // Takes the lowest free way slot, or the next new one. At 999 slots in use
 // the compile's first ways stop; a branch takes slot 1000 all the same and is
 // stopped once it returns. 0 when the compile has ended.
-int Take_Slot(Workbench& w, bool branch) {
+int Take_Slot(const CompileEnv& w, bool branch) {
     CompilerState& cs = w.comp;
     if (int free = cs.free_way.lowest(); free != 0 && free <= cs.way_count) return free;
     if (cs.way_count >= kLastWaySlot) {
@@ -64,7 +65,7 @@ void Copy_Way(CompilerState& cs, int from, int to) {
 // to the right rail's net would enter a net the way has entered already, or
 // pass the left rail's. The search below such a net finds nothing, and on
 // chains of parallel contacts that end nowhere it would take exponential time.
-bool Dead_End(Workbench& w, const Way& way, int o) {
+bool Dead_End(const CompileEnv& w, const Way& way, int o) {
     CompilerState& cs = w.comp;
     if (++cs.net_stamp == 0) {
         cs.net_seen.fill(0);
@@ -96,7 +97,7 @@ bool Dead_End(Workbench& w, const Way& way, int o) {
     return true;
 }
 
-bool Named(Workbench& w) {
+bool Named(const CompileEnv& w) {
     Circuit& c = w.c;
     for (int i = 0; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i)) continue;
@@ -109,7 +110,7 @@ bool Named(Workbench& w) {
     return true;
 }
 
-bool Assign_Nets(Workbench& w) {
+bool Assign_Nets(const CompileEnv& w) {
     CompilerState& cs = w.comp;
     for (int n = 1; n < cs.net_count && n < kNetPositions; ++n) {
         const NetList& net = cs.net_k[static_cast<std::size_t>(n)];
@@ -129,7 +130,7 @@ bool Assign_Nets(Workbench& w) {
     return true;
 }
 
-void Check_Connections(Workbench& w) {
+void Check_Connections(const CompileEnv& w) {
     Circuit& c = w.c;
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i) || Exempt(c.k_info[static_cast<std::size_t>(i)].k_type)) continue;
@@ -145,7 +146,7 @@ void Check_Connections(Workbench& w) {
     }
 }
 
-bool Covered(Workbench& w) {
+bool Covered(const CompileEnv& w) {
     Circuit& c = w.c;
     const CompilerState& cs = w.comp;
     std::array<bool, kMaxComponents + 1> on_way{};
@@ -167,7 +168,7 @@ bool Covered(Workbench& w) {
 }
 
 // Step 3 of Compile3: the segments of one way, collected in index order.
-bool Collect_Lines(Workbench& w, int wi) {
+bool Collect_Lines(const CompileEnv& w, int wi) {
     Circuit& c = w.c;
     Lines_Of_Way(w, wi);
     if (w.comp.halted) return false;
@@ -191,7 +192,7 @@ bool Collect_Lines(Workbench& w, int wi) {
 // Step 7 of Set_Way: each further component of net o but p, followed in a
 // copy of the way. False when the way is over: a dead end, or the compile
 // has ended.
-bool Branch_Out(Workbench& w, int way_index, int o, int p, int k_index) {
+bool Branch_Out(const CompileEnv& w, int way_index, int o, int p, int k_index) {
     CompilerState& cs = w.comp;
     const Way& way = cs.way[static_cast<std::size_t>(way_index)];
     // Leaving out the branches below a dead end changes nothing the compile
@@ -225,7 +226,7 @@ bool Branch_Out(Workbench& w, int way_index, int o, int p, int k_index) {
 
 } // namespace
 
-void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
+void Set_Way(const CompileEnv& w, int m_index, int k_index, int way_index) {
     CompilerState& cs = w.comp;
     if (cs.halted || way_index < 1 || way_index > kLastWaySlot || !w.c.k_in_use(k_index)) return;
     Way& way = cs.way[static_cast<std::size_t>(way_index)];
@@ -269,31 +270,30 @@ void Set_Way(Workbench& w, int m_index, int k_index, int way_index) {
     }
 }
 
-void Compile2(Workbench& w) {
+void Compile2(const CompileEnv& w) {
     if (w.comp.halted || !Named(w) || !Assign_Nets(w)) return;
     Check_Connections(w);
 }
 
-void Compile3(Workbench& w) {
+bool Compile3(const CompileEnv& w) {
     CompilerState& cs = w.comp;
-    if (cs.halted) return;
+    if (cs.halted) return false;
     cs.free_way.clear();
     for (int wi = 1; wi <= cs.way_count && wi <= kLastWaySlot; ++wi)
         cs.free_way.set(wi, cs.way[static_cast<std::size_t>(wi)].comp_count == 0);
     const NetList& left = cs.net_k[1];
     for (int j = 0; j < left.comp_count; ++j) {
         int wi = Take_Slot(w, false);
-        if (wi == 0) return;
+        if (wi == 0) return false;
         Set_Way(w, 1, left.comp[static_cast<std::size_t>(j)], wi);
-        if (cs.halted) return;
+        if (cs.halted) return false;
     }
-    if (!Covered(w)) return;
+    if (!Covered(w)) return false;
     for (int wi = 0; wi <= cs.way_count; ++wi) {
         if (cs.way[static_cast<std::size_t>(wi)].comp_count == 0) continue;
-        if (!Collect_Lines(w, wi)) return;
+        if (!Collect_Lines(w, wi)) return false;
     }
-    w.ui.Timer2.Enabled = true;
-    w.ui.Timer3.Enabled = true;
+    return true;
 }
 
 } // namespace veltro

@@ -5,16 +5,33 @@ namespace veltro {
 EditorState::EditorState() {
     Text1.MaxLength = 5;
     Text1.ToolTipText = "Entrt label for your control.";
-    static constexpr std::array<std::uint32_t, kLampColours> kSwatches{
-        0x0080FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0x0000FF};
     for (std::size_t n = 0; n < kLampColours; ++n) {
         Color_panel.Shape4[n].Shape = ShapeKind::Rectangle;
-        Color_panel.Shape4[n].FillColor = Rgb::fromBgr(kSwatches[n]);
+        Color_panel.Shape4[n].FillColor = Lamp_Palette_Colour(static_cast<int>(n));
         Color_panel.Shape4[n].Visible = true;
         Color_panel.Label10[n].Visible = true;
         Color_panel.Label10[n].BackTransparent = false;
         Color_panel.Label10[n].BackColor = colors::kLightGrey;
     }
+}
+
+void EditorState::reset() {
+    placing_k = 0;
+    drawing = 0;
+    edit_k = 0;
+    for (EditBoxCtl* box : {&Text1, &Text2}) {
+        box->Visible = box->HasFocus = false;
+        box->Text.clear();
+    }
+    Combo1.Visible = Combo1.HasFocus = false;
+    Combo1.ListIndex = -1;
+    Color_panel.Visible = false;
+    start_x = start_y = 0;
+    cur_line = next_line = 0;
+    mouse_x = mouse_y = 0;
+    hot_nd = hot_k = hot_line = 0;
+    line_drag = 0;
+    plane_pointer = Pointer::Default;
 }
 
 } // namespace veltro

@@ -4,27 +4,11 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "model/controls.h"
+#include "model/lamp_palette.h"
 
 namespace veltro {
-
-// A drop-down list (no free text).
-struct ListCtl {
-    std::vector<std::string> items;
-    int ListIndex = -1; // -1 = no selection
-    float Left = 0, Top = 0, Width = 3.3f, Height = 1.7f;
-    bool Visible = false;
-    bool HasFocus = false;
-    std::string selectedText() const {
-        return ListIndex >= 0 && ListIndex < static_cast<int>(items.size())
-                   ? items[static_cast<std::size_t>(ListIndex)]
-                   : std::string();
-    }
-};
-
-inline constexpr int kLampColours = 7;
 
 struct ColorPanel {
     float Left = 0, Top = 0;
@@ -41,6 +25,10 @@ struct EditorState {
     ColorPanel Color_panel;
     int edit_k = 0;
 
+    // Modes of the gestures.
+    int drawing = 0;   // -1 while a wire is drawn
+    int placing_k = 0; // -1 while a placed component follows the cursor
+
     // Wire drawing.
     float start_x = 0, start_y = 0;
     int cur_line = 0, next_line = 0;
@@ -56,6 +44,12 @@ struct EditorState {
     Pointer plane_pointer = Pointer::Default; // the drawing surface's own pointer
 
     EditorState();
+
+    // Back to idle, as New and Open need it: no component follows the
+    // cursor, no wire is open, the property editors and the colour panel are
+    // closed, and nothing is hovered or dragged. What the document holds (the
+    // coil list, the rails' limit) stays.
+    void reset();
 };
 
 } // namespace veltro

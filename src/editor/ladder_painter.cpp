@@ -1,12 +1,12 @@
 #include "editor/ladder_painter.h"
-#include "app/qt_convert.h"
+#include "model/qt_convert.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/symbols.h"
-#include "app/workbench.h"
+#include "editor/ladder_scene.h"
+#include "editor/symbols.h"
 
 namespace veltro {
 
@@ -43,7 +43,7 @@ Qt::PenStyle penStyle(LineStyle s) {
     }
 }
 
-void paintGrid(QPainter& p, const Workbench& w, const Mapper& m, const LadderPaintOptions& o) {
+void paintGrid(QPainter& p, const LadderScene& w, const Mapper& m, const LadderPaintOptions& o) {
     p.setPen(QPen(qc(colors::kGrid), 0));
     const float width = w.ui.plane_width, height = w.ui.plane_height;
     int y0 = std::max(0, static_cast<int>(std::floor(o.visible_units.top())));
@@ -98,7 +98,7 @@ void paintLabel(QPainter& p, const LabelCtl& label, const Mapper& m, const QFont
                QString::fromStdString(label.Caption));
 }
 
-void paintComponents(QPainter& p, const Workbench& w, const Mapper& m) {
+void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
     const Circuit& c = w.c;
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelFontUnits * m.scale()))));
@@ -134,7 +134,7 @@ void paintComponents(QPainter& p, const Workbench& w, const Mapper& m) {
 
 } // namespace
 
-void paintLadder(QPainter& p, const Workbench& w, const LadderPaintOptions& o) {
+void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o) {
     Mapper m(o);
     const Circuit& c = w.c;
     p.save();

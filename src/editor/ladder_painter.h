@@ -10,7 +10,7 @@ class QPainter;
 
 namespace veltro {
 
-class Workbench;
+struct LadderScene;
 
 struct LadderPaintOptions {
     double px_per_unit = 10; // logical pixels per grid unit
@@ -19,7 +19,7 @@ struct LadderPaintOptions {
     QRectF visible_units{0, 0, 100, 100}; // only what meets this is drawn
 };
 
-void paintLadder(QPainter& p, const Workbench& w, const LadderPaintOptions& o);
+void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o);
 
 // The font size of name and value labels, in grid units.
 inline constexpr double kLabelFontUnits = 0.9;

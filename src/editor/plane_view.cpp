@@ -1,16 +1,14 @@
 #include "editor/plane_view.h"
-#include "app/qt_convert.h"
+#include "model/qt_convert.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/symbols.h"
-#include "app/workbench.h"
 #include "editor/ladder_painter.h"
-#include "editor/surface_events.h"
-#include "motor/motor_panel_widget.h"
+#include "editor/surface_handlers.h"
+#include "editor/symbols.h"
 
 namespace veltro {
 
@@ -22,12 +20,12 @@ bool inside(float left, float top, float width, float height, QPointF p) {
 
 } // namespace
 
-PlaneView::PlaneView(Workbench& w, std::function<void()> after_event, QWidget* parent)
-    : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
+PlaneView::PlaneView(LadderScene scene, SurfaceHandlers& handlers,
+                     std::function<void()> after_event, QWidget* parent)
+    : QWidget(parent), w_(scene), handlers_(handlers), after_event_(std::move(after_event)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
-    motor_panel_ = new MotorPanelWidget(w_, after_event_, this);
 }
 
 void PlaneView::setZoom(double zoom) {
@@ -45,7 +43,7 @@ QPointF PlaneView::pixelsToUnits(QPointF px) const {
 
 void PlaneView::repaintAll() {
     update();
-    if (motor_panel_) motor_panel_->repaintAll();
+    emit repaintedAll();
 }
 
 void PlaneView::syncFromCore() {
@@ -68,7 +66,7 @@ void PlaneView::syncFromCore() {
     last_left_ = w_.ui.plane_left;
     last_top_ = w_.ui.plane_top;
     last_zoom_ = zoom_;
-    motor_panel_->syncFromCore(pxPerUnit(), unitsToPixels(0, 0));
+    emit synced(pxPerUnit(), unitsToPixels(0, 0));
     applyPointer();
 }
 
@@ -138,12 +136,13 @@ void PlaneView::deliverDown(const Hit& h, int button, int shift, QPointF u) {
     switch (h.target) {
     case Target::Image: {
         QPointF t = twipsInImage(h.index, u);
-        k_MouseDown(w_, h.index, button, shift, static_cast<float>(t.x()),
-                    static_cast<float>(t.y()));
+        handlers_.k_MouseDown(h.index, button, shift, static_cast<float>(t.x()),
+                              static_cast<float>(t.y()));
         break;
     }
     case Target::Surface:
-        plane_MouseDown(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
+        handlers_.plane_MouseDown(button, shift, static_cast<float>(u.x()),
+                                  static_cast<float>(u.y()));
         break;
     default:
         break;
@@ -153,10 +152,11 @@ void PlaneView::deliverDown(const Hit& h, int button, int shift, QPointF u) {
 void PlaneView::deliverMove(const Hit& h, int button, int shift, QPointF u) {
     if (h.target == Target::Image) {
         QPointF t = twipsInImage(h.index, u);
-        k_MouseMove(w_, h.index, button, shift, static_cast<float>(t.x()),
-                    static_cast<float>(t.y()));
+        handlers_.k_MouseMove(h.index, button, shift, static_cast<float>(t.x()),
+                              static_cast<float>(t.y()));
     } else if (h.target != Target::None) {
-        plane_MouseMove(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
+        handlers_.plane_MouseMove(button, shift, static_cast<float>(u.x()),
+                                  static_cast<float>(u.y()));
     }
 }
 
@@ -164,26 +164,28 @@ void PlaneView::deliverUp(const Hit& h, int button, int shift, QPointF u) {
     switch (h.target) {
     case Target::Image: {
         QPointF t = twipsInImage(h.index, u);
-        k_MouseUp(w_, h.index, button, shift, static_cast<float>(t.x()), static_cast<float>(t.y()));
+        handlers_.k_MouseUp(h.index, button, shift, static_cast<float>(t.x()),
+                            static_cast<float>(t.y()));
         // A click is a press and release over the same image.
         if (button == kMouseLeft && hitTest(u).target == Target::Image &&
             hitTest(u).index == h.index)
-            k_Click(w_, h.index);
+            handlers_.k_Click(h.index);
         break;
     }
     // Labels, like images, are clicked with the left button only.
     case Target::NameLabel:
         if (button == kMouseLeft && hitTest(u).target == Target::NameLabel &&
             hitTest(u).index == h.index)
-            Label1_Click(w_, h.index);
+            handlers_.Label1_Click(h.index);
         break;
     case Target::ValueLabel:
         if (button == kMouseLeft && hitTest(u).target == Target::ValueLabel &&
             hitTest(u).index == h.index)
-            label2_Click(w_, h.index);
+            handlers_.label2_Click(h.index);
         break;
     case Target::Surface:
-        plane_MouseUp(w_, button, shift, static_cast<float>(u.x()), static_cast<float>(u.y()));
+        handlers_.plane_MouseUp(button, shift, static_cast<float>(u.x()),
+                                static_cast<float>(u.y()));
         break;
     default:
         break;

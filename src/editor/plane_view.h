@@ -5,17 +5,18 @@
 #include <QWidget>
 #include <functional>
 
+#include "editor/ladder_scene.h"
 #include "editor/scene_snapshot.h"
 
 namespace veltro {
 
-class Workbench;
-class MotorPanelWidget;
+class SurfaceHandlers;
 
 class PlaneView : public QWidget {
     Q_OBJECT
   public:
-    PlaneView(Workbench& w, std::function<void()> after_event, QWidget* parent = nullptr);
+    PlaneView(LadderScene scene, SurfaceHandlers& handlers, std::function<void()> after_event,
+              QWidget* parent = nullptr);
 
     // Pixels per grid unit at zoom 1 (96 dpi: 150 twips = 10 px).
     static constexpr double kBasePxPerUnit = 10.0;
@@ -23,14 +24,19 @@ class PlaneView : public QWidget {
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
 
-    // Repaints everything, the motor panel too: after a modal box, whose event
-    // loop may have painted a state that no longer holds.
+    // Repaints everything, what floats above it too: after a modal box, whose
+    // event loop may have painted a state that no longer holds.
     void repaintAll();
     // Brings the screen in step with the core: repaints what changed.
     void syncFromCore();
     QPointF unitsToPixels(float x, float y) const;
     QPointF pixelsToUnits(QPointF px) const;
-    MotorPanelWidget* motorPanel() const { return motor_panel_; }
+
+  signals:
+    // For what floats above the circuit: the surface was brought in step, at
+    // px_per_unit pixels per grid unit with its (0, 0) at origin_px.
+    void synced(double px_per_unit, QPointF origin_px);
+    void repaintedAll();
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -52,7 +58,8 @@ class PlaneView : public QWidget {
     QPointF twipsInImage(int index, QPointF units) const;
     void applyPointer();
 
-    Workbench& w_;
+    LadderScene w_;
+    SurfaceHandlers& handlers_;
     std::function<void()> after_event_;
     double zoom_ = 1.0;
     Hit captured_;
@@ -60,7 +67,6 @@ class PlaneView : public QWidget {
     SceneSnapshot shown_;
     float last_left_ = 0, last_top_ = 0;
     double last_zoom_ = 1.0;
-    MotorPanelWidget* motor_panel_ = nullptr; // floats above the circuit
 };
 
 } // namespace veltro

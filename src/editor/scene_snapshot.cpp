@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/workbench.h"
+#include "editor/ladder_scene.h"
 #include "model/look_hash.h"
 
 namespace veltro {
@@ -25,7 +25,7 @@ QRectF boxRect(float left, float top, float w, float h) {
 }
 } // namespace
 
-void SceneSnapshot::capture(const Workbench& w) {
+void SceneSnapshot::capture(const LadderScene& w) {
     items_.clear();
     const Circuit& c = w.c;
     auto put = [&](ItemKind kind, int i, QRectF r, std::uint64_t h) {

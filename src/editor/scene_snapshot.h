@@ -9,11 +9,11 @@
 
 namespace veltro {
 
-class Workbench;
+struct LadderScene;
 
 class SceneSnapshot {
   public:
-    void capture(const Workbench& w);
+    void capture(const LadderScene& w);
     // Grid-unit rectangles whose look differs between `before` and this.
     std::vector<QRectF> changedSince(const SceneSnapshot& before) const;
     bool empty() const { return items_.empty(); }

@@ -3,8 +3,10 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/editor_state.cpp
     editor/editor_commands.cpp
     editor/surface_events.cpp
+    editor/hover_look.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
+    editor/symbols.cpp
     editor/plane_view.cpp
     editor/ladder_painter.cpp
     editor/scene_snapshot.cpp

@@ -1,6 +1,7 @@
 #include "model/circuit.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace veltro {
 
@@ -82,8 +83,16 @@ int Circuit::Load_Line() {
     return i;
 }
 
+bool Circuit::on_stack(const std::vector<std::int16_t>& stack, int count, int i) const {
+    for (int n = 0; n < count && n < static_cast<int>(stack.size()); ++n)
+        if (stack[static_cast<std::size_t>(n)] == i) return true;
+    return false;
+}
+
+// A release of something already released changes nothing: pushing an index
+// twice would hand it out twice.
 void Circuit::Del_Eleman(int e_index) {
-    if (!record_valid(e_index)) return;
+    if (!record_valid(e_index) || on_stack(free_eleman, free_eleman_count, e_index)) return;
     Eleman& e = eleman[static_cast<std::size_t>(e_index)];
     e.slot1 = EndRef{};
     e.slot2 = EndRef{};
@@ -95,6 +104,7 @@ void Circuit::Del_Eleman(int e_index) {
 
 void Circuit::Del_Line(int line_index) {
     if (line_index < 1 || line_index >= kTablePositions) return;
+    if (!l.exists(line_index) && line_eleman[static_cast<std::size_t>(line_index)] == 0) return;
     l.unload(line_index);
     if (free_line_count < kTablePositions) {
         free_line[static_cast<std::size_t>(free_line_count)] =
@@ -166,7 +176,7 @@ bool Circuit::Create_Line_Record(int i) {
 }
 
 void Circuit::Release_K(int i) {
-    if (i < 1 || i > kMaxComponents) return;
+    if (i < 1 || i > kMaxComponents || (!k.exists(i) && k_eleman[i] == 0)) return;
     k.unload(i);
     Label1.unload(i);
     label2.unload(i);
@@ -180,7 +190,7 @@ void Circuit::Release_K(int i) {
 }
 
 void Circuit::Release_Nd(int i) {
-    if (i < 1 || i > kMaxJunctions) return;
+    if (i < 1 || i > kMaxJunctions || (!nd.exists(i) && nd_lines[i].count == 0)) return;
     nd.unload(i);
     if (free_nd_count <= kMaxJunctions) {
         free_nd[static_cast<std::size_t>(free_nd_count)] = static_cast<std::int16_t>(i);
@@ -225,21 +235,44 @@ int Circuit::nd_top() const {
     return std::min(kMaxJunctions, top_of(nd.count(), free_nd_count, nd.highest()));
 }
 
+const Eleman* Circuit::k_record(int i) const {
+    if (i < 1 || i > kMaxComponents || !record_valid(k_eleman[i])) return nullptr;
+    return &eleman[static_cast<std::size_t>(k_eleman[i])];
+}
+
+const Eleman* Circuit::line_record(int i) const {
+    if (i < 1 || i >= kTablePositions) return nullptr;
+    int e = line_eleman[static_cast<std::size_t>(i)];
+    return record_valid(e) ? &eleman[static_cast<std::size_t>(e)] : nullptr;
+}
+
+namespace {
+const Eleman kBlankRecord{};
+} // namespace
+
+const Eleman& Circuit::k_rec(int i) const {
+    const Eleman* e = k_record(i);
+    return e ? *e : kBlankRecord;
+}
+
+const Eleman& Circuit::line_rec(int i) const {
+    const Eleman* e = line_record(i);
+    return e ? *e : kBlankRecord;
+}
+
+Eleman& Circuit::writable(const Eleman* record) {
+    assert(record != nullptr && "a record of an object that does not exist");
+    if (record) return eleman[static_cast<std::size_t>(record - eleman.data())];
+    scratch_ = Eleman{};
+    return scratch_;
+}
+
 Eleman& Circuit::k_rec(int i) {
-    // Out-of-range indices read a blank record; writes to it are dropped.
-    static Eleman blank;
-    blank = Eleman{};
-    if (i < 1 || i > kMaxComponents) return blank;
-    int e = k_eleman[i];
-    return record_valid(e) ? eleman[static_cast<std::size_t>(e)] : blank;
+    return writable(k_record(i));
 }
 
 Eleman& Circuit::line_rec(int i) {
-    static Eleman blank;
-    blank = Eleman{};
-    if (i < 1 || i >= kTablePositions) return blank;
-    int e = line_eleman[static_cast<std::size_t>(i)];
-    return record_valid(e) ? eleman[static_cast<std::size_t>(e)] : blank;
+    return writable(line_record(i));
 }
 
 void Circuit::Reset() {

@@ -98,7 +98,12 @@ class Circuit {
     bool nd_in_use(int i) const { return i >= 1 && i <= kMaxJunctions && nd_lines[i].count != 0; }
     bool record_valid(int e) const { return e >= 1 && e < kTablePositions; }
 
-    // Record of a component or segment (record 0, blank, when out of range).
+    // Record of a component or segment. Reading one that does not exist
+    // gives a blank record; writing through one is a fault of the caller,
+    // checked in debug builds (elsewhere the write goes to a scratch record of
+    // this circuit and is lost).
+    const Eleman& k_rec(int i) const;
+    const Eleman& line_rec(int i) const;
     Eleman& k_rec(int i);
     Eleman& line_rec(int i);
 
@@ -110,6 +115,12 @@ class Circuit {
 
   private:
     int top_of(int count, int depth, int highest) const;
+    const Eleman* k_record(int i) const;
+    const Eleman* line_record(int i) const;
+    Eleman& writable(const Eleman* record);
+    bool on_stack(const std::vector<std::int16_t>& stack, int count, int i) const;
+
+    Eleman scratch_;
 };
 
 } // namespace veltro

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/workbench.h"
 #include "model/circuit_file_check_limits.h"
+#include "model/circuit_file_contents.h"
+#include "model/lamp_palette.h"
 
 namespace veltro {
 
 static_assert(kFileLampColours == kLampColours);
-static_assert(kFileMotorCircuits == kMotorCircuits);
 
 namespace {
 
@@ -42,8 +42,7 @@ void apply_segments(Circuit& c, const CircuitFileData& d) {
     }
 }
 
-void apply_components(Workbench& w, const CircuitFileData& d) {
-    Circuit& c = w.c;
+void apply_components(Circuit& c, const CircuitFileData& d) {
     for (const FileComponent& f : d.components) {
         int i = f.index;
         ImageCtl& img = c.k.load(i);
@@ -78,7 +77,7 @@ void apply_components(Workbench& w, const CircuitFileData& d) {
             ShapeCtl& disc = c.lamp.load(i);
             disc.Left = img.Left + 0.5f;
             disc.Top = img.Top + 0.5f;
-            disc.FillColor = w.ed.Color_panel.Shape4[at(f.colour)].FillColor;
+            disc.FillColor = Lamp_Palette_Colour(f.colour);
         }
     }
 }
@@ -115,34 +114,32 @@ void apply_rails(Circuit& c, const CircuitFileData& d) {
 
 } // namespace
 
-void Apply_Circuit_Data(Workbench& w, const CircuitFileData& d) {
-    Circuit& c = w.c;
-    if (d.stamped) w.doc.save_stamp = d.save_stamp;
+void Apply_Circuit_Data(const FileContents& f, const CircuitFileData& d) {
+    Circuit& c = f.c;
+    if (d.stamped) f.save_stamp = d.save_stamp;
     c.eleman_top = d.eleman_top;
     c.free_eleman_count = d.free_eleman_count;
     c.free_k_count = d.free_k_count;
     c.free_line_count = d.free_line_count;
     c.free_nd_count = d.free_nd_count;
-    w.ed.rung_y_max = d.rung_y_max;
+    f.rung_y_max = d.rung_y_max;
 
     for (const FileRecord& r : d.records)
         c.eleman[at(r.index)] = Eleman{ref(r.slot1), ref(r.slot2), ref(r.slot3)};
     fill_stack(c.free_eleman, d.free_eleman);
     apply_segments(c, d);
     fill_stack(c.free_line, d.free_line);
-    apply_components(w, d);
+    apply_components(c, d);
     fill_stack(c.free_k, d.free_k);
     apply_junctions(c, d);
     fill_stack(c.free_nd, d.free_nd);
     apply_rails(c, d);
 
-    w.motor.motor_type = d.motor_type;
-    w.motor.M_option.Left = d.panel_left;
-    w.motor.M_option.Top = d.panel_top;
-    w.motor.motor_k_label = d.motor_k_label;
-
-    w.ed.Combo1.items = d.coil_names;
-    w.ed.Combo1.ListIndex = -1;
+    f.motor_type = d.motor_type;
+    f.panel_left = d.panel_left;
+    f.panel_top = d.panel_top;
+    f.motor_k_label = d.motor_k_label;
+    f.coil_names = d.coil_names;
 }
 
 } // namespace veltro

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/workbench.h"
 #include "model/circuit_file_check_limits.h"
+#include "model/circuit_file_contents.h"
 #include "model/circuit_file_number.h"
 #include "model/cp1254.h"
+#include "model/lamp_palette.h"
+#include "model/program_info.h"
 
 namespace veltro {
 
@@ -75,8 +77,7 @@ void write_segments(LineWriter& out, const Circuit& c) {
     }
 }
 
-void write_components(LineWriter& out, const Workbench& w) {
-    const Circuit& c = w.c;
+void write_components(LineWriter& out, const Circuit& c) {
     std::vector<int> used;
     for (int i = 1; i <= kMaxComponents; ++i)
         if (c.k_eleman[i] != 0) used.push_back(i);
@@ -94,7 +95,7 @@ void write_components(LineWriter& out, const Workbench& w) {
         out.real(i).real(c.k_eleman[i]).real(info.coil_pos).real(info.k_type);
         out.integer(img->Left).integer(img->Top).integer(value->Visible ? 1 : 0);
         out.text(name->Caption).text(value->Caption).text(img->Visible ? "1" : "0");
-        out.integer(info.k_type == kLamp ? Lamp_Colour(w, i) : 0);
+        out.integer(info.k_type == kLamp ? Lamp_Colour(c, i) : 0);
         out.end();
     }
 }
@@ -168,19 +169,15 @@ std::string Save_Stamp(const std::string& now) {
            "." + std::to_string(kVersionRevision) + " Last saved: " + now;
 }
 
-int Lamp_Colour(const Workbench& w, int i) {
-    const ShapeCtl* disc = w.c.lamp.find(i);
-    if (disc == nullptr) return 0;
-    const auto& swatches = w.ed.Color_panel.Shape4;
-    for (std::size_t j = 0; j < swatches.size(); ++j)
-        if (swatches[j].FillColor == disc->FillColor) return static_cast<int>(j);
-    return 0;
+int Lamp_Colour(const Circuit& c, int i) {
+    const ShapeCtl* disc = c.lamp.find(i);
+    return disc ? Lamp_Palette_Index(disc->FillColor) : 0;
 }
 
-std::string Write_Circuit_Text(const Workbench& w) {
-    const Circuit& c = w.c;
+std::string Write_Circuit_Text(const FileContents& f) {
+    const Circuit& c = f.c;
     LineWriter out;
-    out.text("-").text(w.doc.save_stamp).end();
+    out.text("-").text(f.save_stamp).end();
 
     // Depths beyond what the file can hold would be refused on reading.
     int top = std::clamp(c.eleman_top, 0, kMaxIndex);
@@ -189,13 +186,13 @@ std::string Write_Circuit_Text(const Workbench& w) {
     int free_line = std::clamp(c.free_line_count, 0, kMaxIndex);
     int free_nd = std::clamp(c.free_nd_count, 0, kMaxJunctions);
     out.integer(top).integer(free_eleman).integer(free_k).integer(free_line).integer(free_nd);
-    out.integer(w.ed.rung_y_max).end();
+    out.integer(f.rung_y_max).end();
 
     write_records(out, c, top);
     write_stack(out, c.free_eleman, free_eleman);
     write_segments(out, c);
     write_stack(out, c.free_line, free_line);
-    write_components(out, w);
+    write_components(out, c);
     write_stack(out, c.free_k, free_k);
     write_junctions(out, c);
     write_stack(out, c.free_nd, free_nd);
@@ -211,14 +208,14 @@ std::string Write_Circuit_Text(const Workbench& w) {
         .real((r1 ? r1 : &kNoRail)->Y2);
     out.end();
 
-    out.real(std::clamp(w.motor.motor_type, -1, kFileMotorCircuits - 1))
-        .real(w.motor.M_option.Left)
-        .real(w.motor.M_option.Top);
-    for (const std::string& label : w.motor.motor_k_label)
+    out.real(std::clamp(f.motor_type, -1, kFileMotorCircuits - 1))
+        .real(f.panel_left)
+        .real(f.panel_top);
+    for (const std::string& label : f.motor_k_label)
         out.text(label);
     out.end();
 
-    for (const std::string& name : w.ed.Combo1.items)
+    for (const std::string& name : f.coil_names)
         out.text(name).end();
     return out.take();
 }

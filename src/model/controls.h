@@ -3,6 +3,7 @@
 // drawing surface unless a field says otherwise.
 
 #include <string>
+#include <vector>
 
 #include "model/rgb.h"
 
@@ -64,6 +65,20 @@ struct EditBoxCtl {
     std::string Text;
     std::string ToolTipText;
     int MaxLength = 0; // 0 = unlimited
+};
+
+// A drop-down list (no free text).
+struct ListCtl {
+    std::vector<std::string> items;
+    int ListIndex = -1; // -1 = no selection
+    float Left = 0, Top = 0, Width = 3.3f, Height = 1.7f;
+    bool Visible = false;
+    bool HasFocus = false;
+    std::string selectedText() const {
+        return ListIndex >= 0 && ListIndex < static_cast<int>(items.size())
+                   ? items[static_cast<std::size_t>(ListIndex)]
+                   : std::string();
+    }
 };
 
 } // namespace veltro

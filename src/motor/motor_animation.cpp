@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/workbench.h"
-#include "compiler/run_stop.h"
+#include "model/program_info.h"
+#include "motor/motor_env.h"
 
 namespace veltro {
 
@@ -44,7 +44,7 @@ class Rotor {
 
 class Animator {
   public:
-    explicit Animator(Workbench& w)
+    explicit Animator(const MotorEnv& w)
         : w_(w), m_(w.motor), t_(m_.motor_type), K0(m_.motor_k_state[0] != 0),
           K1(m_.motor_k_state[1] != 0), K2(m_.motor_k_state[2] != 0) {
         if (t_ != 4 && m_.Shape2.exists(t_) && m_.Shape3.exists(t_)) {
@@ -91,7 +91,7 @@ class Animator {
     // Shows the message once and leaves run mode before another cycle can run.
     void fault(const char* text, const std::string& title) {
         w_.desktop.message(text, title);
-        if (w_.running == -1) Button_Run(w_);
+        if (w_.running == -1) w_.exit.Leave_Run();
         groups(false, false, false);
     }
 
@@ -101,7 +101,7 @@ class Animator {
     bool circuit_8();
     void circuit_9();
 
-    Workbench& w_;
+    MotorEnv w_;
     MotorState& m_;
     int t_;
     bool K0, K1, K2;
@@ -271,13 +271,13 @@ void Set_Contact_Blades(MotorState& m) {
 
 } // namespace
 
-void Update_Motor(Workbench& w) {
+void Update_Motor(const MotorEnv& w) {
     const int t = w.motor.motor_type;
     if (t < 1 || t > 9) return;
     if (Animator(w).run()) Set_Contact_Blades(w.motor);
 }
 
-void Change_motor_line_color(Workbench& w, int group, int red) {
+void Change_motor_line_color(const MotorEnv& w, int group, int red) {
     if (group < 1 || group > 3) return;
     MotorState& m = w.motor;
     ControlArray<MotorLine>& lines = m.group(group);

@@ -4,13 +4,13 @@
 
 namespace veltro {
 
-class Workbench;
+struct MotorEnv;
 
 // Redraws the shown circuit for the slot states motor_k_state(0..2); runs at
 // the end of every simulation cycle and once more on leaving run mode.
-void Update_Motor(Workbench& w);
+void Update_Motor(const MotorEnv& w);
 // Draws conductor group 1, 2 or 3 of the shown circuit red (red == -1) or
 // black (any other value).
-void Change_motor_line_color(Workbench& w, int group, int red);
+void Change_motor_line_color(const MotorEnv& w, int group, int red);
 
 } // namespace veltro

@@ -1,7 +1,6 @@
 #include "motor/motor_panel.h"
 
-#include "app/workbench.h"
-#include "model/document.h"
+#include "motor/motor_env.h"
 
 namespace veltro {
 
@@ -17,7 +16,7 @@ constexpr float kTitleBarHeight = 405.0f / 150.0f;
 
 // A file may place the panel anywhere; one whose title bar lies off the
 // surface could never be dragged back, so it returns to its start-up place.
-void Keep_Within_Reach(Workbench& w) {
+void Keep_Within_Reach(const MotorEnv& w) {
     MotorPanel& p = w.motor.M_option;
     const bool reachable = p.Left + p.Width >= kGrip && p.Left <= w.ui.plane_width - kGrip &&
                            p.Top + kTitleBarHeight >= kGrip && p.Top <= w.ui.plane_height - kGrip;
@@ -38,7 +37,7 @@ void Show_Names_In_Picture(MotorState& m, std::size_t slot, const std::string& c
 
 } // namespace
 
-void Select_Slot_Names(Workbench& w) {
+void Select_Slot_Names(const MotorEnv& w) {
     MotorState& m = w.motor;
     for (std::size_t s = 0; s < 3; ++s) {
         ListCtl& list = m.M_option.Combo2[s];
@@ -53,11 +52,11 @@ void Select_Slot_Names(Workbench& w) {
     }
 }
 
-void Button_motor(Workbench& w) {
+void Button_motor(const MotorEnv& w) {
     Show_Motor(w, !w.motor.M_option.Visible);
 }
 
-void Show_Motor(Workbench& w, bool b) {
+void Show_Motor(const MotorEnv& w, bool b) {
     MotorState& m = w.motor;
     m.M_option.Visible = b;
     w.ui.button(kTbMotor).Pressed = b;
@@ -72,14 +71,14 @@ void Show_Motor(Workbench& w, bool b) {
     if (m.motor_type > 0) Motor_Options_Combo_to_Label(w);
 }
 
-void Set_Motor_Combo(Workbench& w) {
+void Set_Motor_Combo(const MotorEnv& w) {
     for (ListCtl& list : w.motor.M_option.Combo2) {
-        list.items = w.ed.Combo1.items;
+        list.items = w.coil_names;
         list.ListIndex = -1;
     }
 }
 
-void List1_Click(Workbench& w) {
+void List1_Click(const MotorEnv& w) {
     MotorPanel& p = w.motor.M_option;
     p.label3.Caption = p.List1.selectedText();
     const int n = p.List1.ListIndex;
@@ -91,12 +90,12 @@ void List1_Click(Workbench& w) {
         p.Combo2[static_cast<std::size_t>(s)].Visible = s < slots;
 }
 
-void Command1_Click(Workbench& w) {
+void Command1_Click(const MotorEnv& w) {
     MotorState& m = w.motor;
     const int selected = m.M_option.List1.ListIndex;
     if (m.motor_type != selected) {
         m.motor_type = selected;
-        FileChanged(w, -1);
+        w.mark.Mark_Changed();
     }
     if (m.motor_type > 0)
         Motor_Options_Combo_to_Label(w);
@@ -105,13 +104,13 @@ void Command1_Click(Workbench& w) {
     Min_m_option(w);
 }
 
-void Command2_Click(Workbench& w) {
+void Command2_Click(const MotorEnv& w) {
     Show_Motor(w, true);
     if (w.motor.motor_type <= 0) Show_Motor(w, false);
     Min_m_option(w);
 }
 
-void Motor_Options_Combo_to_Label(Workbench& w) {
+void Motor_Options_Combo_to_Label(const MotorEnv& w) {
     MotorState& m = w.motor;
     for (std::size_t s = 0; s < 3; ++s) {
         const ListCtl& list = m.M_option.Combo2[s];

@@ -1,6 +1,6 @@
 // Collapsing, expanding and dragging the motor panel.
 
-#include "app/workbench.h"
+#include "motor/motor_env.h"
 #include "motor/motor_panel.h"
 
 namespace veltro {
@@ -17,7 +17,7 @@ void Place_Toggle(MotorPanel& p) {
     p.Label8_LeftTwips = p.Width * kTwipsPerUnit - kToggleInset;
 }
 
-void Drag(Workbench& w, int Button, float X, float Y) {
+void Drag(const MotorEnv& w, int Button, float X, float Y) {
     MotorState& m = w.motor;
     m.M_option.Label8.BackColor = colors::kPanelGrey;
     if ((Button & kLeftButton) == 0) return;
@@ -27,7 +27,7 @@ void Drag(Workbench& w, int Button, float X, float Y) {
 
 } // namespace
 
-void Min_m_option(Workbench& w) {
+void Min_m_option(const MotorEnv& w) {
     MotorPanel& p = w.motor.M_option;
     p.Label8.Caption = " >> ";
     p.Width = 23.9f;
@@ -35,7 +35,7 @@ void Min_m_option(Workbench& w) {
     p.Label8.ToolTipText = w.str(54);
 }
 
-void Resize_M_Option(Workbench& w) {
+void Resize_M_Option(const MotorEnv& w) {
     MotorPanel& p = w.motor.M_option;
     if (p.Width > kMotorPictureWidth / kTwipsPerUnit + 2) {
         p.Label8.Caption = " >> ";
@@ -51,28 +51,28 @@ void Resize_M_Option(Workbench& w) {
     p.Label8.BackColor = colors::kPanelGrey;
 }
 
-void Label8_Click(Workbench& w) {
+void Label8_Click(const MotorEnv& w) {
     if (w.motor.M_option.Label8.Enabled) Resize_M_Option(w);
 }
 
-void Image2_MouseDown(Workbench& w, int, int, float X, float Y) {
+void Image2_MouseDown(const MotorEnv& w, int, int, float X, float Y) {
     w.motor.drag_x = X;
     w.motor.drag_y = Y;
 }
 
-void Label9_MouseDown(Workbench& w, int Button, int Shift, float X, float Y) {
+void Label9_MouseDown(const MotorEnv& w, int Button, int Shift, float X, float Y) {
     Image2_MouseDown(w, Button, Shift, X, Y);
 }
 
-void Image2_MouseMove(Workbench& w, int Button, int, float X, float Y) {
+void Image2_MouseMove(const MotorEnv& w, int Button, int, float X, float Y) {
     Drag(w, Button, X, Y);
 }
 
-void Label9_MouseMove(Workbench& w, int Button, int, float X, float Y) {
+void Label9_MouseMove(const MotorEnv& w, int Button, int, float X, float Y) {
     Drag(w, Button, X, Y);
 }
 
-void Label8_MouseMove(Workbench& w, int, int, float, float) {
+void Label8_MouseMove(const MotorEnv& w, int, int, float, float) {
     w.motor.M_option.Label8.BackColor = colors::kLightGrey;
 }
 

@@ -1,6 +1,6 @@
 #include "motor/motor_panel_widget.h"
-#include "app/qt_convert.h"
 #include "model/look_hash.h"
+#include "model/qt_convert.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,8 +12,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/workbench.h"
-#include "editor/surface_events.h"
+#include "model/mouse_codes.h"
 #include "motor/motor_diagram_painter.h"
 #include "motor/motor_panel.h"
 
@@ -108,7 +107,7 @@ class PanelPart : public QWidget {
     const double& scale_;
 };
 
-MotorPanelWidget::MotorPanelWidget(Workbench& w, std::function<void()> after_event, QWidget* parent)
+MotorPanelWidget::MotorPanelWidget(MotorEnv w, std::function<void()> after_event, QWidget* parent)
     : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
     setAttribute(Qt::WA_NoMousePropagation);
     buildTitleBar();

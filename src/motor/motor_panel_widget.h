@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "motor/motor_env.h"
+
 class QComboBox;
 class QGroupBox;
 class QListWidget;
@@ -17,13 +19,12 @@ class QPushButton;
 
 namespace veltro {
 
-class Workbench;
 class PanelPart;
 
 class MotorPanelWidget : public QWidget {
     Q_OBJECT
   public:
-    MotorPanelWidget(Workbench& w, std::function<void()> after_event, QWidget* parent);
+    MotorPanelWidget(MotorEnv w, std::function<void()> after_event, QWidget* parent);
 
     // Brings the panel in step with the core; the surface draws px_per_unit
     // pixels per grid unit and has its (0, 0) at plane_origin_px.
@@ -57,7 +58,7 @@ class MotorPanelWidget : public QWidget {
     void syncLists();
     void forward(const std::function<void()>& handler);
 
-    Workbench& w_;
+    MotorEnv w_;
     std::function<void()> after_event_;
     double scale_ = 0;
     bool syncing_ = false;

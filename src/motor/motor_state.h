@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
 #include "model/control_array.h"
 #include "model/controls.h"
 

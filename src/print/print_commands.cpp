@@ -1,11 +1,11 @@
 #include "print/print_commands.h"
 
-#include "app/workbench.h"
+#include "print/print_state.h"
 
 namespace veltro {
 
-void Button_Print(Workbench& w) {
-    w.print.Visible = false;
+void Button_Print(PrintState& print) {
+    print.Visible = false;
 }
 
 } // namespace veltro

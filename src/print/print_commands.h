@@ -2,9 +2,9 @@
 
 namespace veltro {
 
-class Workbench;
+struct PrintState;
 
 // Opens the print layout dialog.
-void Button_Print(Workbench& w);
+void Button_Print(PrintState& print);
 
 } // namespace veltro

@@ -1,6 +1,6 @@
-#include "app/workbench.h"
-#include "motor/motor_panel.h"
+#include "motor/motor_animation.h"
 #include "sim/sim_common.h"
+#include "sim/sim_env.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -79,7 +79,7 @@ bool Slot_Follows(int coil_type, int coil_state, int countdown_zero) {
 
 } // namespace
 
-void Activate_Way(Workbench& w, int way_index) {
+void Activate_Way(const SimEnv& w, int way_index) {
     if (way_index < 1 || way_index >= static_cast<int>(w.comp.way.size())) return;
     const Way& way = w.comp.way[static_cast<std::size_t>(way_index)];
     Circuit& c = w.c;
@@ -109,7 +109,7 @@ void Activate_Way(Workbench& w, int way_index) {
     }
 }
 
-void Activate_Contacts(Workbench& w) {
+void Activate_Contacts(const SimEnv& w) {
     Circuit& c = w.c;
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i) || !Is_Coil(c.k_info[i].k_type)) continue;
@@ -130,14 +130,14 @@ void Activate_Contacts(Workbench& w) {
     }
 }
 
-void Update_Action(Workbench& w) {
+void Update_Action(const SimEnv& w) {
     De_Energise(w.c);
     Clear_Segments(w.c);
     int last = std::min(w.comp.way_count, static_cast<int>(w.comp.way.size()) - 1);
     for (int wi = 1; wi <= last; ++wi)
         if (w.comp.way[static_cast<std::size_t>(wi)].comp_count != 0) Activate_Way(w, wi);
     Activate_Contacts(w);
-    Update_Motor(w);
+    Update_Motor(w.motor_env);
 }
 
 } // namespace veltro

@@ -1,6 +1,6 @@
-#include "app/workbench.h"
-#include "motor/motor_panel.h"
+#include "motor/motor_animation.h"
 #include "sim/sim_common.h"
+#include "sim/sim_env.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -24,14 +24,14 @@ int Partner_Of(const Circuit& c, int shown) {
 
 // Runs a cycle; false when it ended the run (a motor fault), after which the
 // handler must stop.
-bool Cycle(Workbench& w) {
+bool Cycle(const SimEnv& w) {
     Update_Action(w);
     return w.running != 0;
 }
 
 } // namespace
 
-void Run_k_MouseDown(Workbench& w, int Index, int Button) {
+void Run_k_MouseDown(const SimEnv& w, int Index, int Button) {
     Circuit& c = w.c;
     if (w.running == 0 || !c.k_in_use(Index)) return;
     KInfo& k = c.k_info[Index];
@@ -53,11 +53,11 @@ void Run_k_MouseDown(Workbench& w, int Index, int Button) {
         k.state = -1;
         sim::Show_Picture(c, Index, true);
         Activate_Contacts(w);
-        Update_Motor(w);
+        Update_Motor(w.motor_env);
     }
 }
 
-void Run_k_MouseUp(Workbench& w, int Index, int Button) {
+void Run_k_MouseUp(const SimEnv& w, int Index, int Button) {
     Circuit& c = w.c;
     if (w.running == 0 || !c.k_in_use(Index)) return;
     KInfo& k = c.k_info[Index];
@@ -79,10 +79,10 @@ void Run_k_MouseUp(Workbench& w, int Index, int Button) {
     }
 }
 
-void Run_k_MouseMove(Workbench& w, int Index) {
+void Run_k_MouseMove(const SimEnv& w, int Index) {
     if (!w.c.k_in_use(Index)) return;
     int t = w.c.k_info[Index].k_type;
-    if (t == kContactor || Is_Push(t) || Is_Pair(t)) w.ui.MousePointer = Pointer::Hand;
+    if (t == kContactor || Is_Push(t) || Is_Pair(t)) w.pointer = Pointer::Hand;
 }
 
 } // namespace veltro

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/workbench.h"
 #include "model/circuit_file_number.h"
 #include "sim/sim_common.h"
+#include "sim/sim_env.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -40,7 +40,7 @@ void Tick_Contacts(Circuit& c, int relay, bool inverse) {
     }
 }
 
-void Tick_Slots(Workbench& w, int relay, bool inverse) {
+void Tick_Slots(const SimEnv& w, int relay, bool inverse) {
     const Circuit& c = w.c;
     const KInfo& r = c.k_info[relay];
     const std::string& name = sim::Name_Of(c, relay);
@@ -59,7 +59,7 @@ void Tick_Slots(Workbench& w, int relay, bool inverse) {
 
 } // namespace
 
-void Update_Timer(Workbench& w) {
+void Update_Timer(const SimEnv& w) {
     Circuit& c = w.c;
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i)) continue;

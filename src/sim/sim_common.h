@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/workbench.h"
+#include "model/circuit.h"
 #include "model/val.h"
 
 namespace veltro::sim {

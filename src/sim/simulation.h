@@ -4,21 +4,21 @@
 
 namespace veltro {
 
-class Workbench;
+struct SimEnv;
 
 // One simulation cycle (Timer2, and after each operator action).
-void Update_Action(Workbench& w);
+void Update_Action(const SimEnv& w);
 // Judges one way; energises its loads and paints it when it conducts.
-void Activate_Way(Workbench& w, int way_index);
+void Activate_Way(const SimEnv& w, int way_index);
 // Passes every coil's state to the contacts and motor slots bearing its name.
-void Activate_Contacts(Workbench& w);
+void Activate_Contacts(const SimEnv& w);
 // One second of every time relay (Timer3).
-void Update_Timer(Workbench& w);
+void Update_Timer(const SimEnv& w);
 
 // Run-mode presses and releases on component image Index (button codes
 // 1 left, 2 right), and the pointer over it.
-void Run_k_MouseDown(Workbench& w, int Index, int Button);
-void Run_k_MouseUp(Workbench& w, int Index, int Button);
-void Run_k_MouseMove(Workbench& w, int Index);
+void Run_k_MouseDown(const SimEnv& w, int Index, int Button);
+void Run_k_MouseUp(const SimEnv& w, int Index, int Button);
+void Run_k_MouseMove(const SimEnv& w, int Index);
 
 } // namespace veltro

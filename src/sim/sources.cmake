@@ -3,5 +3,4 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/cycle.cpp
     sim/relays.cpp
     sim/operator.cpp
-    sim/step_player.cpp
 )

@@ -8,10 +8,10 @@
 #include <map>
 #include <sstream>
 
+#include "app/check_report.h"
+#include "app/document_commands.h"
+#include "app/step_player.h"
 #include "app/workbench.h"
-#include "compiler/check_report.h"
-#include "model/document.h"
-#include "sim/step_player.h"
 
 namespace veltro {
 namespace {

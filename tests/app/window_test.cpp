@@ -23,8 +23,8 @@ TEST(Window, StartUpState) {
     EXPECT_EQ(w.ui.Timer2.Interval, 100);
     EXPECT_EQ(w.ui.Timer3.Interval, 1000);
     EXPECT_EQ(w.running, 0);
-    EXPECT_EQ(w.drawing, 0);
-    EXPECT_EQ(w.placing_k, 0);
+    EXPECT_EQ(w.ed.drawing, 0);
+    EXPECT_EQ(w.ed.placing_k, 0);
     EXPECT_FLOAT_EQ(w.ed.hit_tol, 0.35f);
     EXPECT_EQ(w.ed.rung_y_max, 10);
     EXPECT_FALSE(w.motor.M_option.Visible);

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/check_cli.h"
-#include "compiler/check_report.h"
+#include "app/check_report.h"
 #include "compiler_fixture.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_writer.h"

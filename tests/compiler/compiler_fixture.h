@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/run_stop.h"
 #include "compiler/net_numbering.h"
-#include "compiler/run_stop.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
 

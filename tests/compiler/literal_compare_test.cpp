@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <random>
 
+#include "app/document_commands.h"
 #include "compiler_fixture.h"
 #include "literal_compile.h"
-#include "model/document.h"
 #include "support/circuit_generators.h"
 
 namespace veltro::test {

@@ -25,7 +25,7 @@ void Expect_Edit_Mode(const Workbench& w) {
 
 TEST_F(RunStop, RunWhileAWireIsDrawnChangesNothing) {
     rung();
-    w.drawing = -1;
+    w.ed.drawing = -1;
     w.motor.motor_step = 7;
     Button_Run(w);
     EXPECT_EQ(w.running, 0);

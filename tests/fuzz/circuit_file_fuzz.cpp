@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/document_commands.h"
+#include "app/run_stop.h"
 #include "app/workbench.h"
-#include "compiler/run_stop.h"
 #include "model/circuit_file_reader.h"
 #include "model/circuit_file_writer.h"
-#include "model/document.h"
 #include "support/fake_desktop.h"
 
 namespace {

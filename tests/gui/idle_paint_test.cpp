@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -70,6 +71,30 @@ TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
         << log.painted.boundingRect().height();
 }
 
+// Once a hover tick has changed nothing, further ticks do no work until an
+// event reaches the core; then the next tick evaluates the hover again.
+TEST(IdleWindow, HoverTicksRestUntilSomethingHappens) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(800, 600);
+    win.show();
+    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    for (int i = 0; i < 3; ++i)
+        win.hoverTick();
+    const long settled = win.hoverTicksRun();
+    for (int i = 0; i < 20; ++i)
+        win.hoverTick();
+    EXPECT_EQ(win.hoverTicksRun(), settled);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), QPointF(300, 200), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(win.view(), &move);
+    win.hoverTick();
+    EXPECT_EQ(win.hoverTicksRun(), settled + 1);
+    win.hoverTick();
+    EXPECT_EQ(win.hoverTicksRun(), settled + 1);
+}
+
 TEST(IdleWindow, AShownMotorPanelRepaintsNothingWhileIdle) {
     QTemporaryDir settings;
     MainWindow win(settings.path());
@@ -78,9 +103,9 @@ TEST(IdleWindow, AShownMotorPanelRepaintsNothingWhileIdle) {
     win.openPath(QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
     ASSERT_TRUE(win.bench().motor.M_option.Visible);
     Wait(200);
-    PaintLog view(win.view()), panel(win.view()->motorPanel());
+    PaintLog view(win.view()), panel(win.motorPanel());
     std::vector<std::unique_ptr<PaintLog>> parts;
-    for (QWidget* child : win.view()->motorPanel()->findChildren<QWidget*>())
+    for (QWidget* child : win.motorPanel()->findChildren<QWidget*>())
         parts.push_back(std::make_unique<PaintLog>(child));
     Wait(400);
     int part_paints = 0;

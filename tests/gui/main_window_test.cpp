@@ -10,10 +10,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "app/document_commands.h"
 #include "app/main_window.h"
 #include "editor/plane_view.h"
 #include "modal_closer.h"
-#include "model/document.h"
 
 namespace veltro {
 namespace {

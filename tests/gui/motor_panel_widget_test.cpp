@@ -31,7 +31,7 @@ class MotorPanelWidgetTest : public ::testing::Test {
     MainWindow win{settings.path()};
     Workbench& w = win.bench();
     PlaneView* view = win.view();
-    MotorPanelWidget* panel = view->motorPanel();
+    MotorPanelWidget* panel = win.motorPanel();
 
     void SetUp() override {
         win.resize(1000, 700);

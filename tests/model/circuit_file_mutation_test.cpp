@@ -7,10 +7,10 @@
 
 #include <random>
 
+#include "app/document_commands.h"
+#include "app/run_stop.h"
 #include "circuit_fixtures.h"
-#include "compiler/run_stop.h"
 #include "model/circuit_file_writer.h"
-#include "model/document.h"
 #include "support/bench_fixture.h"
 
 namespace veltro {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <sstream>
 
+#include "app/document_commands.h"
 #include "circuit_fixtures.h"
 #include "model/circuit_file_writer.h"
-#include "model/document.h"
 #include "support/bench_fixture.h"
 
 namespace veltro {

@@ -74,7 +74,7 @@ TEST(CircuitFileWriter, LampColourIsThePaletteSwatchAndZeroForOtherTypes) {
     int lamp = b.component(kLamp, 4, 4, "H1");
     int button = b.component(kStartButton, 8, 4, "S1");
     s.w.c.lamp[lamp].FillColor = s.w.ed.Color_panel.Shape4[5].FillColor;
-    EXPECT_EQ(Lamp_Colour(s.w, lamp), 5);
+    EXPECT_EQ(Lamp_Colour(s.w.c, lamp), 5);
     auto lines = Split_Lines(Write_Circuit_Text(s.w));
     auto starts = test::Section_Starts(lines);
     EXPECT_EQ(lines[static_cast<std::size_t>(starts[7]) + 1],

@@ -31,6 +31,76 @@ TEST(CircuitTables, ReleasedIndicesAreReusedLastReleasedFirst) {
     EXPECT_EQ(c.Load_K(), 4);
 }
 
+// Releasing an index twice must not put it on its free stack twice: the
+// next two allocations would hand out the same index.
+TEST(CircuitTables, ASecondReleaseChangesNothing) {
+    struct Kind {
+        const char* name;
+        int (*take)(Circuit&);
+        void (*release)(Circuit&, int);
+        int (*depth)(const Circuit&);
+    };
+    const Kind kinds[] = {
+        {"junction",
+         [](Circuit& c) {
+             int n = c.Load_Nd();
+             c.nd.load(n);
+             c.Nd_Add_Line(n, 1);
+             return n;
+         },
+         [](Circuit& c, int n) { c.Release_Nd(n); },
+         [](const Circuit& c) { return c.free_nd_count; }},
+        {"component",
+         [](Circuit& c) {
+             int i = c.Load_K();
+             c.k.load(i);
+             c.Create_K_Record(i, kContactor);
+             return i;
+         },
+         [](Circuit& c, int i) { c.Release_K(i); },
+         [](const Circuit& c) { return c.free_k_count; }},
+        {"segment",
+         [](Circuit& c) {
+             int s = c.Load_Line();
+             c.Create_Line_Record(s);
+             return s;
+         },
+         [](Circuit& c, int s) { c.Del_Line(s); },
+         [](const Circuit& c) { return c.free_line_count; }},
+        {"record", [](Circuit& c) { return c.Load_Eleman(); },
+         [](Circuit& c, int e) { c.Del_Eleman(e); },
+         [](const Circuit& c) { return c.free_eleman_count; }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Circuit c;
+        int first = kind.take(c);
+        int second = kind.take(c);
+        ASSERT_NE(first, second);
+        kind.release(c, first);
+        const int depth = kind.depth(c);
+        const int records = c.free_eleman_count;
+        kind.release(c, first);
+        EXPECT_EQ(kind.depth(c), depth);
+        EXPECT_EQ(c.free_eleman_count, records);
+        int again = kind.take(c);
+        EXPECT_EQ(again, first);
+        EXPECT_NE(kind.take(c), again);
+    }
+}
+
+TEST(CircuitTables, RecordsOfMissingObjectsReadBlank) {
+    Circuit c;
+    int e = c.Load_Eleman();
+    c.Change_Eleman(e, 3, kKindJunction, 1);
+    const Circuit& view = c;
+    for (int i : {-1, 0, 1, kMaxComponents + 1}) {
+        EXPECT_FALSE(view.k_rec(i).inUse()) << i;
+        EXPECT_FALSE(view.line_rec(i).inUse()) << i;
+    }
+    EXPECT_EQ(c.eleman[static_cast<std::size_t>(e)].slot1.index, 3);
+}
+
 TEST(CircuitTables, DeletedRecordIsBlankAndReleasedSegmentComesBack) {
     Circuit c;
     int s = c.Load_Line();

@@ -4,9 +4,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include "app/document_commands.h"
 #include "circuit_fixtures.h"
-#include "model/document.h"
 #include "motor/motor_panel.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
@@ -340,6 +341,49 @@ TEST(Document, OpenReplacesTheDocumentAndShowsItsMotorCircuit) {
     Button_Open(s.w); // a file without a motor circuit hides the panel
     EXPECT_EQ(s.w.doc.file_title, "rung.trv");
     EXPECT_FALSE(s.w.motor.M_option.Visible);
+}
+
+// New and Open leave no gesture behind: a component that followed the
+// cursor, an open wire, a property editor or the colour panel, a hover or a
+// drag would otherwise refer to objects of the document just discarded.
+TEST(Document, NewAndOpenReturnTheEditorToIdle) {
+    const std::function<void(Started&)> commands[] = {
+        [](Started& s) { Button_New(s.w); },
+        [](Started& s) {
+            s.desk.open_names = {test::Golden_Path("rung")};
+            Button_Open(s.w);
+        },
+    };
+    for (const auto& command : commands) {
+        Started s;
+        EditorState& ed = s.w.ed;
+        ed.placing_k = -1;
+        ed.drawing = -1;
+        ed.edit_k = 3;
+        ed.Text1.Visible = ed.Text2.Visible = ed.Combo1.Visible = true;
+        ed.Text1.HasFocus = true;
+        ed.Color_panel.Visible = true;
+        ed.cur_line = ed.next_line = 7;
+        ed.hot_k = ed.hot_line = ed.hot_nd = 2;
+        ed.line_drag = 5;
+        ed.plane_pointer = Pointer::SizeAll;
+        for (int t = 0; t < 10; ++t)
+            s.w.ui.button(kTbFirstComponent + t).Enabled = false;
+
+        command(s);
+        EXPECT_TRUE(s.desk.messages.empty());
+        EXPECT_EQ(ed.placing_k, 0);
+        EXPECT_EQ(ed.drawing, 0);
+        EXPECT_EQ(ed.edit_k, 0);
+        EXPECT_FALSE(ed.Text1.Visible || ed.Text2.Visible || ed.Combo1.Visible);
+        EXPECT_FALSE(ed.Text1.HasFocus);
+        EXPECT_FALSE(ed.Color_panel.Visible);
+        EXPECT_EQ(ed.cur_line + ed.next_line + ed.line_drag, 0);
+        EXPECT_EQ(ed.hot_k + ed.hot_line + ed.hot_nd, 0);
+        EXPECT_EQ(ed.plane_pointer, Pointer::Default);
+        for (int t = 0; t < 10; ++t)
+            EXPECT_TRUE(s.w.ui.button(kTbFirstComponent + t).Enabled) << t;
+    }
 }
 
 TEST(Document, ExitClosesThePrintDialogAndEnds) {

@@ -1,4 +1,4 @@
-#include "compiler/run_stop.h"
+#include "app/run_stop.h"
 #include "motor_fixture.h"
 #include "sim/simulation.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/run_stop.h"
+#include "app/run_stop.h"
 #include "sim/simulation.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"

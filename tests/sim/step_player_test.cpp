@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "sim/step_player.h"
+#include "app/step_player.h"
 #include "sim_fixture.h"
 
 namespace veltro::test {

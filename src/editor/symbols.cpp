@@ -1,4 +1,4 @@
-#include "app/symbols.h"
+#include "editor/symbols.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -7,7 +7,7 @@
 #include <Qt>
 #include <string>
 
-#include "editor/surface_events.h"
+#include "model/mouse_codes.h"
 #include "model/rgb.h"
 
 namespace veltro {

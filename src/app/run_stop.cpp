@@ -1,4 +1,4 @@
-#include "compiler/run_stop.h"
+#include "app/run_stop.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "compiler/way_search.h"
 #include "editor/editor_commands.h"
 #include "model/val.h"
+#include "motor/motor_animation.h"
 #include "motor/motor_panel.h"
 
 namespace veltro {
@@ -59,7 +60,7 @@ void Start(Workbench& w) {
     Min_m_option(w);
     Compile1(w);
     if (w.running == -1) Compile2(w);
-    if (w.running == -1) Compile3(w);
+    if (w.running == -1 && Compile3(w)) w.ui.Timer2.Enabled = w.ui.Timer3.Enabled = true;
 }
 
 void Stop(Workbench& w) {
@@ -100,7 +101,7 @@ void Reset_Components(Circuit& c) {
 } // namespace
 
 void Button_Run(Workbench& w) {
-    if (w.drawing) return;
+    if (w.ed.drawing) return;
     if (w.running == 0)
         Start(w);
     else

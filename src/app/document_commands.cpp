@@ -1,4 +1,4 @@
-#include "model/document.h"
+#include "app/document_commands.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -110,16 +110,16 @@ void Button_New_Continue(Workbench& w) {
     for (int e = 1; e <= std::min(c.eleman_top, kMaxIndex); ++e)
         c.eleman[static_cast<std::size_t>(e)] = Eleman{};
     c.Reset();
-    w.drawing = 0;
-    w.ed.cur_line = w.ed.next_line = 0;
-    w.ed.hot_line = w.ed.hot_nd = w.ed.hot_k = 0;
+    w.ed.reset();
     w.ed.rung_y_max = 10;
+    // A component that followed the cursor had its buttons disabled.
+    for (int t = 0; t < 10; ++t)
+        w.ui.button(kTbFirstComponent + t).Enabled = true;
 
     w.doc.file_path.clear();
     w.doc.file_title = w.str(15);
 
     w.ed.Combo1.items.clear();
-    w.ed.Combo1.ListIndex = -1;
     for (ListCtl& slot : w.motor.M_option.Combo2) {
         slot.items.clear();
         slot.ListIndex = -1;

@@ -1,12 +1,12 @@
-#include "sim/step_player.h"
+#include "app/step_player.h"
 
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "app/check_report.h"
+#include "app/run_stop.h"
 #include "app/workbench.h"
-#include "compiler/check_report.h"
-#include "compiler/run_stop.h"
 #include "model/val.h"
 #include "sim/simulation.h"
 

@@ -1,11 +1,11 @@
-#include "compiler/check_report.h"
+#include "app/check_report.h"
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
+#include "app/run_stop.h"
 #include "app/workbench.h"
-#include "compiler/run_stop.h"
 
 namespace veltro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop.h"
+#include "model/desktop.h"
 
 namespace veltro {
 

@@ -7,8 +7,8 @@
 #include <QIcon>
 #include <QRectF>
 
-#include "app/ui_state.h"
 #include "model/circuit_records.h"
+#include "model/ui_state.h"
 
 class QPainter;
 

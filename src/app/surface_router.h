@@ -1,0 +1,29 @@
+#pragma once
+// Delivers the drawing's mouse events to the subsystem whose mode the window
+// is in: the operator's presses in run mode, the editor's gestures otherwise.
+
+#include "editor/surface_handlers.h"
+
+namespace veltro {
+
+class Workbench;
+
+class SurfaceRouter final : public SurfaceHandlers {
+  public:
+    explicit SurfaceRouter(Workbench& w) : w_(w) {}
+
+    void k_MouseDown(int Index, int Button, int Shift, float X, float Y) override;
+    void k_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
+    void k_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
+    void k_Click(int Index) override;
+    void Label1_Click(int Index) override;
+    void label2_Click(int Index) override;
+    void plane_MouseDown(int Button, int Shift, float X, float Y) override;
+    void plane_MouseMove(int Button, int Shift, float X, float Y) override;
+    void plane_MouseUp(int Button, int Shift, float X, float Y) override;
+
+  private:
+    Workbench& w_;
+};
+
+} // namespace veltro
