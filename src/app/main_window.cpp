@@ -225,11 +225,15 @@ void MainWindow::syncScrollBars() {
 }
 
 // With the pointer still and the drawing unchanged a tick finds what the last
-// one found, so once a tick has changed nothing the next ones are skipped
-// until something else happens; a tick that changes nothing syncs nothing.
+// one found, so once a tick has changed nothing the timer rests until the
+// next sync (any event that reaches the core) starts it again; a tick that
+// changes nothing syncs nothing.
 void MainWindow::hoverTick() {
     if (inModal()) return;
-    if (hover_settled_ && !changed_since_tick_) return;
+    if (hover_settled_ && !changed_since_tick_) {
+        timer1_.stop();
+        return;
+    }
     const HoverLook before = Hover_Look(w_.c, w_.ed);
     Line_Nd(w_);
     hover_settled_ = Hover_Look(w_.c, w_.ed) == before;

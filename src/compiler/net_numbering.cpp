@@ -1,5 +1,6 @@
 #include "compiler/net_numbering.h"
 
+#include <utility>
 #include <vector>
 
 #include "compiler/compile_common.h"
@@ -43,7 +44,7 @@ void Add_To_Net(const CompileEnv& w, int m, int k) {
 }
 
 int Side_Toward_Rail_End(const CompileEnv& w, int s, int rail_kind) {
-    return w.c.line_rec(s).slot3.kindInt() == rail_kind ? 1 : 2;
+    return std::as_const(w.c).line_rec(s).slot3.kindInt() == rail_kind ? 1 : 2;
 }
 
 // The walk of Modify_Nodes, kept on an explicit stack: a drawing can chain
@@ -71,7 +72,8 @@ class NetWalk {
                 continue;
             }
             Mark(w_, x, m_);
-            if (!follow(x, w_.c.line_rec(x).slot3.is(f.n, kKindJunction) ? 1 : 2)) return;
+            if (!follow(x, std::as_const(w_.c).line_rec(x).slot3.is(f.n, kKindJunction) ? 1 : 2))
+                return;
         }
     }
 
@@ -85,7 +87,8 @@ class NetWalk {
     bool follow(int seg, int side) {
         Circuit& c = w_.c;
         int cur = seg;
-        EndRef end = side == 1 ? c.line_rec(cur).slot1 : c.line_rec(cur).slot3;
+        EndRef end =
+            side == 1 ? std::as_const(c).line_rec(cur).slot1 : std::as_const(c).line_rec(cur).slot3;
         while (Is_Segment(c, end)) {
             int t = end.index;
             if (Marked(w_, t)) {
@@ -97,7 +100,8 @@ class NetWalk {
             }
             Mark(w_, t, m_);
             cur = t;
-            end = side == 1 ? c.line_rec(cur).slot1 : c.line_rec(cur).slot3;
+            end = side == 1 ? std::as_const(c).line_rec(cur).slot1
+                            : std::as_const(c).line_rec(cur).slot3;
         }
         switch (end.kindInt()) {
         case kKindComponent:
@@ -150,7 +154,7 @@ void Number_From_Junction(const CompileEnv& w, int n) {
             continue;
         }
         Mark(w, x, m);
-        const Eleman& rec = w.c.line_rec(x);
+        const Eleman& rec = std::as_const(w.c).line_rec(x);
         if (rec.slot3.is(n, kKindJunction))
             Modify_Nodes(w, m, x, 1);
         else if (rec.slot1.is(n, kKindJunction))
@@ -169,7 +173,7 @@ void Number_Inner_Nets(const CompileEnv& w) {
         if (!c.line_in_use(i) || Marked(w, i)) continue;
         c.Find_Set_Line(i);
         int f = c.set_line[0];
-        const EndRef start = c.line_rec(f).slot1;
+        const EndRef start = std::as_const(c).line_rec(f).slot1;
         if (Is_Component(c, start) || Is_Junction(c, start)) {
             if (cs.net_count >= kNetPositions) {
                 Compile_Fault(w, "Compile Error: more than 1000 nets");

@@ -1,5 +1,7 @@
 #include "compiler/segment_search.h"
 
+#include <utility>
+
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
 #include "model/program_info.h"
@@ -38,15 +40,16 @@ void Search(const CompileEnv& w, int l_index, int source_k, int source_t, int de
         Compile_Fault(w, "Compile Error: more than 1001 lines in one wire");
         return;
     }
-    const EndRef near3 = c.line_rec(l_index).slot3, near1 = c.line_rec(l_index).slot1;
+    const EndRef near3 = std::as_const(c).line_rec(l_index).slot3,
+                 near1 = std::as_const(c).line_rec(l_index).slot1;
     int v = 0;
     EndRef far;
     if (near3.is(source_k, source_t)) {
         v = c.set_line[0];
-        far = c.line_rec(v).slot1;
+        far = std::as_const(c).line_rec(v).slot1;
     } else if (near1.is(source_k, source_t)) {
         v = c.set_line[static_cast<std::size_t>(c.set_line_count - 1)];
-        far = c.line_rec(v).slot3;
+        far = std::as_const(c).line_rec(v).slot3;
     } else {
         Compile_Fault(w, "Compile Error: line yolda degishmish bari caresine bakiver abi");
         return;
@@ -103,7 +106,7 @@ bool Search_From(const CompileEnv& w, int c, int dest_k, int dest_t, int way_ind
     CompilerState& cs = w.comp;
     Way& way = cs.way[static_cast<std::size_t>(way_index)];
     cs.way_flag = 0;
-    const Eleman& rec = w.c.k_rec(c);
+    const Eleman& rec = std::as_const(w.c).k_rec(c);
     int s3 = rec.slot3.index, s1 = rec.slot1.index;
     // The way arrived through the right terminal when its segment carries the
     // arrival mark, and then leaves through the left one.

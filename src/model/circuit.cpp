@@ -122,12 +122,13 @@ void Circuit::Change_Eleman(int e_index, int val_i, int TYP, int FNC) {
 }
 
 bool Circuit::Find_Set_Line(int line_index) {
+    const Circuit& self = *this; // reads only: a damaged chain may name any index
     // A damaged file can chain segments into a ring; no walk may exceed the
     // number of segments that can exist.
     int s = line_index;
-    for (int steps = 0; line_rec(s).slot1.kindInt() == kKindSegment; ++steps) {
+    for (int steps = 0; self.line_rec(s).slot1.kindInt() == kKindSegment; ++steps) {
         if (steps > kMaxIndex) break;
-        int prev = line_rec(s).slot1.index;
+        int prev = self.line_rec(s).slot1.index;
         if (!line_in_use(prev) || prev == line_index) break;
         s = prev;
     }
@@ -135,7 +136,8 @@ bool Circuit::Find_Set_Line(int line_index) {
     set_line[0] = static_cast<std::int16_t>(s);
     for (;;) {
         ++set_line_count;
-        const EndRef& next = line_rec(set_line[static_cast<std::size_t>(set_line_count - 1)]).slot3;
+        const EndRef& next =
+            self.line_rec(set_line[static_cast<std::size_t>(set_line_count - 1)]).slot3;
         if (next.kindInt() != kKindSegment) return true;
         if (set_line_count >= kSetLinePositions) return false;
         if (std::find(set_line.begin(), set_line.begin() + set_line_count, next.index) !=

@@ -55,8 +55,8 @@ class Literal {
     static std::size_t Segments(const Workbench& w) {
         return static_cast<std::size_t>(w.c.line_top()) + 1;
     }
-    const EndRef& slot1(int s) const { return const_cast<Circuit&>(c_).line_rec(s).slot1; }
-    const EndRef& slot3(int s) const { return const_cast<Circuit&>(c_).line_rec(s).slot3; }
+    const EndRef& slot1(int s) const { return c_.line_rec(s).slot1; }
+    const EndRef& slot3(int s) const { return c_.line_rec(s).slot3; }
     const EndRef& end(int s, int side) const { return side == 1 ? slot1(s) : slot3(s); }
     std::vector<int> junction(int n) const {
         const NodeLines& nl = c_.nd_lines[static_cast<std::size_t>(n)];
@@ -308,8 +308,8 @@ class Literal {
 
     void From_Component(int c, int dk, int dt, int w) {
         way_flag_ = 0;
-        int s3 = const_cast<Circuit&>(c_).k_rec(c).slot3.index;
-        int s1 = const_cast<Circuit&>(c_).k_rec(c).slot1.index;
+        int s3 = c_.k_rec(c).slot3.index;
+        int s1 = c_.k_rec(c).slot1.index;
         Lines_Between(arrived_[static_cast<std::size_t>(s3)] ? s1 : s3, c, kKindComponent, dk, dt,
                       w, 0);
     }
