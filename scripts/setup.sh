@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Veltro needs on Debian 12 (only the packages still missing).
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev googletest libbenchmark-dev clang-format)
+packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev googletest libbenchmark-dev clang-format
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl)
 if [ "${VELTRO_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi
