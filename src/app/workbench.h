@@ -52,7 +52,7 @@ class Workbench final : public RunExit, public ChangeMark {
         return {motor, ui, texts(), desktop, running, *this, *this, ed.Combo1.items};
     }
     operator SimEnv() { return {c, comp, sim, running, ui.MousePointer, *this, motor}; }
-    operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this}; }
+    operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this, running}; }
     operator LadderScene() const { return {c, ed, ui}; }
     operator FileContents() {
         return {c,

@@ -1,7 +1,7 @@
 #pragma once
 // What the editor's gestures reach: the circuit, the editor's own state, the
 // window's tool bar, menus and pointer, the texts, the message boxes and the
-// document's unsaved mark.
+// document's unsaved mark, and whether the window is in run mode.
 
 #include "editor/editor_state.h"
 #include "model/change_mark.h"
@@ -19,6 +19,7 @@ struct EditorEnv {
     Desktop& desktop;
     Texts texts;
     ChangeMark& mark;
+    const int& running; // -1 in run mode
 
     const std::string& str(int n) const { return texts.str(n); }
 };

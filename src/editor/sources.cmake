@@ -4,6 +4,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/editor_commands.cpp
     editor/surface_events.cpp
     editor/hover_look.cpp
+    editor/rails.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     editor/symbols.cpp

@@ -1,0 +1,132 @@
+// The rail handle: the lower end of the right rail drags both rails' bottom
+// and the right rail's x, and the wires on the right rail follow it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "editor/surface_events.h"
+#include "model/mouse_codes.h"
+#include "support/bench_fixture.h"
+#include "support/circuit_builder.h"
+
+namespace veltro {
+namespace {
+
+struct Ladder : test::Started {
+    int to_right = 0, reversed = 0, to_left = 0;
+
+    // K1 wired to both rails, and a wire drawn from the right rail to K2, so
+    // that the rail is at the first end of that wire's segment.
+    Ladder() {
+        test::CircuitBuilder b(w);
+        int k1 = b.component(kContactor, 10, 4, "K1");
+        int k2 = b.component(kContactor, 10, 8, "K2");
+        to_left = b.connect(b.leftRail(), b.left(k1)).front();
+        to_right = b.connect(b.right(k1), b.rightRail()).back();
+        reversed = b.connect(b.rightRail(), b.right(k2)).front();
+        b.connect(b.leftRail(), b.left(k2));
+    }
+
+    void move(float x, float y, int button = kMouseLeft) { plane_MouseMove(w, button, 0, x, y); }
+    // Drags the handle in small steps, as a hand does, from the rail's foot.
+    void drag_to(float x, float y) {
+        float fx = w.c.r[1].X1, fy = w.c.r[1].Y2;
+        const int steps =
+            static_cast<int>(std::ceil(std::max(std::abs(x - fx), std::abs(y - fy)) / 0.5f));
+        for (int i = 1; i <= steps; ++i)
+            move(fx + (x - fx) * static_cast<float>(i) / static_cast<float>(steps),
+                 fy + (y - fy) * static_cast<float>(i) / static_cast<float>(steps));
+    }
+};
+
+TEST(RailHandle, DraggingMovesTheRailsAndTheWiresOnTheRightRail) {
+    Ladder s;
+    const LineCtl left_wire = s.w.c.l[s.to_left];
+    s.drag_to(25.5f, 20.2f);
+    const Circuit& c = s.w.c;
+    EXPECT_FLOAT_EQ(c.r[0].Y1, 1);
+    EXPECT_FLOAT_EQ(c.r[0].Y2, 20.2f);
+    EXPECT_FLOAT_EQ(c.r[0].X1, 3);
+    EXPECT_FLOAT_EQ(c.r[1].X1, 25.5f);
+    EXPECT_FLOAT_EQ(c.r[1].X2, 25.5f);
+    EXPECT_FLOAT_EQ(c.r[1].Y1, 1);
+    EXPECT_FLOAT_EQ(c.r[1].Y2, 20.2f);
+    EXPECT_FLOAT_EQ(c.l[s.to_right].X2, 25.5f);
+    EXPECT_FLOAT_EQ(c.l[s.reversed].X1, 25.5f);
+    EXPECT_FLOAT_EQ(c.l[s.reversed].X2, 12); // its other end stays at K2
+    EXPECT_FLOAT_EQ(c.l[s.to_left].X1, left_wire.X1);
+    EXPECT_FLOAT_EQ(c.l[s.to_left].X2, left_wire.X2);
+    EXPECT_TRUE(c.Shape1.Visible);
+    EXPECT_FLOAT_EQ(c.Shape1.Width, 22.5f);
+    EXPECT_FLOAT_EQ(c.Shape1.Height, 19.2f);
+    EXPECT_EQ(s.w.ed.plane_pointer, Pointer::SizeNWSE);
+    EXPECT_EQ(s.w.doc.changed, -1);
+
+    s.move(15, 15, 0); // off the handle
+    EXPECT_FALSE(c.Shape1.Visible);
+    EXPECT_EQ(s.w.ed.plane_pointer, Pointer::Default);
+}
+
+TEST(RailHandle, LimitsAndModesRefuseTheDrag) {
+    struct Case {
+        const char* what;
+        float rail_x, rail_bottom; // where the right rail's foot starts
+        float x, y;                // the move on the handle
+        int button;
+        bool drawing, running;
+        bool frame; // the frame and the sizing pointer show
+    };
+    const Case cases[] = {
+        {"not below rung_y_max + 1", 30, 11.6f, 30, 11, kMouseLeft, false, false, true},
+        {"x not beyond 10", 10.5f, 30, 10, 30, kMouseLeft, false, false, true},
+        {"no button held", 30, 30, 29.5f, 29.5f, 0, false, false, true},
+        {"the right button", 30, 30, 29.5f, 29.5f, kMouseRight, false, false, true},
+        {"while a wire is drawn", 30, 30, 29.5f, 29.5f, kMouseLeft, true, false, false},
+        {"in run mode", 30, 30, 29.5f, 29.5f, kMouseLeft, false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Ladder s;
+        Circuit& c = s.w.c;
+        c.r[0].Y2 = k.rail_bottom;
+        c.r[1].X1 = c.r[1].X2 = k.rail_x;
+        c.r[1].Y2 = k.rail_bottom;
+        s.w.ed.drawing = k.drawing ? -1 : 0;
+        s.w.running = k.running ? -1 : 0;
+        const float to_right_x = c.l[s.to_right].X2;
+        s.move(k.x, k.y, k.button);
+        EXPECT_FLOAT_EQ(c.r[1].X1, k.rail_x);
+        EXPECT_FLOAT_EQ(c.r[1].Y2, k.rail_bottom);
+        EXPECT_FLOAT_EQ(c.r[0].Y2, k.rail_bottom);
+        EXPECT_FLOAT_EQ(c.l[s.to_right].X2, to_right_x);
+        EXPECT_EQ(c.Shape1.Visible, k.frame);
+        EXPECT_EQ(s.w.ed.plane_pointer == Pointer::SizeNWSE, k.frame);
+        EXPECT_EQ(s.w.doc.changed, 0);
+    }
+}
+
+// Steps of a move that hold in both modes; a move outside the surface does
+// nothing at all.
+TEST(SurfaceMove, RestoresThePointerAndTheHoverTimerInBothModes) {
+    for (int running : {0, -1}) {
+        SCOPED_TRACE(running);
+        test::Started s;
+        s.w.running = running;
+        s.w.ui.MousePointer = Pointer::Hand;
+        s.w.ui.Timer1.Enabled = false;
+        s.w.ed.Color_panel.Visible = true;
+        plane_MouseMove(s.w, 0, 0, 100, 50); // on the surface's edge: outside
+        EXPECT_EQ(s.w.ui.MousePointer, Pointer::Hand);
+        EXPECT_FALSE(s.w.ui.Timer1.Enabled);
+        plane_MouseMove(s.w, 0, 0, 40.5f, 7.25f);
+        EXPECT_EQ(s.w.ui.MousePointer, Pointer::Default);
+        EXPECT_TRUE(s.w.ui.Timer1.Enabled);
+        EXPECT_FALSE(s.w.ed.Color_panel.Visible);
+        EXPECT_FLOAT_EQ(s.w.ed.mouse_x, 40.5f);
+        EXPECT_FLOAT_EQ(s.w.ed.mouse_y, 7.25f);
+    }
+}
+
+} // namespace
+} // namespace veltro
