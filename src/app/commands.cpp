@@ -5,6 +5,7 @@
 #include "app/document_commands.h"
 #include "app/language.h"
 #include "app/run_stop.h"
+#include "app/undo_commands.h"
 #include "app/workbench.h"
 #include "editor/editor_commands.h"
 #include "motor/motor_panel.h"
@@ -82,6 +83,12 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
         break;
     case MenuCommand::FileExit:
         if (file) Unload_App(w);
+        break;
+    case MenuCommand::EditUndo:
+        Edit_Undo(w);
+        break;
+    case MenuCommand::EditRedo:
+        Edit_Redo(w);
         break;
     case MenuCommand::ViewMotor:
         if (view) Button_motor(w);

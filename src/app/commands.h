@@ -15,6 +15,8 @@ enum class MenuCommand {
     FilePrintPreview,
     FilePrint,
     FileExit,
+    EditUndo,
+    EditRedo,
     ViewMotor,
     HelpContents,
     HelpTutorial,

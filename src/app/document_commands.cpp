@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/undo_commands.h"
 #include "app/workbench.h"
 #include "model/circuit_file_apply.h"
 #include "model/circuit_file_io.h"
@@ -48,6 +49,7 @@ bool Save_To(Workbench& w, const std::string& path) {
     w.desktop.setWorkingFolder(w.doc.working_folder);
     // Only a complete file clears the mark.
     FileChanged(w, 0);
+    Note_Saved(w);
     return true;
 }
 
@@ -100,10 +102,7 @@ void Button_New(Workbench& w) {
     Button_New_Continue(w);
 }
 
-void Button_New_Continue(Workbench& w) {
-    FileChanged(w, 0);
-    w.ui.Caption = w.untitled_caption;
-
+void Empty_Document(Workbench& w) {
     Circuit& c = w.c;
     // Records that no object owns are cleared too: a reused record must not
     // bring old links with it.
@@ -115,9 +114,7 @@ void Button_New_Continue(Workbench& w) {
     // A component that followed the cursor had its buttons disabled.
     for (int t = 0; t < 10; ++t)
         w.ui.button(kTbFirstComponent + t).Enabled = true;
-
-    w.doc.file_path.clear();
-    w.doc.file_title = w.str(15);
+    w.ui.button(kTbDelete).Enabled = false;
 
     w.ed.Combo1.items.clear();
     for (ListCtl& slot : w.motor.M_option.Combo2) {
@@ -128,6 +125,15 @@ void Button_New_Continue(Workbench& w) {
     w.motor.motor_type = 0;
     w.motor.motor_k_label = {"", "", ""};
     Command2_Click(w);
+}
+
+void Button_New_Continue(Workbench& w) {
+    FileChanged(w, 0);
+    w.ui.Caption = w.untitled_caption;
+    Empty_Document(w);
+    w.doc.file_path.clear();
+    w.doc.file_title = w.str(15);
+    Reset_History(w);
 }
 
 bool Button_Save(Workbench& w) {
@@ -171,6 +177,7 @@ std::optional<std::string> Load_Circuit_Bytes(Workbench& w, std::string_view byt
     w.ui.Caption = kCaptionPrefix + w.doc.file_title;
     Apply_Circuit_Data(w, d);
     if (w.motor.motor_type > 0) Show_Motor(w, true);
+    Reset_History(w);
     return std::nullopt;
 }
 

@@ -13,6 +13,9 @@ void FileChanged(Workbench& w, int b);
 int SaveAndContinue(Workbench& w);
 void Button_New(Workbench& w);
 void Button_New_Continue(Workbench& w);
+// Discards every object, the coil list and the motor choice, and returns the
+// editor to idle; the path, title and mark stay.
+void Empty_Document(Workbench& w);
 // Save: true once the file is completely written. A cancelled dialog or a
 // failed write returns false and leaves the mark and the old file as they were.
 bool Button_Save(Workbench& w);

@@ -1,5 +1,6 @@
 #include "app/language.h"
 
+#include "app/app_texts.h"
 #include "app/workbench.h"
 
 namespace veltro {
@@ -32,6 +33,11 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuHelpAbout.Caption = s(14);
     m.mnuView.Caption = s(64);
     m.mnuViewMotor.Caption = s(65);
+    m.mnuEdit.Caption = App_Text(AppText::EditMenu, lang);
+    m.mnuEditUndo.Caption = App_Text(AppText::UndoCaption, lang);
+    m.mnuEditRedo.Caption = App_Text(AppText::RedoCaption, lang);
+    w.ui.tbUndo.ToolTipText = App_Text(AppText::UndoTip, lang);
+    w.ui.tbRedo.ToolTipText = App_Text(AppText::RedoTip, lang);
 }
 
 void Set_Toolbar_Tips(Workbench& w, int lang) {

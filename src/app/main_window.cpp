@@ -20,6 +20,7 @@
 #include "app/document_commands.h"
 #include "app/main_form_widget.h"
 #include "app/run_stop.h"
+#include "app/undo_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/hover_look.h"
 #include "editor/plane_view.h"
@@ -49,6 +50,10 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         // While the box was open the drawing may have been painted in a state
         // that the code after it (leaving run mode) changes back.
         if (modal_depth_ == 0 && view_) view_->repaintAll();
+        if (modal_depth_ == 0 && checkpoint_deferred_) {
+            checkpoint_deferred_ = false;
+            scheduleCheckpoint();
+        }
     });
     setWindowTitle(QStringLiteral("Veltro"));
     buildMenus();
@@ -122,6 +127,11 @@ void MainWindow::buildMenus() {
     add(file, &Menus::mnuFilePrint, MenuCommand::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     add(file, &Menus::mnuFileExit, MenuCommand::FileExit);
+    edit_menu_ = menuBar()->addMenu(QString());
+    add(edit_menu_, &Menus::mnuEditUndo, MenuCommand::EditUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    add(edit_menu_, &Menus::mnuEditRedo, MenuCommand::EditRedo)
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QMenu* view = menuBar()->addMenu(QString());
     add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
     QMenu* help = menuBar()->addMenu(QString());
@@ -163,7 +173,53 @@ void MainWindow::buildToolbar() {
             a->setChecked(w_.ui.button(pos).Pressed);
         });
         buttons_[static_cast<std::size_t>(pos)] = a;
+        if (pos == kTbDelete) buildUndoButtons();
     }
+}
+
+void MainWindow::buildUndoButtons() {
+    const MenuCommand commands[2] = {MenuCommand::EditUndo, MenuCommand::EditRedo};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QAction* a = toolbar_->addAction(QString());
+        const MenuCommand cmd = commands[i];
+        connect(a, &QAction::triggered, this,
+                [this, cmd] { forward([&] { Menu_Click(w_, cmd); }); });
+        undo_buttons_[i] = a;
+    }
+}
+
+void MainWindow::syncUndo() {
+    Sync_Undo_Controls(w_);
+    const Menus& m = w_.ui.menus;
+    edit_menu_->setTitle(q(m.mnuEdit.Caption));
+    edit_menu_->menuAction()->setEnabled(m.mnuEdit.Enabled);
+    const ToolButton* core[2] = {&w_.ui.tbUndo, &w_.ui.tbRedo};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QAction* a = undo_buttons_[i];
+        a->setEnabled(core[i]->Enabled);
+        a->setToolTip(q(core[i]->ToolTipText));
+        if (shown_undo_picture_[i] != core[i]->Picture) {
+            a->setIcon(toolbarIcon(core[i]->Picture));
+            shown_undo_picture_[i] = core[i]->Picture;
+        }
+    }
+}
+
+void MainWindow::scheduleCheckpoint() {
+    if (checkpoint_pending_) return;
+    checkpoint_pending_ = true;
+    QTimer::singleShot(0, this, &MainWindow::checkpoint);
+}
+
+void MainWindow::checkpoint() {
+    checkpoint_pending_ = false;
+    if (inModal()) {
+        checkpoint_deferred_ = true;
+        return;
+    }
+    // A drag still under way ends with its own release.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (Record_Gesture_End(w_)) syncFromCore();
 }
 
 void MainWindow::syncMenus() {
@@ -248,6 +304,7 @@ void MainWindow::syncFromCore() {
     changed_since_tick_ = true;
     if (laid_out_zoom_ != view_->zoom()) applyLayoutRule(); // zoomed with the wheel
     if (windowTitle() != q(w_.ui.Caption)) setWindowTitle(q(w_.ui.Caption));
+    syncUndo();
     syncMenus();
     syncToolbar();
     syncTimers();
@@ -334,6 +391,16 @@ void MainWindow::dropEvent(QDropEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::FocusOut:
+    case QEvent::Drop:
+        scheduleCheckpoint();
+        break;
+    default:
+        break;
+    }
     if (e->type() != QEvent::KeyPress || inModal()) return QMainWindow::eventFilter(obj, e);
     // A key event travels up from the focus widget; act on its first delivery only.
     QWidget* focus = QApplication::focusWidget();

@@ -58,6 +58,12 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    void buildUndoButtons();
+    void syncUndo();
+    // After a release, a key, a focus change or a drop: records an undo step
+    // once the event is done, when what the file holds changed.
+    void scheduleCheckpoint();
+    void checkpoint();
     void buildToolbar();
     void syncMenus();
     void syncToolbar();
@@ -93,6 +99,11 @@ class MainWindow : public QMainWindow {
     };
     std::vector<MenuBinding> menu_bindings_;
     std::array<QMenu*, 3> top_menus_{};
+    QMenu* edit_menu_ = nullptr;
+    std::array<QAction*, 2> undo_buttons_{}; // Undo, Redo after Delete
+    std::array<int, 2> shown_undo_picture_{};
+    bool checkpoint_pending_ = false;  // a gesture may have ended
+    bool checkpoint_deferred_ = false; // it did so while a box was open
     QAction* lang_actions_[2] = {nullptr, nullptr};
 };
 

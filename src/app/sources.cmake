@@ -3,6 +3,9 @@ list(APPEND VELTRO_CORE_SOURCES
     app/language.cpp
     app/workbench.cpp
     app/document_commands.cpp
+    app/history.cpp
+    app/undo_commands.cpp
+    app/app_texts.cpp
     app/run_stop.cpp
     app/surface_router.cpp
     app/commands.cpp

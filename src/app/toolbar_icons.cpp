@@ -110,6 +110,28 @@ void paintStop(QPainter& p) {
     p.drawRect(QRectF(5.5, 5.5, 13, 13));
 }
 
+// A curved arrow turning back (undo) or ahead (redo), drawn for undo and
+// mirrored for redo.
+void paintTurnArrow(QPainter& p, bool ahead) {
+    if (ahead) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    const QColor ink(32, 96, 168);
+    QPainterPath bend;
+    bend.moveTo(7.5, 9.5);
+    bend.lineTo(14.5, 9.5);
+    bend.cubicTo(18.5, 9.5, 20.5, 12.0, 20.5, 14.5);
+    bend.cubicTo(20.5, 17.5, 18.0, 19.5, 14.5, 19.5);
+    bend.lineTo(10.5, 19.5);
+    p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend);
+    p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF{{3.0, 9.5}, {9.0, 4.5}, {9.0, 14.5}});
+}
+
 void paintDesign(QPainter& p, int picture) {
     switch (picture) {
     case kPicNew:
@@ -136,13 +158,17 @@ void paintDesign(QPainter& p, int picture) {
     case kPicStop:
         paintStop(p);
         break;
+    case kPicUndo:
+    case kPicRedo:
+        paintTurnArrow(p, picture == kPicRedo);
+        break;
     default:
         break;
     }
 }
 
 bool isToolbarPicture(int picture) {
-    return picture >= kPicNew && picture <= kPicStop;
+    return picture >= kPicNew && picture <= kPicRedo;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/document_commands.h"
 #include "app/language.h"
 #include "app/run_stop.h"
+#include "app/undo_commands.h"
 
 namespace veltro {
 
@@ -20,6 +21,9 @@ void Build_Toolbar(UiState& ui) {
     ui.button(kTbDelete).Picture = kPicDelete;
     ui.button(kTbRun).Picture = kPicRun;
     ui.button(kTbMotor).Picture = kPicMotor;
+    ui.tbUndo.Picture = kPicUndo;
+    ui.tbRedo.Picture = kPicRedo;
+    ui.tbUndo.Enabled = ui.tbRedo.Enabled = false;
 }
 
 } // namespace
@@ -69,6 +73,8 @@ void Workbench::Form_Load() {
     motor.M_option.Visible = false;
     motor.motor_type = 0;
     ed.Color_panel.Visible = false;
+    Reset_History(*this);
+    Sync_Undo_Controls(*this);
 }
 
 void Workbench::Leave_Run() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/history.h"
 #include "compiler/compile_env.h"
 #include "editor/editor_env.h"
 #include "editor/ladder_scene.h"
@@ -36,6 +37,7 @@ class Workbench final : public RunExit, public ChangeMark {
     SimState sim;
     MotorState motor;
     PrintState print;
+    History history;
 
     int running = 0; // -1 in run mode
 

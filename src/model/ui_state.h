@@ -32,6 +32,8 @@ enum ToolbarImageIndex : int {
     kPicRun = 16,
     kPicMotor = 17,
     kPicStop = 18,
+    kPicUndo = 19,
+    kPicRedo = 20,
 };
 
 struct ToolButton {
@@ -62,6 +64,7 @@ struct ScrollBar {
 struct Menus {
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFileSaveAsBmp,
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
+    MenuItem mnuEdit, mnuEditUndo, mnuEditRedo;
     MenuItem mnuView, mnuViewMotor;
     MenuItem mnuHelp, mnuHelpContents, mnuHelpTutorial, mnuHelpLang, mnuHelpAbout;
     std::array<MenuItem, 2> mnuHelpLangSel;
@@ -72,6 +75,7 @@ struct UiState {
     float WidthTwips = 10575, HeightTwips = 7725;
     Pointer MousePointer = Pointer::Default;              // the main window's pointer
     std::array<ToolButton, kToolbarButtons + 1> Toolbar1; // positions 1..22
+    ToolButton tbUndo, tbRedo;                            // shown after Delete
     Menus menus;
     Timer Timer1{50, false}, Timer2{100, false}, Timer3{1000, false};
     ScrollBar HScroll1, VScroll1;

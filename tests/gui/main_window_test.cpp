@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
     QStringList titles;
     for (QAction* a : win.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&View", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
     QStringList shortcuts;
     for (QAction* a : win.menuBar()->actions().front()->menu()->actions())
         if (!a->shortcut().isEmpty()) shortcuts << a->shortcut().toString();
@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
 TEST_F(MainWindowTest, TurkishIsStoredAndComesBackAtTheNextStart) {
     {
         MainWindow win(settings.path());
-        QMenu* help = win.menuBar()->actions().at(2)->menu();
+        QMenu* help = win.menuBar()->actions().at(3)->menu();
         QMenu* lang = nullptr;
         for (QAction* a : help->actions())
             if (a->menu()) lang = a->menu();

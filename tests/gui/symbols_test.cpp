@@ -238,7 +238,7 @@ TEST(ComponentPictures, LinesStayAtLeastOneDevicePixelWide) {
 }
 
 TEST(ToolbarPictures, EveryPictureHasSharpIconsAtOneAndTwoTimes) {
-    for (int picture = kPicNew; picture <= kPicStop; ++picture) {
+    for (int picture = kPicNew; picture <= kPicRedo; ++picture) {
         SCOPED_TRACE(::testing::Message() << "icon " << picture);
         const QIcon icon = toolbarIcon(picture);
         ASSERT_FALSE(icon.isNull());
@@ -253,11 +253,11 @@ TEST(ToolbarPictures, EveryPictureHasSharpIconsAtOneAndTwoTimes) {
         }
     }
     EXPECT_TRUE(toolbarIcon(0).isNull());
-    EXPECT_TRUE(toolbarIcon(kPicStop + 1).isNull());
+    EXPECT_TRUE(toolbarIcon(kPicRedo + 1).isNull());
 }
 
 TEST(ToolbarPictures, StayInsideTheCentredSquareOfTheirBox) {
-    for (int picture = kPicNew; picture <= kPicStop; ++picture) {
+    for (int picture = kPicNew; picture <= kPicRedo; ++picture) {
         QImage image(72, 40, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);

@@ -1,0 +1,89 @@
+#include "app/undo_commands.h"
+
+#include "app/document_commands.h"
+#include "app/workbench.h"
+#include "model/circuit_file_apply.h"
+#include "model/circuit_file_reader.h"
+#include "model/circuit_file_writer.h"
+#include "motor/motor_panel.h"
+
+namespace veltro {
+
+std::string Snapshot_Text(Workbench& w) {
+    std::string no_stamp;
+    FileContents f = w;
+    FileContents contents{f.c,          f.coil_names, f.rung_y_max,    f.motor_type,
+                          f.panel_left, f.panel_top,  f.motor_k_label, no_stamp};
+    // The dot under the cursor is written as it is when the cursor leaves it.
+    ShapeCtl* dot = w.ed.hot_nd > 0 ? w.c.nd.find(w.ed.hot_nd) : nullptr;
+    if (dot == nullptr || dot->Width <= 0.4f) return Write_Circuit_Text(contents);
+    const ShapeCtl shown = *dot;
+    dot->Left += 0.1f;
+    dot->Top += 0.1f;
+    dot->Width = dot->Height = 0.4f;
+    std::string text = Write_Circuit_Text(contents);
+    *dot = shown;
+    return text;
+}
+
+bool Gesture_Open(const Workbench& w) {
+    return w.running != 0 || w.ed.drawing != 0 || w.ed.placing_k != 0;
+}
+
+bool Record_Gesture_End(Workbench& w) {
+    if (Gesture_Open(w)) return false;
+    return w.history.checkpoint(Snapshot_Text(w));
+}
+
+void Reset_History(Workbench& w) {
+    w.history.clear(Snapshot_Text(w), w.doc.changed == 0);
+}
+
+void Note_Saved(Workbench& w) {
+    if (Gesture_Open(w)) {
+        // What was written is no state the history holds.
+        w.history.forget_saved();
+        return;
+    }
+    w.history.checkpoint(Snapshot_Text(w));
+    w.history.mark_saved();
+}
+
+namespace {
+
+void Restore(Workbench& w, const std::string& text) {
+    CircuitFileData d;
+    // The text was written by this program a moment ago; it reads back.
+    if (Read_Circuit_Text(text, d)) return;
+    const bool panel_shown = w.motor.M_option.Visible;
+    const std::string stamp = w.doc.save_stamp;
+    Empty_Document(w);
+    Apply_Circuit_Data(w, d);
+    w.doc.save_stamp = stamp;
+    if (w.motor.motor_type > 0 && panel_shown) Show_Motor(w, true);
+    FileChanged(w, w.history.at_saved() ? 0 : -1);
+}
+
+} // namespace
+
+void Edit_Undo(Workbench& w) {
+    if (Gesture_Open(w)) return;
+    Record_Gesture_End(w);
+    if (auto text = w.history.undo()) Restore(w, *text);
+}
+
+void Edit_Redo(Workbench& w) {
+    if (Gesture_Open(w)) return;
+    if (Record_Gesture_End(w)) return; // a new step drops the ones ahead
+    if (auto text = w.history.redo()) Restore(w, *text);
+}
+
+void Sync_Undo_Controls(Workbench& w) {
+    const bool idle = !Gesture_Open(w);
+    Menus& m = w.ui.menus;
+    m.mnuEdit.Enabled = w.running == 0;
+    m.mnuEditUndo.Enabled = w.ui.tbUndo.Enabled = idle && w.history.can_undo();
+    m.mnuEditRedo.Enabled = w.ui.tbRedo.Enabled = idle && w.history.can_redo();
+}
+
+} // namespace veltro
