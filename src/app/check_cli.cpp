@@ -83,7 +83,10 @@ int Resave(const std::string& in, const std::string& to, std::ostream& err) {
         return kCheckUnreadable;
     }
     s->w.doc.save_stamp = Save_Stamp(s->desk.nowShortDateTime());
-    if (auto reason = Replace_File(to, Write_Circuit_Text(s->w))) {
+    std::string bytes;
+    auto reason = Write_Circuit_File(s->w, bytes);
+    if (!reason) reason = Replace_File(to, bytes);
+    if (reason) {
         err << "veltro-check: cannot write \"" << to << "\": " << *reason << ".\n";
         return kCheckUnreadable;
     }

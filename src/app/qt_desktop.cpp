@@ -81,8 +81,9 @@ std::optional<std::string> QtDesktop::saveFileName(const std::string& filter,
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(dialogFilter(filter));
     dlg.setDirectory(QDir::currentPath());
-    // A typed name is taken as it stands: no extension is added.
-    dlg.setDefaultSuffix(QString());
+    // A name typed without an extension gets .trv, and the dialog asks
+    // before that file is overwritten.
+    dlg.setDefaultSuffix(QStringLiteral("trv"));
     if (!initialName.empty()) dlg.selectFile(q(initialName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return s(dlg.selectedFiles().front());
