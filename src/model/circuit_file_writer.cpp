@@ -20,32 +20,25 @@ namespace {
 // in CP1254 without it.
 std::optional<std::string> field_bytes(std::string_view utf8, std::string& bytes) {
     std::optional<std::string> culprit;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        auto lead = static_cast<unsigned char>(utf8[pos]);
-        std::size_t len = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 1;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        std::size_t len = utf8_char_length(utf8, pos);
+        if (len == 0) {
+            ++pos;
+            if (!culprit) culprit = "a byte that is not UTF-8";
+            continue;
+        }
         std::string_view ch = utf8.substr(pos, len);
+        pos += len;
         auto b = utf8_to_cp1254(ch);
-        bool character =
-            b || (len > 1 && ch.size() == len && std::all_of(ch.begin() + 1, ch.end(), [](char c) {
-                      return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-                  }));
-        pos += character ? len : 1; // not a character: the byte alone
         if (b && *b != "\"" && *b != "\r" && *b != "\n") {
             bytes += *b;
             continue;
         }
         if (culprit) continue;
         if (!b)
-            culprit = character ? "\"" + std::string(ch) + "\"" : "a byte that is not UTF-8";
-        else if (*b == "\"")
-            culprit = "a double quote";
+            culprit = "\"" + std::string(ch) + "\"";
         else
-            culprit = "a line break";
+            culprit = *b == "\"" ? "a double quote" : "a line break";
     }
     return culprit;
 }

@@ -118,4 +118,9 @@ bool cp1254_representable(std::string_view utf8) {
     return utf8_to_cp1254(utf8).has_value();
 }
 
+std::size_t utf8_char_length(std::string_view s, std::size_t i) {
+    std::size_t end = i;
+    return next_code_point(s, end) ? end - i : 0;
+}
+
 } // namespace veltro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,8 @@ std::optional<std::string> utf8_to_cp1254(std::string_view utf8);
 std::string cp1254_to_utf8(std::string_view bytes);
 
 bool cp1254_representable(std::string_view utf8);
+
+// The length of the well-formed UTF-8 character at s[i], 0 when the bytes there are none.
+std::size_t utf8_char_length(std::string_view s, std::size_t i);
 
 } // namespace veltro
