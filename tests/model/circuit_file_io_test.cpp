@@ -15,9 +15,9 @@
 #include <fstream>
 #include <functional>
 
+#include "app/document_commands.h"
 #include "circuit_fixtures.h"
 #include "model/circuit_file_io.h"
-#include "model/document.h"
 #include "support/bench_fixture.h"
 
 namespace veltro {

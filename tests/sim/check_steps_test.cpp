@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "app/check_cli.h"
+#include "app/document_commands.h"
 #include "model/circuit_file_writer.h"
-#include "model/document.h"
 #include "sim_fixture.h"
 
 namespace veltro::test {
