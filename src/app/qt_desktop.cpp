@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "model/cp1254.h"
+
 namespace veltro {
 
 namespace {
@@ -136,8 +138,14 @@ void QtDesktop::setWorkingFolder(const std::string& folder) {
     if (!folder.empty()) QDir::setCurrent(q(folder));
 }
 
+std::string Stamp_Date_Time(const QLocale& locale, const QDateTime& when) {
+    std::string text = s(QLocale::c().toString(when, locale.dateTimeFormat(QLocale::ShortFormat)));
+    if (cp1254_representable(text)) return text;
+    return s(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
 std::string QtDesktop::nowShortDateTime() {
-    return s(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    return Stamp_Date_Time(QLocale::system(), QDateTime::currentDateTime());
 }
 
 void QtDesktop::quit() {
