@@ -325,6 +325,18 @@ TEST(CircuitFileAccepted, FractionsInWholeNumberFieldsRoundHalvesToEven) {
     EXPECT_EQ(fresh.w.c.k_eleman[2], 2);
 }
 
+// Names holding the bytes Windows-1254 leaves undefined come back unchanged.
+TEST(CircuitFileAccepted, UndefinedBytesSurviveOpenAndSave) {
+    Lines lines = test::Split_Lines(Read_Bytes(Golden_Path("rung")));
+    Starts s = test::Section_Starts(lines);
+    Set_Field(lines[at(s[7] + 3)], 8, "\"K\x81\x8D\x8E\x8F\"");
+    lines.back() = "\"K\x90\x9D\x9E\"";
+    const std::string file = test::Join_Lines(lines);
+    Started fresh;
+    ASSERT_EQ(Load_Circuit_Bytes(fresh.w, file, "u.trv"), std::nullopt);
+    EXPECT_EQ(Write_Circuit_Text(fresh.w), file);
+}
+
 // Earlier releases could leave links that are not mutual; such files open so
 // that their owners can repair them.
 TEST(CircuitFileAccepted, OneSidedLinksAndReferencesToObjectsNotInUse) {
