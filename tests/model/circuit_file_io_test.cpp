@@ -75,6 +75,7 @@ TEST(CircuitFileRead, OnlyARegularFileIsOpened) {
 #endif
 #endif
 
+#ifndef VELTRO_ASAN
 // The process's address space in bytes, as the kernel counts it for RLIMIT_AS.
 rlim_t Address_Space() {
     std::ifstream statm("/proc/self/statm");
@@ -82,6 +83,7 @@ rlim_t Address_Space() {
     statm >> pages;
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 // A file of nothing but "1," reads as the older layout with a coil-name list
 // that never ends; it is refused on the way, with memory to spare.
