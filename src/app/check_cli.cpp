@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/check_report.h"
@@ -16,13 +17,12 @@ namespace veltro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: veltro-check FILE.trv [FILE.trv ...]\n"
-    "       veltro-check --steps \"STEPS\" FILE.trv [FILE.trv ...]\n"
-    "       veltro-check --resave OUT.trv FILE.trv\n"
+    "Usage: veltro-check [--steps \"STEPS\"] [--] FILE.trv [FILE.trv ...]\n"
+    "       veltro-check --resave OUT.trv [--] FILE.trv\n"
     "\n"
     "Opens each circuit file as Veltro does, compiles it as the Run button does\n"
     "and prints one line of JSON per file:\n"
-    "  file      the file name as given\n"
+    "  file      the file name as given (bytes that are not UTF-8 as \\udcXX)\n"
     "  messages  every message box of the compile, in the order shown\n"
     "  ok        true when the circuit compiles\n"
     "  nets      net number -> the components with an end on it\n"
@@ -33,9 +33,15 @@ constexpr const char* kUsage =
     "nets, ways and net_a_b are empty when a fault stopped the compile.\n"
     "\n"
     "--steps plays operator steps after a successful compile, separated by \";\",\n"
-    "and prints one more line of JSON after each step (step, states of every\n"
-    "component as NAME#index, countdowns of relay contacts, magenta segments,\n"
-    "motor_k_state):\n"
+    "and prints one more line of JSON after each step:\n"
+    "  step      the step as written\n"
+    "  running   true while the window is in run mode after the step\n"
+    "  messages  the message boxes shown during the step: text and title\n"
+    "  skipped   present when the step could not act (outside run mode, e.g.\n"
+    "            after a fault ended the run)\n"
+    "  states    of every component as NAME#index; countdowns of relay\n"
+    "            contacts; magenta segments; motor_k_state\n"
+    "Steps:\n"
     "  press NAME left|right, release NAME left|right\n"
     "            a push-button, jog button or limit switch, or a contactor\n"
     "            (held by hand until released); NAME#index names one component\n"
@@ -43,14 +49,19 @@ constexpr const char* kUsage =
     "  second    one relay tick (1 s)\n"
     "  wait S    S seconds: ten cycles, then one relay tick, S times\n"
     "  stop, run leave run mode, or compile and run again\n"
+    "The steps are read, and their names found, before the compile.\n"
     "Example: veltro-check --steps \"press S1 left; release S1 left; wait 5\" a.trv\n"
     "\n"
     "--resave OUT.trv writes the opened file to OUT.trv in the current layout,\n"
     "without compiling; files of the older layout are converted this way.\n"
+    "After --, every argument is a file, even one that begins with -.\n"
     "\n"
-    "Exit status: 0 when every circuit compiles, 1 when a compile stopped with a\n"
-    "fault, 2 when a file cannot be read or a step cannot be played (the reason\n"
-    "on standard error).\n";
+    "Exit status, the worst over all files:\n"
+    "  0  every circuit compiles and no fault ended a run during the steps\n"
+    "  1  a compile stopped with a fault, or a fault ended the run during the\n"
+    "     steps (its message is in that step's line)\n"
+    "  2  a file cannot be read or written, or a step cannot be read or names\n"
+    "     no component that can be operated (the reason on standard error)\n";
 
 struct Session {
     RecordingDesktop desk;
@@ -58,22 +69,35 @@ struct Session {
     Session() { w.Form_Load(); }
 };
 
-int Check_File(const std::string& path, const std::string& steps, std::ostream& out,
+// The message boxes shown since the last call.
+std::vector<StepBox> Take_Boxes(RecordingDesktop& desk) {
+    std::vector<StepBox> boxes;
+    for (std::size_t i = 0; i < desk.messages.size(); ++i)
+        boxes.push_back({desk.messages[i], i < desk.titles.size() ? desk.titles[i] : ""});
+    desk.messages.clear();
+    desk.titles.clear();
+    return boxes;
+}
+
+int Check_File(const std::string& path, std::vector<Step> steps, std::ostream& out,
                std::ostream& err) {
     auto s = std::make_unique<Session>();
     if (auto error = Load_Circuit_File(s->w, path)) {
         err << "veltro-check: " << *error << "\n";
         return kCheckUnreadable;
     }
-    s->desk.messages.clear();
-    bool ok = Check_Compile(s->w);
-    out << Check_Report_Json(s->w, path, s->desk.messages, ok) << "\n";
-    if (!ok) return kCheckFault;
-    if (auto error = Play_Steps(s->w, steps, out)) {
+    // Before the compile, so that a circuit with a fault reports them too.
+    if (auto error = Resolve_Steps(s->w, steps)) {
         err << "veltro-check: " << path << ": " << *error << "\n";
         return kCheckUnreadable;
     }
-    return kCheckCompiles;
+    Take_Boxes(s->desk);
+    bool ok = Check_Compile(s->w);
+    out << Check_Report_Json(s->w, path, s->desk.messages, ok) << "\n";
+    if (!ok) return kCheckFault;
+    bool fault = Play_Steps(
+        s->w, steps, [&s] { return Take_Boxes(s->desk); }, out);
+    return fault ? kCheckFault : kCheckCompiles;
 }
 
 int Resave(const std::string& in, const std::string& to, std::ostream& err) {
@@ -83,7 +107,10 @@ int Resave(const std::string& in, const std::string& to, std::ostream& err) {
         return kCheckUnreadable;
     }
     s->w.doc.save_stamp = Save_Stamp(s->desk.nowShortDateTime());
-    if (auto reason = Replace_File(to, Write_Circuit_Text(s->w))) {
+    std::string bytes;
+    auto reason = Write_Circuit_File(s->w, bytes);
+    if (!reason) reason = Replace_File(to, bytes);
+    if (reason) {
         err << "veltro-check: cannot write \"" << to << "\": " << *reason << ".\n";
         return kCheckUnreadable;
     }
@@ -99,29 +126,38 @@ int Usage_Error(const std::string& why, std::ostream& err) {
 
 int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    std::string resave, steps;
+    std::optional<std::string> resave;
+    std::string steps_text;
+    bool options = true; // until "--"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+        if (!options || a == "-" || a.empty() || a[0] != '-') {
+            files.push_back(a);
+        } else if (a == "--") {
+            options = false;
+        } else if (a == "--help" || a == "-h") {
             out << kUsage;
             return kCheckCompiles;
-        }
-        if (a == "--steps") {
+        } else if (a == "--steps") {
             if (i + 1 >= args.size()) return Usage_Error("--steps needs the steps", err);
-            steps = args[++i];
+            steps_text = args[++i];
         } else if (a == "--resave") {
-            if (i + 1 >= args.size()) return Usage_Error("--resave needs the output file", err);
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Usage_Error("--resave needs the output file", err);
             resave = args[++i];
-        } else if (a.size() > 1 && a[0] == '-' && a != "--") {
+        } else {
             return Usage_Error("unknown option " + a, err);
-        } else if (a != "--") {
-            files.push_back(a);
         }
     }
     if (files.empty()) return Usage_Error("no circuit file given", err);
-    if (!resave.empty()) {
+    if (resave) {
         if (files.size() != 1) return Usage_Error("--resave takes exactly one input file", err);
-        return Resave(files[0], resave, err);
+        return Resave(files[0], *resave, err);
+    }
+    std::vector<Step> steps;
+    if (auto error = Parse_Steps(steps_text, steps)) {
+        err << "veltro-check: " << *error << "\n";
+        return kCheckUnreadable;
     }
     int status = kCheckCompiles;
     for (const std::string& f : files)

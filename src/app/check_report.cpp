@@ -6,11 +6,13 @@
 
 #include "app/run_stop.h"
 #include "app/workbench.h"
+#include "model/cp1254.h"
 
 namespace veltro {
 
-void RecordingDesktop::message(const std::string& text, const std::string&) {
+void RecordingDesktop::message(const std::string& text, const std::string& title) {
     messages.push_back(text);
+    titles.push_back(title);
 }
 int RecordingDesktop::askYesNoCancel(const std::string&, const std::string&) {
     return kAnswerNo;
@@ -62,8 +64,22 @@ bool Check_Compile(Workbench& w) {
 std::string Json_String(const std::string& text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (char ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
         auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x80) {
+            if (std::size_t len = utf8_char_length(text, i)) {
+                out.append(text, i, len);
+                i += len - 1;
+            } else {
+                // A byte that is not UTF-8 (a file name can hold any), as
+                // the lone surrogate that stands for such a byte.
+                out += "\\udc";
+                out += kHex[u >> 4];
+                out += kHex[u & 15];
+            }
+            continue;
+        }
         switch (ch) {
         case '"':
             out += "\\\"";
@@ -86,7 +102,7 @@ std::string Json_String(const std::string& text) {
                 out += kHex[u >> 4];
                 out += kHex[u & 15];
             } else {
-                out += ch; // UTF-8 passes through
+                out += ch;
             }
         }
     }

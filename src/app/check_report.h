@@ -16,6 +16,7 @@ class Workbench;
 class RecordingDesktop : public Desktop {
   public:
     std::vector<std::string> messages;
+    std::vector<std::string> titles; // of messages, one each
 
     void message(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;

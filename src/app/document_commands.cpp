@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFilter = "*.trv";
+constexpr const char* kExtension = ".trv";
 
 std::string name_of(const std::string& path) {
     return fs::path(path).filename().string();
@@ -41,7 +42,10 @@ bool Prompt_Allows(Workbench& w) {
 
 bool Save_To(Workbench& w, const std::string& path) {
     w.doc.save_stamp = Save_Stamp(w.desktop.nowShortDateTime());
-    if (auto reason = Replace_File(path, Write_Circuit_Text(w))) {
+    std::string bytes;
+    auto reason = Write_Circuit_File(w, bytes);
+    if (!reason) reason = Replace_File(path, bytes);
+    if (reason) {
         w.desktop.message("Cannot save \"" + path + "\": " + *reason + ".", kAppTitle);
         return false;
     }
@@ -56,6 +60,8 @@ bool Save_To(Workbench& w, const std::string& path) {
 bool Save_With_Dialog(Workbench& w) {
     auto chosen = w.desktop.saveFileName(kFilter, w.doc.last_dialog_name);
     if (!chosen || chosen->empty()) return false;
+    // The Open dialog shows *.trv files only.
+    if (fs::path(*chosen).extension().empty()) *chosen += kExtension;
     w.doc.last_dialog_name = *chosen;
     if (!Save_To(w, *chosen)) return false;
     w.doc.file_path = *chosen;

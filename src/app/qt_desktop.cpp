@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "model/cp1254.h"
+
 namespace veltro {
 
 namespace {
@@ -81,8 +83,9 @@ std::optional<std::string> QtDesktop::saveFileName(const std::string& filter,
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(dialogFilter(filter));
     dlg.setDirectory(QDir::currentPath());
-    // A typed name is taken as it stands: no extension is added.
-    dlg.setDefaultSuffix(QString());
+    // A name typed without an extension gets .trv, and the dialog asks
+    // before that file is overwritten.
+    dlg.setDefaultSuffix(QStringLiteral("trv"));
     if (!initialName.empty()) dlg.selectFile(q(initialName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return s(dlg.selectedFiles().front());
@@ -135,8 +138,14 @@ void QtDesktop::setWorkingFolder(const std::string& folder) {
     if (!folder.empty()) QDir::setCurrent(q(folder));
 }
 
+std::string Stamp_Date_Time(const QLocale& locale, const QDateTime& when) {
+    std::string text = s(QLocale::c().toString(when, locale.dateTimeFormat(QLocale::ShortFormat)));
+    if (cp1254_representable(text)) return text;
+    return s(QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
 std::string QtDesktop::nowShortDateTime() {
-    return s(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    return Stamp_Date_Time(QLocale::system(), QDateTime::currentDateTime());
 }
 
 void QtDesktop::quit() {

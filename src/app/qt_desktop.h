@@ -6,9 +6,16 @@
 
 #include "model/desktop.h"
 
+class QDateTime;
+class QLocale;
 class QWidget;
 
 namespace veltro {
+
+// `when` in the locale's short date-time format, but with ASCII digits and
+// English AM/PM, as the save stamp of a circuit file needs; the ISO form
+// where the format itself holds what the file's code page cannot.
+std::string Stamp_Date_Time(const QLocale& locale, const QDateTime& when);
 
 class QtDesktop : public Desktop {
   public:

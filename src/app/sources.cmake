@@ -10,6 +10,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/surface_router.cpp
     app/commands.cpp
     app/check_report.cpp
+    app/step_script.cpp
     app/step_player.cpp
     app/check_cli.cpp
 )

@@ -3,25 +3,29 @@
 // state after each step, for checking a student's circuit against an
 // exercise ("press S1, wait 5, expect K3 on").
 
+#include <functional>
 #include <iosfwd>
-#include <optional>
 #include <string>
+#include <vector>
+
+#include "app/step_script.h"
 
 namespace veltro {
 
-class Workbench;
+// A message box shown while a step played.
+struct StepBox {
+    std::string text, title;
+};
 
-// Steps are separated by ";":
-//   press NAME left|right, release NAME left|right   (NAME or NAME#index)
-//   cycle      one simulation cycle
-//   second     one relay tick
-//   wait S     S times: ten cycles, then one relay tick
-//   stop, run  leave run mode, or compile and enter it anew
-// One JSON line per step goes to `out`. Returns the reason when a step
-// cannot be played (nothing more is played then).
-std::optional<std::string> Play_Steps(Workbench& w, const std::string& steps, std::ostream& out);
+// Plays resolved steps, one JSON line per step to `out`: whether the window
+// is in run mode after it, the message boxes `take_boxes` reports for it, a
+// note when the step could not act outside run mode, and the states. True
+// when a message box was shown: a fault ended the run.
+bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
+                const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out);
 
 // The state line printed after a step.
-std::string Step_State_Json(const Workbench& w, const std::string& step);
+std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
+                            const char* skipped);
 
 } // namespace veltro

@@ -203,11 +203,21 @@ class Checker {
             if (!seen.insert({e.junction, e.position}).second)
                 refuse(e.line, entry + " is listed twice.");
             // Only entries within the count name segments; the rest is left over.
-            if (e.position < nd_count_[static_cast<std::size_t>(e.junction)] &&
-                (e.segment < 0 || e.segment > kMaxIndex))
+            if (e.position >= nd_count_[static_cast<std::size_t>(e.junction)]) continue;
+            if (e.segment < 0 || e.segment > kMaxIndex)
                 refuse(e.line, entry + " names segment " + str(e.segment) +
                                    ", past its table (0 to " + str(kMaxIndex) + ").");
+            // The compiler walks every segment a junction lists.
+            if (!segment_used_[static_cast<std::size_t>(e.segment)])
+                refuse(e.line,
+                       entry + " names segment " + str(e.segment) + ", which is not in use.");
         }
+        // A position left out would hold no segment.
+        for (const FileJunction& j : d_.junctions)
+            for (int p = 0; p < j.count; ++p)
+                if (seen.count({j.index, p}) == 0)
+                    refuse(j.line, "junction " + str(j.index) + " lists " + str(j.count) +
+                                       " segments, but its list has no position " + str(p) + ".");
     }
 
     void rail_list(const std::vector<FileRailEntry>& list, const char* name) {

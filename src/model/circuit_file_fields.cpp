@@ -29,83 +29,85 @@ std::string shown(std::string_view bytes) {
     return "\"" + s + "\"";
 }
 
-// Splits one line into fields.
-void split_line(std::string_view line, int number, std::vector<FileField>& out) {
-    if (trim(line).empty()) return;
-    std::size_t pos = 0;
-    for (;;) {
-        while (pos < line.size() && is_blank(line[pos]))
-            ++pos;
-        FileField field;
-        field.line = number;
-        if (pos < line.size() && line[pos] == '"') {
-            std::size_t close = line.find('"', pos + 1);
-            if (close == std::string_view::npos)
-                throw FileFailure{{number, "a string has no closing quote."}};
-            field.text = line.substr(pos + 1, close - pos - 1);
-            field.quoted = true;
-            pos = close + 1;
-            while (pos < line.size() && is_blank(line[pos]))
-                ++pos;
-            if (pos < line.size() && line[pos] != ',')
-                throw FileFailure{{number, "unexpected text after a string."}};
-        } else {
-            std::size_t comma = line.find(',', pos);
-            std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-            field.text = trim(line.substr(pos, end - pos));
-            pos = end;
-        }
-        out.push_back(field);
-        if (pos >= line.size()) return;
-        ++pos; // the comma
-    }
-}
-
 } // namespace
 
 std::string FileError::describe() const {
     return line > 0 ? "line " + std::to_string(line) + ": " + text : text;
 }
 
-std::vector<FileField> Split_Fields(std::string_view bytes, int& line_count) {
-    std::vector<FileField> fields;
-    int number = 1;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = bytes.size();
-        split_line(bytes.substr(start, end - start), number, fields);
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
-            bytes[end + 1] == '\n')
+bool FieldReader::scan() {
+    while (!in_line_) {
+        if (line_start_ >= bytes_.size()) return false;
+        std::size_t end = bytes_.find_first_of("\r\n", line_start_);
+        if (end == std::string_view::npos) end = bytes_.size();
+        rest_ = bytes_.substr(line_start_, end - line_start_);
+        if (end < bytes_.size() && bytes_[end] == '\r' && end + 1 < bytes_.size() &&
+            bytes_[end + 1] == '\n')
             ++end;
-        start = end + 1;
-        ++number;
+        line_start_ = end + 1;
+        ++line_number_;
+        in_line_ = !trim(rest_).empty();
     }
-    line_count = number - 1;
-    return fields;
+    std::size_t pos = 0;
+    while (pos < rest_.size() && is_blank(rest_[pos]))
+        ++pos;
+    next_ = FileField{};
+    next_.line = line_number_;
+    if (pos < rest_.size() && rest_[pos] == '"') {
+        std::size_t close = rest_.find('"', pos + 1);
+        if (close == std::string_view::npos)
+            throw FileFailure{{line_number_, "a string has no closing quote."}};
+        next_.text = rest_.substr(pos + 1, close - pos - 1);
+        next_.quoted = true;
+        pos = close + 1;
+        while (pos < rest_.size() && is_blank(rest_[pos]))
+            ++pos;
+        if (pos < rest_.size() && rest_[pos] != ',')
+            throw FileFailure{{line_number_, "unexpected text after a string."}};
+    } else {
+        std::size_t comma = rest_.find(',', pos);
+        std::size_t end = comma == std::string_view::npos ? rest_.size() : comma;
+        next_.text = trim(rest_.substr(pos, end - pos));
+        // No string field could write it back.
+        if (next_.text.find('"') != std::string_view::npos)
+            throw FileFailure{{line_number_, "a field holds a quote but does not begin with one."}};
+        pos = end;
+    }
+    // A comma at the line's end leaves one more, empty field.
+    in_line_ = pos < rest_.size();
+    if (in_line_) rest_.remove_prefix(pos + 1);
+    return true;
 }
 
-FieldReader::FieldReader(std::vector<FileField> fields, int line_count)
-    : fields_(std::move(fields)), line_count_(line_count) {}
+bool FieldReader::peek() {
+    if (!has_next_) has_next_ = scan();
+    return has_next_;
+}
 
-int FieldReader::next_line() const {
-    return at_end() ? line_count_ + 1 : fields_[pos_].line;
+bool FieldReader::at_end() {
+    return !peek();
+}
+
+int FieldReader::next_line() {
+    // At the end, line_number_ is the number of lines.
+    return peek() ? next_.line : line_number_ + 1;
 }
 
 void FieldReader::fail(int line, std::string text) const {
     throw FileFailure{{line, std::move(text)}};
 }
 
-const FileField& FieldReader::take() {
-    if (at_end()) fail(line_count_ + 1, std::string("the file ends in the ") + section_ + ".");
-    const FileField& f = fields_[pos_++];
+FileField FieldReader::take() {
+    if (at_end()) fail(line_number_ + 1, std::string("the file ends in the ") + section_ + ".");
+    has_next_ = false;
+    const FileField f = next_;
     line_ = f.line;
     last_ = f.text;
     return f;
 }
 
 double FieldReader::number() {
-    const FileField& f = take();
+    const FileField f = take();
     if (f.quoted) fail(f.line, "a number was expected, not the text " + shown(f.text) + ".");
     if (f.text.empty()) fail(f.line, "a number is missing.");
     auto v = Parse_Decimal(f.text);
@@ -114,13 +116,13 @@ double FieldReader::number() {
 }
 
 bool FieldReader::take_if(std::string_view text) {
-    if (at_end() || fields_[pos_].text != text) return false;
+    if (at_end() || next_.text != text) return false;
     take();
     return true;
 }
 
-bool FieldReader::next_is_number() const {
-    return !at_end() && !fields_[pos_].quoted && Parse_Decimal(fields_[pos_].text).has_value();
+bool FieldReader::next_is_number() {
+    return !at_end() && !next_.quoted && Parse_Decimal(next_.text).has_value();
 }
 
 int FieldReader::integer_part(int min, int max) {
@@ -132,8 +134,8 @@ int FieldReader::integer_part(int min, int max) {
 }
 
 int FieldReader::whole(int min, int max) {
-    double v = number();
-    if (v != std::floor(v)) fail(line_, shown(last_) + " is not a whole number.");
+    // Halves go to the even neighbour, as the writer rounds.
+    double v = std::nearbyint(number());
     if (v < min || v > max)
         fail(line_, shown(last_) + " is out of range (" + std::to_string(min) + " to " +
                         std::to_string(max) + ").");

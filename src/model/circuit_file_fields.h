@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/circuit_file_data.h"
 
@@ -22,31 +21,31 @@ struct FileFailure {
     FileError error;
 };
 
-// Fields end at a comma or a line end (CR LF, LF or CR); blanks around a
-// field are skipped and a quoted field runs to its closing quote. Blank
-// lines hold no field. The fields view `bytes`, which must outlive them;
-// line_count receives the number of lines. Throws FileFailure for a quote
-// left open or text after a closing quote.
-std::vector<FileField> Split_Fields(std::string_view bytes, int& line_count);
-
+// Takes the fields one at a time straight from the bytes, so that reading
+// needs no memory beyond the file and what the fields become. Fields end at
+// a comma or a line end (CR LF, LF or CR); blanks around a field are skipped
+// and a quoted field runs to its closing quote. Blank lines hold no field.
+// `bytes` must outlive the reader. A quote left open or text after a
+// closing quote throws FileFailure when the reader comes to it.
 class FieldReader {
   public:
-    explicit FieldReader(std::vector<FileField> fields, int line_count);
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
 
     // Names what is being read, for the message when the file ends early.
     void section(const char* name) { section_ = name; }
-    bool at_end() const { return pos_ >= fields_.size(); }
+    bool at_end();
     // The line of the next field (the line after the last at the end).
-    int next_line() const;
+    int next_line();
     // The line of the field taken last.
     int line() const { return line_; }
 
     // Takes the next field if its text is `text`, quoted or not.
     bool take_if(std::string_view text);
-    bool next_is_number() const;
+    bool next_is_number();
     // The integer part of a number, in [min, max].
     int integer_part(int min, int max);
-    // A whole number in [min, max]; "3" and "3.0" alike.
+    // A whole number in [min, max]: the nearest integer, halves to even
+    // ("3", "3.0" and "3.4" give 3, "2.5" gives 2).
     int whole(int min = -32768, int max = 32767);
     // A real in the file's number range.
     float real();
@@ -60,12 +59,19 @@ class FieldReader {
     [[noreturn]] void fail(int line, std::string text) const;
 
   private:
-    const FileField& take();
+    // Scans the next field into next_; false at the end of the bytes.
+    bool scan();
+    bool peek();
+    FileField take();
     double number();
 
-    std::vector<FileField> fields_;
-    std::size_t pos_ = 0;
-    int line_count_ = 0;
+    std::string_view bytes_;
+    std::size_t line_start_ = 0; // where the line after the current one begins
+    std::string_view rest_;      // what is left of the current line
+    bool in_line_ = false;       // rest_ holds at least one more field
+    int line_number_ = 0;        // of the current line
+    FileField next_;
+    bool has_next_ = false;
     int line_ = 0;
     std::string_view last_;
     const char* section_ = "";

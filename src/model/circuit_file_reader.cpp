@@ -1,5 +1,7 @@
 #include "model/circuit_file_reader.h"
 
+#include <string>
+
 #include "model/circuit_file_check.h"
 #include "model/circuit_file_fields.h"
 #include "model/circuit_file_number.h"
@@ -156,8 +158,15 @@ void read_tail(FieldReader& in, CircuitFileData& d) {
     d.panel_top = in.real();
     for (auto& label : d.motor_k_label)
         label = in.text();
-    while (!in.at_end())
+    // A name per coil: no more than the components.
+    in.section("coil names");
+    while (!in.at_end()) {
+        if (d.coil_names.size() == static_cast<std::size_t>(kMaxComponents))
+            in.fail(in.next_line(), "more than " + std::to_string(kMaxComponents) +
+                                        " coil names are listed; at most " +
+                                        std::to_string(kMaxComponents) + " fit.");
         d.coil_names.push_back(in.text());
+    }
 }
 
 } // namespace
@@ -165,9 +174,7 @@ void read_tail(FieldReader& in, CircuitFileData& d) {
 std::optional<FileError> Parse_Circuit_Text(std::string_view bytes, CircuitFileData& out) {
     CircuitFileData d;
     try {
-        int lines = 0;
-        std::vector<FileField> fields = Split_Fields(bytes, lines);
-        FieldReader in(std::move(fields), lines);
+        FieldReader in(bytes);
         if (in.at_end()) return FileError{0, "the file is empty."};
         read_header(in, d);
         read_records(in, d);

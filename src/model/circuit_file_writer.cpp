@@ -5,6 +5,7 @@
 
 #include "model/circuit_file_check_limits.h"
 #include "model/circuit_file_contents.h"
+#include "model/circuit_file_io.h"
 #include "model/circuit_file_number.h"
 #include "model/cp1254.h"
 #include "model/lamp_palette.h"
@@ -14,12 +15,47 @@ namespace veltro {
 
 namespace {
 
-// One line of comma-separated fields at a time.
+// The first thing in `utf8` that no string field can hold, described for a
+// message; nullopt when all of it can be written. `bytes` receives the text
+// in CP1254 without it.
+std::optional<std::string> field_bytes(std::string_view utf8, std::string& bytes) {
+    std::optional<std::string> culprit;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        std::size_t len = utf8_char_length(utf8, pos);
+        if (len == 0) {
+            ++pos;
+            if (!culprit) culprit = "a byte that is not UTF-8";
+            continue;
+        }
+        std::string_view ch = utf8.substr(pos, len);
+        pos += len;
+        auto b = utf8_to_cp1254(ch);
+        if (b && *b != "\"" && *b != "\r" && *b != "\n") {
+            bytes += *b;
+            continue;
+        }
+        if (culprit) continue;
+        if (!b)
+            culprit = "\"" + std::string(ch) + "\"";
+        else
+            culprit = *b == "\"" ? "a double quote" : "a line break";
+    }
+    return culprit;
+}
+
+// One line of comma-separated fields at a time. The first text that cannot
+// be written is kept as the problem.
 class LineWriter {
   public:
     LineWriter& real(double v) { return field(Format_Real(Clamp_File_Number(v))); }
     LineWriter& integer(double v) { return field(std::to_string(File_Int(v))); }
-    LineWriter& text(std::string_view utf8) { return field("\"" + Writable_Text(utf8) + "\""); }
+    LineWriter& text(std::string_view utf8, const std::string& what) {
+        std::string bytes;
+        if (auto culprit = field_bytes(utf8, bytes))
+            problem(what + " \"" + std::string(utf8) + "\" holds " + *culprit +
+                    ", which a circuit file cannot store");
+        return field("\"" + bytes + "\"");
+    }
     void end() {
         out_ += "\r\n";
         first_ = true;
@@ -28,6 +64,11 @@ class LineWriter {
         real(v);
         end();
     }
+    void problem(std::string why) {
+        if (!problem_) problem_ = std::move(why);
+    }
+    const std::optional<std::string>& problem() const { return problem_; }
+    std::size_t size() const { return out_.size(); }
     std::string take() { return std::move(out_); }
 
   private:
@@ -39,6 +80,7 @@ class LineWriter {
     }
     std::string out_;
     bool first_ = true;
+    std::optional<std::string> problem_;
 };
 
 // A free stack with one entry more than its depth.
@@ -94,7 +136,9 @@ void write_components(LineWriter& out, const Circuit& c) {
         const KInfo& info = c.k_info[i];
         out.real(i).real(c.k_eleman[i]).real(info.coil_pos).real(info.k_type);
         out.integer(img->Left).integer(img->Top).integer(value->Visible ? 1 : 0);
-        out.text(name->Caption).text(value->Caption).text(img->Visible ? "1" : "0");
+        std::string of = " of component " + std::to_string(i);
+        out.text(name->Caption, "the name" + of).text(value->Caption, "the value" + of);
+        out.text(img->Visible ? "1" : "0", "");
         out.integer(info.k_type == kLamp ? Lamp_Colour(c, i) : 0);
         out.end();
     }
@@ -142,28 +186,6 @@ void write_rail_list(LineWriter& out, const std::array<std::int16_t, kListPositi
 
 } // namespace
 
-std::string Writable_Text(std::string_view utf8) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        auto lead = static_cast<unsigned char>(utf8[pos]);
-        std::size_t len = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 1;
-        auto bytes = utf8_to_cp1254(utf8.substr(pos, len));
-        if (!bytes) {
-            ++pos; // not a character: skip the byte
-            continue;
-        }
-        pos += len;
-        char ch = (*bytes)[0];
-        if (ch != '"' && ch != '\r' && ch != '\n') out += ch;
-    }
-    return out;
-}
-
 std::string Save_Stamp(const std::string& now) {
     return "Tarvo. ver:" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
            "." + std::to_string(kVersionRevision) + " Last saved: " + now;
@@ -174,10 +196,10 @@ int Lamp_Colour(const Circuit& c, int i) {
     return disc ? Lamp_Palette_Index(disc->FillColor) : 0;
 }
 
-std::string Write_Circuit_Text(const FileContents& f) {
+std::optional<std::string> Write_Circuit_File(const FileContents& f, std::string& bytes) {
     const Circuit& c = f.c;
     LineWriter out;
-    out.text("-").text(f.save_stamp).end();
+    out.text("-", "").text(f.save_stamp, "the save stamp").end();
 
     // Depths beyond what the file can hold would be refused on reading.
     int top = std::clamp(c.eleman_top, 0, kMaxIndex);
@@ -211,13 +233,27 @@ std::string Write_Circuit_Text(const FileContents& f) {
     out.real(std::clamp(f.motor_type, -1, kFileMotorCircuits - 1))
         .real(f.panel_left)
         .real(f.panel_top);
-    for (const std::string& label : f.motor_k_label)
-        out.text(label);
+    for (std::size_t m = 0; m < f.motor_k_label.size(); ++m)
+        out.text(f.motor_k_label[m], "the coil of motor slot " + std::to_string(m + 1));
     out.end();
 
-    for (const std::string& name : f.coil_names)
-        out.text(name).end();
-    return out.take();
+    const auto& coils = f.coil_names;
+    if (coils.size() > static_cast<std::size_t>(kMaxComponents))
+        out.problem("the coil-name list holds " + std::to_string(coils.size()) +
+                    " names; a circuit file holds at most " + std::to_string(kMaxComponents));
+    for (std::size_t n = 0; n < coils.size(); ++n)
+        out.text(coils[n], "coil name " + std::to_string(n + 1)).end();
+    if (out.size() > kMaxCircuitFileBytes)
+        out.problem("the file would take " + std::to_string(out.size()) +
+                    " bytes; a circuit file holds at most " + std::to_string(kMaxCircuitFileBytes));
+    bytes = out.take();
+    return out.problem();
+}
+
+std::string Write_Circuit_Text(const FileContents& f) {
+    std::string bytes;
+    Write_Circuit_File(f, bytes);
+    return bytes;
 }
 
 } // namespace veltro

@@ -1,6 +1,7 @@
 #pragma once
 // Writing the circuit file.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,16 @@ class Circuit;
 struct FileContents;
 
 // The whole file for the current document, sections 1 to 16, in CP1254 with
-// CR LF line ends. The stamp line holds f.save_stamp as it stands.
-std::string Write_Circuit_Text(const FileContents& f);
+// CR LF line ends, into `bytes`. The stamp line holds f.save_stamp as it
+// stands. Returns why the document cannot be written when a text holds what
+// no string field can (a double quote, a line break, a character without a
+// CP1254 byte) or the file would break a limit the reader keeps; `bytes` is
+// then not a file to keep. Nothing is left out silently.
+std::optional<std::string> Write_Circuit_File(const FileContents& f, std::string& bytes);
 
-// A string field's contents in CP1254, without what no string field can
-// hold: a double quote, a line break, a character without a CP1254 byte.
-// Names are refused where they are typed; this keeps any other text from
-// producing a file the reader refuses.
-std::string Writable_Text(std::string_view utf8);
+// Write_Circuit_File's bytes alone, for documents whose texts are known to
+// be writable (tests, comparisons); what cannot be written is left out.
+std::string Write_Circuit_Text(const FileContents& f);
 
 // "Tarvo. ver:1.0.1 Last saved: " followed by `now`.
 std::string Save_Stamp(const std::string& now);

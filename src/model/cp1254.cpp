@@ -6,17 +6,16 @@
 namespace veltro {
 namespace {
 
-constexpr char32_t kNone = 0; // marks a byte with no character
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Code points of bytes 0x80..0xFF. Below 0x80 the code page is ASCII.
+// Code points of bytes 0x80..0xFF. Below 0x80 the code page is ASCII. The
+// seven bytes the code page leaves undefined stand for the control characters
+// of the same number, so that a name holding one comes back unchanged.
 constexpr std::array<char32_t, 128> kHigh = {
     // 0x80
-    0x20AC, kNone, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, kNone, kNone, kNone,   //
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x008E, 0x008F, //
     // 0x90
-    kNone, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNone, kNone, 0x0178,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178, //
     // 0xA0
     0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7, //
     0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF, //
@@ -110,14 +109,18 @@ std::string cp1254_to_utf8(std::string_view bytes) {
             out.push_back(c);
             continue;
         }
-        const char32_t cp = kHigh[b - 0x80];
-        append_utf8(out, cp == kNone ? kReplacement : cp);
+        append_utf8(out, kHigh[b - 0x80]);
     }
     return out;
 }
 
 bool cp1254_representable(std::string_view utf8) {
     return utf8_to_cp1254(utf8).has_value();
+}
+
+std::size_t utf8_char_length(std::string_view s, std::size_t i) {
+    std::size_t end = i;
+    return next_code_point(s, end) ? end - i : 0;
 }
 
 } // namespace veltro

@@ -12,4 +12,5 @@ list(APPEND VELTRO_CORE_SOURCES
     model/circuit_file_writer.cpp
     model/circuit_file_apply.cpp
     model/circuit_file_io.cpp
+    model/circuit_file_replace.cpp
 )

@@ -65,9 +65,14 @@ TEST(Examples, EachDoesWhatItShows) {
             continue;
         }
         ASSERT_TRUE(ok) << (desk.messages.empty() ? "" : desk.messages.front());
-        std::ostringstream out;
-        auto step_error = Play_Steps(w, e.steps, out);
+        std::vector<Step> steps;
+        auto step_error = Parse_Steps(e.steps, steps);
+        if (!step_error) step_error = Resolve_Steps(w, steps);
         ASSERT_FALSE(step_error) << *step_error;
+        std::ostringstream out;
+        Play_Steps(
+            w, steps, [] { return std::vector<StepBox>{}; }, out);
+        EXPECT_TRUE(desk.messages.empty()) << desk.messages.front(); // no fault ended the run
         for (const auto& [name, state] : e.states)
             EXPECT_EQ(State_Of(w, name), state) << name;
         EXPECT_EQ(w.motor.motor_k_state, e.motor);

@@ -107,12 +107,34 @@ TEST_F(CheckerFiles, ResaveConvertsTheOlderLayout) {
     EXPECT_EQ(body(out.str()), before);
 }
 
+// After --, a name that begins with - is a file; any bytes of a name reach
+// the JSON line as valid UTF-8.
+TEST_F(CheckerFiles, FileNamesAreTakenAsTheyAre) {
+    write("-x.trv", false);
+    write("bad\xFF\xC3.trv", false);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    int dashed = run({"--", "-x.trv"});
+    std::string dashed_out = out.str();
+    int bad = run({"bad\xFF\xC3.trv"});
+    fs::current_path(before);
+    EXPECT_EQ(dashed, kCheckCompiles) << err.str();
+    EXPECT_EQ(dashed_out.rfind("{\"file\":\"-x.trv\",", 0), 0u) << dashed_out;
+    EXPECT_EQ(bad, kCheckCompiles) << err.str();
+    EXPECT_EQ(out.str().rfind(R"({"file":"bad\udcff\udcc3.trv",)", 0), 0u) << out.str();
+    EXPECT_EQ(Json_String("\xC3\xA7\xE2\x82"), R"("ç\udce2\udc82")"); // a character cut short
+}
+
 TEST_F(CheckerFiles, UsageErrorsAndHelp) {
     std::string good = write("good.trv", false);
     EXPECT_EQ(run({"--help"}), kCheckCompiles);
     EXPECT_NE(out.str().find("Usage: veltro-check"), std::string::npos);
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"--resave"}, {"--resave", "x.trv", good, good}, {"--bogus", good}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"--resave"},
+                                                                  {"--resave", "", good},
+                                                                  {"--resave", "x.trv", good, good},
+                                                                  {"--bogus", good},
+                                                                  {"-x.trv"}}) {
         SCOPED_TRACE(::testing::PrintToString(args));
         EXPECT_EQ(run(args), kCheckUnreadable);
         EXPECT_EQ(out.str(), "");

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     veltro::Workbench& w = Bench();
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (veltro::Load_Circuit_Bytes(w, bytes, "fuzz.trv")) return 0;
-    const std::string saved = veltro::Write_Circuit_Text(w);
+    std::string saved;
+    if (veltro::Write_Circuit_File(w, saved)) std::abort(); // an opened file that cannot be saved
     veltro::CircuitFileData again;
     if (veltro::Read_Circuit_Text(saved, again)) std::abort(); // a saved file the reader refuses
     veltro::Button_Run(w);

@@ -128,12 +128,6 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
              return s[7] + 1;
          },
          "a number was expected, not the text \"1\"."},
-        {"a fraction where a whole number belongs", "rung",
-         [](Lines& l, const Starts& s) {
-             Set_Field(l[at(s[3] + 2)], 1, "2.5");
-             return s[3] + 2;
-         },
-         "\"2.5\" is not a whole number."},
         {"a number past 16 bits", "rung",
          [](Lines& l, const Starts&) {
              Set_Field(l[1], 6, "40000");
@@ -250,6 +244,32 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
              return static_cast<int>(l.size()) - 1;
          },
          "a string has no closing quote."},
+        {"a junction listing a segment not in use", "rung",
+         [](Lines& l, const Starts& s) {
+             Set_Field(l[at(s[11] + 2)], 3, "999");
+             return s[11] + 2;
+         },
+         "junction 1, position 1 names segment 999, which is not in use."},
+        {"a junction list without one of its positions", "rung",
+         [](Lines& l, const Starts& s) {
+             l.erase(l.begin() + s[11] + 3); // junction 1, position 2
+             l[at(s[11])] = "7";
+             return s[9] + 1;
+         },
+         "junction 1 lists 3 segments, but its list has no position 2."},
+        {"a quote inside a field that is not a string", "rung",
+         [](Lines& l, const Starts&) {
+             l.back() = "K\"1";
+             return static_cast<int>(l.size()) - 1;
+         },
+         "a field holds a quote but does not begin with one."},
+        {"more coil names than components", "rung",
+         [](Lines& l, const Starts&) {
+             for (int n = 0; n < 100; ++n)
+                 l.push_back("\"K1\"");
+             return static_cast<int>(l.size()) - 1;
+         },
+         "more than 100 coil names are listed; at most 100 fit."},
         {"neither layout", "rung",
          [](Lines& l, const Starts&) {
              l = {"Hello", "world"};
@@ -284,6 +304,37 @@ TEST(CircuitFileRefused, OpenFilePathShowsTheProblemInAMessageBox) {
     ASSERT_EQ(doc.s.desk.messages.size(), 2u);
     EXPECT_EQ(doc.s.desk.messages[1].text,
               "Cannot open \"" + dir.path("missing.trv") + "\": No such file or directory.");
+}
+
+// A whole-number field with a fraction is read as the nearest integer, halves
+// to the even neighbour.
+TEST(CircuitFileAccepted, FractionsInWholeNumberFieldsRoundHalvesToEven) {
+    Lines lines = test::Split_Lines(Read_Bytes(Golden_Path("rung")));
+    Starts s = test::Section_Starts(lines);
+    Set_Field(lines[1], 6, "10.5");            // rung_y_max
+    Set_Field(lines[at(s[3] + 1)], 5, "1.6");  // record 1's slot 2 kind
+    Set_Field(lines[at(s[7] + 1)], 5, "4.5");  // S0's image left
+    Set_Field(lines[at(s[7] + 1)], 6, "3.5");  // and top
+    Set_Field(lines[at(s[7] + 2)], 2, "2.49"); // S1's record
+    Started fresh;
+    ASSERT_EQ(Load_Circuit_Bytes(fresh.w, test::Join_Lines(lines), "f.trv"), std::nullopt);
+    EXPECT_EQ(fresh.w.ed.rung_y_max, 10);
+    EXPECT_EQ(fresh.w.c.eleman[1].slot2.kindInt(), kKindComponent);
+    EXPECT_EQ(fresh.w.c.k[1].Left, 4);
+    EXPECT_EQ(fresh.w.c.k[1].Top, 4);
+    EXPECT_EQ(fresh.w.c.k_eleman[2], 2);
+}
+
+// Names holding the bytes Windows-1254 leaves undefined come back unchanged.
+TEST(CircuitFileAccepted, UndefinedBytesSurviveOpenAndSave) {
+    Lines lines = test::Split_Lines(Read_Bytes(Golden_Path("rung")));
+    Starts s = test::Section_Starts(lines);
+    Set_Field(lines[at(s[7] + 3)], 8, "\"K\x81\x8D\x8E\x8F\"");
+    lines.back() = "\"K\x90\x9D\x9E\"";
+    const std::string file = test::Join_Lines(lines);
+    Started fresh;
+    ASSERT_EQ(Load_Circuit_Bytes(fresh.w, file, "u.trv"), std::nullopt);
+    EXPECT_EQ(Write_Circuit_Text(fresh.w), file);
 }
 
 // Earlier releases could leave links that are not mutual; such files open so

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "circuit_fixtures.h"
 #include "model/circuit_file_writer.h"
 #include "support/bench_fixture.h"
@@ -83,15 +85,59 @@ TEST(CircuitFileWriter, LampColourIsThePaletteSwatchAndZeroForOtherTypes) {
     (void)button;
 }
 
-TEST(CircuitFileWriter, TextsAreWrittenInCp1254WithoutWhatAStringCannotHold) {
-    EXPECT_EQ(Writable_Text("K1"), "K1");
-    EXPECT_EQ(Writable_Text("\xC4\x9E\xC3\x9C\xC5\x9E"), "\xD0\xDC\xDE"); // ĞÜŞ
-    EXPECT_EQ(Writable_Text("A\"B"), "AB");
-    EXPECT_EQ(Writable_Text("A\r\nB"), "AB");
-    EXPECT_EQ(Writable_Text("A\xE2\x82\xACZ"), "A\x80Z"); // the euro sign has a byte
-    EXPECT_EQ(Writable_Text("A\xE4\xB8\xADZ"), "AZ");     // a CJK character has none
-    EXPECT_EQ(Writable_Text("A\xFF\xC3Z"), "AZ");         // broken UTF-8
-    EXPECT_EQ(Writable_Text("\xEF\xBF\xBD"), "");         // what undefined bytes read as
+TEST(CircuitFileWriter, TextsAreWrittenInCp1254) {
+    Started s;
+    int k = test::CircuitBuilder(s.w).component(kContactor, 10, 4, "\xC4\x9E\xC3\x9C\xC5\x9E");
+    s.w.c.label2[k].Caption = "A\xE2\x82\xACZ"; // the euro sign has a byte
+    s.w.ed.Combo1.items = {"\xC4\x9E\xC3\x9C\xC5\x9E", "K\xC2\x81"};
+    std::string bytes;
+    ASSERT_EQ(Write_Circuit_File(s.w, bytes), std::nullopt);
+    auto lines = Split_Lines(bytes);
+    auto starts = test::Section_Starts(lines);
+    EXPECT_NE(lines[static_cast<std::size_t>(starts[7]) + 1].find(",\"\xD0\xDC\xDE\",\"A\x80Z\","),
+              std::string::npos);
+    EXPECT_EQ(lines.back(), "\"K\x81\""); // an undefined byte, as it was read
+}
+
+// A text no string field can hold is reported, naming where it is; nothing is
+// dropped from it.
+TEST(CircuitFileWriter, ATextThatCannotBeWrittenIsReported) {
+    struct Case {
+        const char* what;
+        std::function<void(Workbench&, int)> put;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a check mark in a name", [](Workbench& w, int k) { w.c.Label1[k].Caption = "K\u2713"; },
+         "the name of component 1 \"K\u2713\" holds \"\u2713\", which a circuit file cannot store"},
+        {"a double quote in a value", [](Workbench& w, int k) { w.c.label2[k].Caption = "2\"5"; },
+         "the value of component 1 \"2\"5\" holds a double quote, which a circuit file cannot "
+         "store"},
+        {"a line break in a coil name",
+         [](Workbench& w, int) {
+             w.ed.Combo1.items = {"K1", "K\n2"};
+         },
+         "coil name 2 \"K\n2\" holds a line break, which a circuit file cannot store"},
+        {"broken UTF-8 in a motor slot",
+         [](Workbench& w, int) { w.motor.motor_k_label[2] = "K\xFF"; },
+         "the coil of motor slot 3 \"K\xFF\" holds a byte that is not UTF-8, which a circuit "
+         "file cannot store"},
+        {"digits of another script in the save stamp",
+         [](Workbench& w, int) { w.doc.save_stamp = Save_Stamp("\u0661\u0668.12.2026"); },
+         "the save stamp \"Tarvo. ver:1.0.1 Last saved: \u0661\u0668.12.2026\" holds \"\u0661\", "
+         "which a circuit file cannot store"},
+        {"more coil names than components",
+         [](Workbench& w, int) { w.ed.Combo1.items.assign(101, "K1"); },
+         "the coil-name list holds 101 names; a circuit file holds at most 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started s;
+        int k = test::CircuitBuilder(s.w).component(kContactor, 10, 4, "K1");
+        c.put(s.w, k);
+        std::string bytes;
+        EXPECT_EQ(Write_Circuit_File(s.w, bytes), c.problem);
+    }
 }
 
 } // namespace

@@ -7,13 +7,8 @@
 namespace veltro {
 namespace {
 
-bool undefined_byte(int b) {
-    return b == 0x81 || b == 0x8D || b == 0x8E || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x9E;
-}
-
-TEST(Cp1254, EveryDefinedByteRoundTrips) {
+TEST(Cp1254, EveryByteRoundTrips) {
     for (int b = 0; b < 256; ++b) {
-        if (undefined_byte(b)) continue;
         SCOPED_TRACE(b);
         const std::string byte(1, static_cast<char>(b));
         const std::string utf8 = cp1254_to_utf8(byte);
@@ -23,13 +18,11 @@ TEST(Cp1254, EveryDefinedByteRoundTrips) {
     }
 }
 
-TEST(Cp1254, UndefinedBytesDecodeToReplacementCharacter) {
+// The code page leaves seven bytes undefined; they read as the control
+// characters of the same number, so that a name holding one is kept.
+TEST(Cp1254, UndefinedBytesReadAsTheirControlCharacters) {
     const std::string bytes("\x81\x8D\x8E\x8F\x90\x9D\x9E", 7);
-    std::string expected;
-    for (int i = 0; i < 7; ++i)
-        expected += "\xEF\xBF\xBD";
-    EXPECT_EQ(cp1254_to_utf8(bytes), expected);
-    // The replacement character has no byte of its own, so it cannot be written back.
+    EXPECT_EQ(cp1254_to_utf8(bytes), "\xC2\x81\xC2\x8D\xC2\x8E\xC2\x8F\xC2\x90\xC2\x9D\xC2\x9E");
     EXPECT_FALSE(cp1254_representable("\xEF\xBF\xBD"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -184,27 +185,64 @@ TEST(Document, SaveNamesAnUntitledDocumentAsTypedAndSaveAsOffersTheLastName) {
     s.desk.save_names = {dir.path("circuit")};
     ASSERT_TRUE(Button_Save(s.w));
     EXPECT_EQ(s.desk.save_initial_names, std::vector<std::string>{""});
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"circuit"}); // no extension added
-    EXPECT_EQ(s.w.doc.file_path, dir.path("circuit"));
-    EXPECT_EQ(s.w.doc.file_title, "circuit");
-    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"circuit.trv"}); // as Open lists them
+    EXPECT_EQ(s.w.doc.file_path, dir.path("circuit.trv"));
+    EXPECT_EQ(s.w.doc.file_title, "circuit.trv");
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit.trv");
     EXPECT_EQ(s.w.doc.changed, 0);
     EXPECT_EQ(s.w.doc.working_folder, dir.dir());
     EXPECT_EQ(s.desk.working_folder, dir.dir()); // the dialogs start there next time
-    EXPECT_EQ(test::Split_Lines(Read_Bytes(dir.path("circuit")))[0],
+    EXPECT_EQ(test::Split_Lines(Read_Bytes(dir.path("circuit.trv")))[0],
               "\"-\",\"Tarvo. ver:1.0.1 Last saved: 18.12.2026 14:00\"");
 
     FileChanged(s.w, -1);
     ASSERT_TRUE(Button_Save(s.w)); // a titled document saves without the dialog
     EXPECT_EQ(s.desk.save_initial_names.size(), 1u);
-    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit");
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit.trv");
 
     FileChanged(s.w, -1);
     s.desk.save_names = {std::nullopt};
     EXPECT_FALSE(Button_Save_As(s.w));
-    EXPECT_EQ(s.desk.save_initial_names.back(), dir.path("circuit"));
-    EXPECT_EQ(s.w.doc.file_path, dir.path("circuit"));
-    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit*");
+    EXPECT_EQ(s.desk.save_initial_names.back(), dir.path("circuit.trv"));
+    EXPECT_EQ(s.w.doc.file_path, dir.path("circuit.trv"));
+    EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - circuit.trv*");
+}
+
+// A name typed without an extension gets .trv; any other extension stays.
+TEST(Document, SaveAsAddsTheExtensionToANameWithoutOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"my-copy", "my-copy.trv"},
+        {"my.copy", "my.copy"},
+        {"a.trv", "a.trv"},
+        {"old.d/plain", "old.d/plain.trv"},
+    };
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(typed);
+        Edited s;
+        TempDir dir;
+        fs::create_directory(dir.path("old.d"));
+        s.desk.save_names = {dir.path(typed)};
+        ASSERT_TRUE(Button_Save_As(s.w));
+        EXPECT_EQ(s.w.doc.file_path, dir.path(written));
+        EXPECT_TRUE(fs::is_regular_file(dir.path(written)));
+    }
+}
+
+// Where the file would hold something other than what the document holds,
+// nothing is written.
+TEST(Document, ATextThatCannotBeWrittenIsReportedAndTheOldFileKept) {
+    Edited s;
+    TempDir dir;
+    test::Write_Bytes(dir.path("old.trv"), "old contents");
+    s.w.doc.file_path = dir.path("old.trv");
+    s.w.c.Label1[1].Caption = "K\u2713";
+    EXPECT_FALSE(Button_Save(s.w));
+    ASSERT_EQ(s.desk.messages.size(), 1u);
+    EXPECT_EQ(s.desk.messages[0].text, "Cannot save \"" + dir.path("old.trv") +
+                                           "\": the name of component 1 \"K\u2713\" holds "
+                                           "\"\u2713\", which a circuit file cannot store.");
+    EXPECT_EQ(Read_Bytes(dir.path("old.trv")), "old contents");
+    EXPECT_EQ(s.w.doc.changed, -1);
 }
 
 // Limits the size of files this process writes, as a full disk would.
@@ -229,7 +267,7 @@ class FileSizeLimit {
 };
 
 TEST(Document, AFailedSaveKeepsTheOldFileAndTheMark) {
-    enum Failure { MissingFolder, DiskFull, TargetIsAFolder };
+    enum Failure { MissingFolder, DiskFull, TargetIsAFolder, TargetIsAPipe, LinkLoop };
     struct Case {
         Failure failure;
         const char* target;
@@ -239,6 +277,8 @@ TEST(Document, AFailedSaveKeepsTheOldFileAndTheMark) {
         {MissingFolder, "gone/old.trv", "No such file or directory"},
         {DiskFull, "old.trv", "File too large"},
         {TargetIsAFolder, "folder", "Is a directory"},
+        {TargetIsAPipe, "pipe", "Not a regular file"},
+        {LinkLoop, "loop-a", "Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -246,6 +286,9 @@ TEST(Document, AFailedSaveKeepsTheOldFileAndTheMark) {
         TempDir dir;
         test::Write_Bytes(dir.path("old.trv"), "old contents");
         fs::create_directory(dir.path("folder"));
+        ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+        fs::create_symlink("loop-b", dir.path("loop-a"));
+        fs::create_symlink("loop-a", dir.path("loop-b"));
         const auto entries = dir.entries();
         s.w.doc.file_path = dir.path(c.target);
         bool saved = true;
@@ -264,6 +307,9 @@ TEST(Document, AFailedSaveKeepsTheOldFileAndTheMark) {
         EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
         EXPECT_EQ(Read_Bytes(dir.path("old.trv")), "old contents");
         EXPECT_TRUE(fs::is_directory(dir.path("folder")));
+        EXPECT_TRUE(fs::is_fifo(dir.path("pipe")));
+        EXPECT_TRUE(fs::is_symlink(dir.path("loop-a")));
+        EXPECT_TRUE(fs::is_symlink(dir.path("loop-b")));
         EXPECT_EQ(dir.entries(), entries); // no temporary file left behind
     }
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/check_cli.h"
+#include "app/document_commands.h"
 #include "model/circuit_file_writer.h"
 #include "sim_fixture.h"
 
@@ -83,17 +84,52 @@ TEST_F(CheckSteps, StarDeltaSlotsFollowTheirCoils) {
     EXPECT_NE(l[7].find("\"motor_k_state\": [-1, 0, -1]"), std::string::npos) << l[7]; // star
 }
 
-TEST_F(CheckSteps, AStepNamingNoComponentExitsWithTwo) {
+TEST_F(CheckSteps, AStepThatCannotBePlayedExitsWithTwoBeforeTheCompile) {
     Build_Seal_In();
     EXPECT_EQ(check("press S1 left; press Q7 left"), 2);
     EXPECT_NE(err.find("step \"press Q7 left\": no component named Q7"), std::string::npos) << err;
-    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_EQ(out, "");
+
+    // A bad step string is reported for a circuit that does not compile too.
+    b.component(kLamp, 10, 10, "H1"); // not wired
+    EXPECT_EQ(check("press S1 left; jump"), 2);
+    EXPECT_NE(err.find("step \"jump\": cannot read the step"), std::string::npos) << err;
+    EXPECT_EQ(check("press H1 left"), 2);
+    EXPECT_NE(err.find("H1 cannot be operated"), std::string::npos) << err;
+    EXPECT_EQ(out, "");
 }
 
 TEST_F(CheckSteps, AFaultyCircuitPlaysNoStep) {
     b.component(kLamp, 10, 10, "H1"); // not wired
-    EXPECT_EQ(check("press S1 left"), 1);
+    EXPECT_EQ(check("cycle"), 1);
     EXPECT_EQ(lines().size(), 1u);
+}
+
+// A motor fault during the steps shows in the line of the step that raised
+// it, the steps after it say that they did nothing, and the exit status is
+// that of a fault.
+TEST_F(CheckSteps, AFaultDuringTheStepsIsShownAndExitsWithOne) {
+    ASSERT_EQ(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/motor-direct-on-line.trv"),
+              std::nullopt);
+    w.motor.motor_type = 3; // reversing: both contactors at once short the supply
+    w.motor.motor_k_label = {"K1", "K1", "K1"};
+    ASSERT_EQ(check("press S1 left; release S1 left; cycle"), 1) << err;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 4u) << out;
+    EXPECT_NE(l[0].find("\"ok\":true"), std::string::npos);
+    EXPECT_NE(l[1].find("\"running\": false, \"messages\": [{\"text\": \"Error: Short circuit in "
+                        "motor drive.\", \"title\": \"Motor Connection Error\"}]"),
+              std::string::npos)
+        << l[1];
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_NE(l[i].find("\"running\": false, \"messages\": [], \"skipped\": \"not in run mode"),
+                  std::string::npos)
+            << l[i];
+    }
+
+    w.motor.motor_k_label = {"K1", "", ""}; // the same run, sound
+    EXPECT_EQ(check("press S1 left; release S1 left; cycle"), 0) << out;
+    EXPECT_EQ(out.find("skipped"), std::string::npos) << out;
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "app/step_script.h"
+
+#include <sstream>
+
+#include "app/workbench.h"
+
+namespace veltro {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, sep))
+        parts.push_back(part);
+    return parts;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+std::string Trim(const std::string& s) {
+    auto a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    auto b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+bool Digits(const std::string& s, std::size_t max) {
+    return !s.empty() && s.size() <= max && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::optional<std::string> Read_Step(const std::vector<std::string>& words, Step& step) {
+    const std::string& verb = words[0];
+    if (words.size() == 1) {
+        if (verb == "cycle")
+            step.verb = Step::Cycle;
+        else if (verb == "second")
+            step.verb = Step::Second;
+        else if (verb == "stop")
+            step.verb = Step::Stop;
+        else if (verb == "run")
+            step.verb = Step::Run;
+        else
+            return "cannot read the step";
+    } else if (verb == "wait" && words.size() == 2) {
+        if (!Digits(words[1], 6)) return "wait needs a whole number of seconds";
+        step.verb = Step::Wait;
+        step.seconds = std::stoi(words[1]);
+    } else if ((verb == "press" || verb == "release") && words.size() == 3) {
+        step.verb = verb == "press" ? Step::Press : Step::Release;
+        step.target = words[1];
+        step.button = words[2] == "left" ? 1 : words[2] == "right" ? 2 : 0;
+        if (step.button == 0) return "the mouse button must be left or right, not " + words[2];
+    } else {
+        return "cannot read the step";
+    }
+    return std::nullopt;
+}
+
+std::string Name_Of(const Workbench& w, int i) {
+    const LabelCtl* l = w.c.Label1.find(i);
+    return l ? l->Caption : std::string();
+}
+
+bool Shown(const Workbench& w, int i) {
+    const ImageCtl* img = w.c.k.find(i);
+    return img != nullptr && img->Visible;
+}
+
+// What a press in run mode acts on.
+bool Operable(int t) {
+    return t == kContactor || (t >= kStartButton && t <= kBorderKey);
+}
+
+const char* const kOperableOnes =
+    "only push-buttons, jog buttons, limit switches and contactors can";
+
+std::optional<std::string> Resolve(const Workbench& w, Step& step) {
+    const Circuit& c = w.c;
+    const std::string& ref = step.target;
+    auto hash = ref.find('#');
+    if (hash != std::string::npos) {
+        std::string name = ref.substr(0, hash), index = ref.substr(hash + 1);
+        int i = Digits(index, 3) ? std::stoi(index) : 0;
+        if (i == 0 || !c.k_in_use(i) || Name_Of(w, i) != name) return "no component named " + ref;
+        if (!Shown(w, i))
+            return ref + " is the hidden partner of a two-contact device; press the one shown";
+        if (!Operable(c.k_info[i].k_type)) return ref + " cannot be operated: " + kOperableOnes;
+        step.k = i;
+        return std::nullopt;
+    }
+    bool named = false;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i) || Name_Of(w, i) != ref) continue;
+        named = true;
+        if (Shown(w, i) && Operable(c.k_info[i].k_type)) {
+            step.k = i;
+            return std::nullopt;
+        }
+    }
+    if (named) return ref + " cannot be operated: " + kOperableOnes;
+    return "no component named " + ref;
+}
+
+} // namespace
+
+std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step>& steps) {
+    std::vector<Step> read;
+    for (const std::string& raw : Split(text, ';')) {
+        Step step;
+        step.text = Trim(raw);
+        if (step.text.empty()) continue;
+        if (auto error = Read_Step(Words(step.text), step))
+            return "step \"" + step.text + "\": " + *error;
+        read.push_back(std::move(step));
+    }
+    steps = std::move(read);
+    return std::nullopt;
+}
+
+std::optional<std::string> Resolve_Steps(const Workbench& w, std::vector<Step>& steps) {
+    for (Step& step : steps) {
+        if (step.verb != Step::Press && step.verb != Step::Release) continue;
+        if (auto error = Resolve(w, step)) return "step \"" + step.text + "\": " + *error;
+    }
+    return std::nullopt;
+}
+
+} // namespace veltro

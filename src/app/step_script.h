@@ -1,0 +1,37 @@
+#pragma once
+// The operator steps of veltro-check --steps, read and tied to the components
+// they name before anything is played.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltro {
+
+class Workbench;
+
+// One step of a script. Steps are separated by ";":
+//   press NAME left|right, release NAME left|right   (NAME or NAME#index)
+//   cycle      one simulation cycle
+//   second     one relay tick
+//   wait S     S times: ten cycles, then one relay tick
+//   stop, run  leave run mode, or compile and enter it anew
+struct Step {
+    enum Verb { Press, Release, Cycle, Second, Wait, Stop, Run };
+    std::string text; // as written, without the blanks around it
+    Verb verb = Cycle;
+    std::string target; // press and release: NAME or NAME#index
+    int button = 0;     // 1 left, 2 right
+    int seconds = 0;    // wait
+    int k = 0;          // the component target names, once resolved
+};
+
+// Reads a script; the reason for the first step that cannot be read.
+std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step>& steps);
+
+// Finds the component each press and release names: NAME#index exactly,
+// else the shown component of that name that can be operated. The reason
+// for the first that names none, or one the window cannot press.
+std::optional<std::string> Resolve_Steps(const Workbench& w, std::vector<Step>& steps);
+
+} // namespace veltro
