@@ -13,12 +13,15 @@
 
 #include "app/main_window.h"
 #include "editor/plane_view.h"
+#include "event_helpers.h"
 #include "modal_closer.h"
 #include "motor/motor_panel_widget.h"
 #include "support/circuit_builder.h"
 
 namespace veltro {
 namespace {
+
+using test::Wait;
 
 // Records the regions painted in one widget.
 class PaintLog : public QObject {
@@ -38,12 +41,6 @@ class PaintLog : public QObject {
   private:
     QWidget* w_;
 };
-
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
     QTemporaryDir settings;

@@ -16,22 +16,13 @@
 #include "app/main_window.h"
 #include "app/undo_commands.h"
 #include "editor/plane_view.h"
+#include "event_helpers.h"
 
 namespace veltro {
 namespace {
 
-void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void Mouse(QWidget* view, QEvent::Type type, QPointF at) {
-    QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(view, &e);
-}
+using test::Mouse;
+using test::Wait;
 
 TEST(UndoOnScreen, ARailDragIsOneStepForCtrlZAndCtrlY) {
     QTemporaryDir settings;
