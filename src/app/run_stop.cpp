@@ -30,10 +30,16 @@ void Lock_Editor(Workbench& w, bool run) {
     w.motor.M_option.Label8.Enabled = !run;
 }
 
-// A run starts with no coil held by hand, and with every motor slot of a time
-// relay armed like the relay's contacts.
+bool Is_Relay(int t) {
+    return t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
+}
+
+// A run starts with no coil held by hand, and with every contact and motor
+// slot of a time relay armed at the relay's full time (a file may hold any
+// countdown in a contact's label).
 void Prepare_Run_State(Workbench& w) {
     Circuit& c = w.c;
+    Rest_Countdowns(c);
     for (int i = 1; i <= c.k_top(); ++i)
         if (c.k_in_use(i) && c.k_info[static_cast<std::size_t>(i)].k_type == kContactor)
             c.k_info[static_cast<std::size_t>(i)].forced = 0;
@@ -41,7 +47,7 @@ void Prepare_Run_State(Workbench& w) {
         const std::string& slot = w.motor.motor_k_label[m];
         for (int i = 1; i <= c.k_top(); ++i) {
             int t = c.k_info[static_cast<std::size_t>(i)].k_type;
-            if (!c.k_in_use(i) || (t != kTimeDelayRelay && t != kInverseTimeDelayRelay)) continue;
+            if (!c.k_in_use(i) || !Is_Relay(t)) continue;
             if (slot.empty() || !c.Label1.exists(i) || c.Label1[i].Caption != slot) continue;
             double time = c.label2.exists(i) ? Val(c.label2[i].Caption) : 0;
             w.motor.relay_x[m] = round_even(std::clamp(time, -32768.0, 32767.0));
@@ -92,13 +98,18 @@ void Reset_Components(Circuit& c) {
         if (k.k_type == kLamp) {
             if (ShapeCtl* disc = c.lamp.find(i)) disc->Visible = false;
         }
-        if ((k.k_type == kTimeDelayRelay || k.k_type == kInverseTimeDelayRelay) &&
-            c.Label1.exists(i) && c.label2.exists(i))
-            Reset_Countdowns(c, i);
     }
+    Rest_Countdowns(c);
 }
 
 } // namespace
+
+void Rest_Countdowns(Circuit& c) {
+    for (int i = 1; i <= c.k_top(); ++i)
+        if (c.k_in_use(i) && Is_Relay(c.k_info[static_cast<std::size_t>(i)].k_type) &&
+            c.Label1.exists(i) && c.label2.exists(i))
+            Reset_Countdowns(c, i);
+}
 
 void Button_Run(Workbench& w) {
     if (w.ed.drawing) return;

@@ -123,7 +123,7 @@ void Activate_Contacts(const SimEnv& w) {
         }
         if (w.motor.motor_type <= 0) continue;
         for (std::size_t m = 0; m < 3; ++m) {
-            if (w.motor.motor_k_label[m] != name) continue;
+            if (!sim::Slot_Bound_To(w.motor.motor_k_label[m], name)) continue;
             if (Slot_Follows(coil.k_type, coil.state, w.motor.relay_x[m] == 0))
                 w.motor.motor_k_state[m] = coil.state;
         }

@@ -27,8 +27,10 @@ void Tick_Contacts(Circuit& c, int relay, bool inverse) {
     const std::string& set_time = sim::Value_Text(c, relay);
     for (int j = 1; j <= c.k_top(); ++j) {
         if (!c.k_in_use(j) || !sim::Is_Contact(c.k_info[j].k_type)) continue;
+        // A hidden countdown (a file can hold one) still counts: the contact
+        // follows its relay as every other contact of that name does.
         LabelCtl* count = c.label2.find(j);
-        if (!count || !count->Visible || sim::Name_Of(c, j) != name) continue;
+        if (!count || sim::Name_Of(c, j) != name) continue;
         double value = Val(count->Caption);
         bool arming = inverse ? r.state == -1 : r.state == 0;
         bool counting =
@@ -45,7 +47,7 @@ void Tick_Slots(const SimEnv& w, int relay, bool inverse) {
     const KInfo& r = c.k_info[relay];
     const std::string& name = sim::Name_Of(c, relay);
     for (std::size_t m = 0; m < 3; ++m) {
-        if (w.motor.motor_k_label[m] != name) continue;
+        if (!sim::Slot_Bound_To(w.motor.motor_k_label[m], name)) continue;
         int& x = w.motor.relay_x[m];
         bool arming = inverse ? r.state == -1 : r.state == 0;
         bool counting =

@@ -15,6 +15,11 @@ inline bool Is_Contact(int t) {
     return t == kClosedSwitch || t == kOpenSwitch;
 }
 
+// An unbound slot ("") belongs to no coil, not even to one without a name.
+inline bool Slot_Bound_To(const std::string& slot, const std::string& name) {
+    return !slot.empty() && slot == name;
+}
+
 inline const std::string& Name_Of(const Circuit& c, int i) {
     static const std::string kNone;
     const LabelCtl* l = c.Label1.find(i);

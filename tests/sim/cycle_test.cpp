@@ -107,3 +107,28 @@ TEST_F(SimTest, StopAfterARunClearsEveryTraceAndTheNextRunStartsClean) {
 
 } // namespace
 } // namespace veltro::test
+
+namespace veltro::test {
+namespace {
+
+// An unbound slot has no name to share: a coil that has none either (a file
+// can hold one) must not close it.
+TEST_F(SimTest, ACoilWithoutANameClosesNoUnboundMotorSlot) {
+    int k1 = b.component(kContactor, 12, 4, "K1");
+    int unnamed = b.component(kContactor, 12, 8, "K2");
+    for (int k : {k1, unnamed}) {
+        b.connect(b.left(k), b.leftRail());
+        b.connect(b.right(k), b.rightRail());
+    }
+    w.c.Label1[unnamed].Caption = "";
+    w.motor.motor_type = 4; // star-delta: all three slots closed is a fault
+    w.motor.motor_k_label = {"K1", "", ""};
+    run();
+    cycle(2);
+    EXPECT_EQ(w.running, -1) << (st.desk.messages.empty() ? "" : st.desk.messages[0].text);
+    EXPECT_EQ(state(unnamed), -1);
+    EXPECT_EQ(w.motor.motor_k_state, (std::array<int, 3>{-1, 0, 0}));
+}
+
+} // namespace
+} // namespace veltro::test

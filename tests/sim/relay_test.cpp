@@ -129,3 +129,34 @@ TEST_F(RelayTest, AHugeTimeIsHeldByAMotorSlotAs32767) {
 
 } // namespace
 } // namespace veltro::test
+
+namespace veltro::test {
+namespace {
+
+// A contact bearing a relay's name whose countdown label a file left hidden
+// counts down like one linked through the coil list, in every run.
+class HiddenCountdown : public RelayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HiddenCountdown, OperatesAfterTheSetTimeInTheFirstAndTheSecondRun) {
+    Build(kTimeDelayRelay, "3");
+    Button_Run(w); // back to edit mode to spoil the label as a file can
+    w.c.label2[contact].Visible = false;
+    w.c.label2[contact].Caption = GetParam();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "first run" : "second run");
+        run();
+        coil(true);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(state(contact), 0) << "after " << s << " s";
+            second();
+            cycle();
+        }
+        EXPECT_EQ(state(contact), -1);
+        Button_Run(w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatTheFileHeld, HiddenCountdown, ::testing::Values("", "0", "3", "7"));
+
+} // namespace
+} // namespace veltro::test
