@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "app/run_stop.h"
 #include "app/undo_commands.h"
 #include "app/workbench.h"
 #include "model/circuit_file_apply.h"
@@ -40,10 +43,26 @@ bool Prompt_Allows(Workbench& w) {
     return true;
 }
 
+// The file holds the circuit as edited. A save during a run (closing the
+// window) must not keep a contact's countdown under way, so it writes what
+// Stop would leave and the run goes on as it was.
+std::optional<std::string> Bytes_To_Save(Workbench& w, std::string& bytes) {
+    if (w.running == 0) return Write_Circuit_File(w, bytes);
+    Circuit& c = w.c;
+    std::vector<std::pair<int, std::string>> counting;
+    for (int i = 1; i <= c.k_top(); ++i)
+        if (c.k_in_use(i) && c.label2.exists(i)) counting.emplace_back(i, c.label2[i].Caption);
+    Rest_Countdowns(c);
+    auto reason = Write_Circuit_File(w, bytes);
+    for (auto& [i, caption] : counting)
+        c.label2[i].Caption = std::move(caption);
+    return reason;
+}
+
 bool Save_To(Workbench& w, const std::string& path) {
     w.doc.save_stamp = Save_Stamp(w.desktop.nowShortDateTime());
     std::string bytes;
-    auto reason = Write_Circuit_File(w, bytes);
+    auto reason = Bytes_To_Save(w, bytes);
     if (!reason) reason = Replace_File(path, bytes);
     if (reason) {
         w.desktop.message("Cannot save \"" + path + "\": " + *reason + ".", kAppTitle);
