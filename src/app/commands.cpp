@@ -114,7 +114,7 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
 void Form_KeyDown(Workbench& w, int keyCode) {
     if (keyCode == kKeyDelete)
         Button_del(w);
-    else if (keyCode == kKeyF1)
+    else if (keyCode == kKeyF1 && w.ui.menus.mnuHelp.Enabled) // F1 follows its menu
         Help_Contents(w);
 }
 
@@ -133,7 +133,7 @@ void Help_Contents(Workbench& w) {
 }
 
 void Help_Tutorial(Workbench& w) {
-    std::string path = w.desktop.programFolder() + "/help/tut_" + w.str(68);
+    std::string path = w.desktop.programFolder() + kHelpFolder + "tut_" + w.str(68);
 #ifdef _WIN32
     path += ".exe";
 #endif

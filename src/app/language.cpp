@@ -80,7 +80,7 @@ void Set_Print_Dialog_Texts(Workbench& w, int lang) {
 void pChangeLang(Workbench& w, int iLang) {
     if (iLang != 0 && iLang != 1) iLang = 0;
     const StringTable& t = w.strings;
-    w.ui.help_file = w.desktop.programFolder() + "/Help/veltro_" + t.at(iLang, 68) + ".chm";
+    w.ui.help_file = w.desktop.programFolder() + kHelpFolder + "veltro_" + t.at(iLang, 68) + ".chm";
     Set_Menu_Captions(w, iLang);
     Set_Toolbar_Tips(w, iLang);
     w.untitled_caption = std::string(kCaptionPrefix) + t.at(iLang, 33);
