@@ -192,9 +192,16 @@ void PlaneView::deliverUp(const Hit& h, int button, int shift, QPointF u) {
     }
 }
 
+void PlaneView::endCapture() {
+    captured_ = Hit{};
+}
+
 void PlaneView::mousePressEvent(QMouseEvent* e) {
     QPointF u = pixelsToUnits(e->position());
-    if (captured_.target == Target::None) captured_ = hitTest(u);
+    // A press with no other button held starts a new capture, whatever
+    // release went missing before it.
+    if (captured_.target == Target::None || (e->buttons() & ~e->button()) == Qt::NoButton)
+        captured_ = hitTest(u);
     deliverDown(captured_, buttonCode(e->button()), shiftCode(e->modifiers()), u);
     if (after_event_) after_event_();
 }

@@ -29,6 +29,9 @@ class PlaneView : public QWidget {
     void repaintAll();
     // Brings the screen in step with the core: repaints what changed.
     void syncFromCore();
+    // Forgets the object that got the last press: a modal box opened by its
+    // handler takes the release, which then never reaches the view.
+    void endCapture();
     QPointF unitsToPixels(float x, float y) const;
     QPointF pixelsToUnits(QPointF px) const;
 
