@@ -31,7 +31,8 @@ const char* kCredits = "Veltro teaches relay and contactor control.\n\n"
 } // namespace
 
 AboutWindow::AboutWindow(Desktop& desktop, QWidget* main_window)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), desktop_(desktop),
+    // A tool window of the main window: the window manager keeps it in front.
+    : QWidget(main_window, Qt::Tool | Qt::FramelessWindowHint), desktop_(desktop),
       main_window_(main_window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(px(6000), px(5280));
@@ -99,6 +100,9 @@ void AboutWindow::startSystemInfo() {
         }
     }
     desktop_.message("System Information Is Unavailable At This Time", kAppTitle);
+    // The box hands the focus back to the main window; the About window was in front.
+    raise();
+    activateWindow();
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {

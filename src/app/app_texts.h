@@ -12,6 +12,10 @@ enum class AppText {
     RedoCaption,
     UndoTip,
     RedoTip,
+    ZoomIn,
+    ZoomOut,
+    ActualSize,
+    FitDrawing,
 };
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).

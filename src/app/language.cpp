@@ -38,6 +38,10 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuEditRedo.Caption = App_Text(AppText::RedoCaption, lang);
     w.ui.tbUndo.ToolTipText = App_Text(AppText::UndoTip, lang);
     w.ui.tbRedo.ToolTipText = App_Text(AppText::RedoTip, lang);
+    m.mnuViewZoomIn.Caption = App_Text(AppText::ZoomIn, lang);
+    m.mnuViewZoomOut.Caption = App_Text(AppText::ZoomOut, lang);
+    m.mnuViewActualSize.Caption = App_Text(AppText::ActualSize, lang);
+    m.mnuViewFitDrawing.Caption = App_Text(AppText::FitDrawing, lang);
 }
 
 void Set_Toolbar_Tips(Workbench& w, int lang) {

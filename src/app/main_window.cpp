@@ -79,20 +79,6 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     connect(&timer3_, &QTimer::timeout, this, [this] { forward([&] { Update_Timer(w_); }); });
     qApp->installEventFilter(this);
     setAcceptDrops(true);
-    // Zoom keys for the drawing (also Ctrl and the mouse wheel over it).
-    auto zoomKey = [this](QKeySequence key, auto change) {
-        auto* a = new QAction(this);
-        a->setShortcut(key);
-        connect(a, &QAction::triggered, this, [this, change] {
-            if (!inModal()) setZoom(change(view_->zoom()));
-        });
-        addAction(a);
-    };
-    zoomKey(QKeySequence::ZoomIn, [](double z) { return z * 1.25; });
-    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [](double z) { return z * 1.25; });
-    zoomKey(QKeySequence::ZoomOut, [](double z) { return z * 0.8; });
-    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), [](double) { return 1.0; });
-
     w_.Form_Load();
     resize(static_cast<int>(w_.ui.WidthTwips / kTwipsPerPixel),
            static_cast<int>(w_.ui.HeightTwips / kTwipsPerPixel));
@@ -100,6 +86,8 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         QRect avail = screen->availableGeometry();
         move(avail.center() - rect().center());
     }
+    restorePlacement();
+    desk_.setQuitHook([this] { storePlacement(); });
     syncFromCore();
 }
 
@@ -136,6 +124,7 @@ void MainWindow::buildMenus() {
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QMenu* view = menuBar()->addMenu(QString());
     add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
+    buildZoomMenu(view);
     QMenu* help = menuBar()->addMenu(QString());
     // The F1 text is part of the caption; the key itself is caught for the whole window.
     add(help, &Menus::mnuHelpContents, MenuCommand::HelpContents);
@@ -381,7 +370,9 @@ QString droppedCircuit(const QMimeData* mime) {
 } // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
-    if (!inModal() && !droppedCircuit(e->mimeData()).isEmpty()) e->acceptProposedAction();
+    // A run keeps its circuit: the pointer must not promise an open.
+    if (!inModal() && w_.running == 0 && !droppedCircuit(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* e) {

@@ -72,6 +72,12 @@ class MainWindow : public QMainWindow {
     void relayout();
     void applyLayoutRule();
     void setZoom(double zoom);
+    // View > Zoom In, Zoom Out, Actual Size, Fit Drawing (main_window_view.cpp).
+    void buildZoomMenu(QMenu* view);
+    void fitDrawing();
+    // The window's size, place, maximised state and zoom between runs.
+    void storePlacement();
+    void restorePlacement();
     // Runs a core handler unless a modal box is open, then syncs.
     template <class F> void forward(F&& f);
 

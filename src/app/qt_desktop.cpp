@@ -149,6 +149,7 @@ std::string QtDesktop::nowShortDateTime() {
 }
 
 void QtDesktop::quit() {
+    if (quit_hook_) quit_hook_();
     QCoreApplication::exit(0);
 }
 

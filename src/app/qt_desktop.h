@@ -27,6 +27,8 @@ class QtDesktop : public Desktop {
     // Called when a modal box opens (+1) and closes (-1), so the window can
     // hold back timer ticks and input meanwhile.
     void setModalHook(std::function<void(int)> hook) { modal_hook_ = std::move(hook); }
+    // Called just before the program ends, so the window can store its place.
+    void setQuitHook(std::function<void()> hook) { quit_hook_ = std::move(hook); }
 
     void message(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;
@@ -51,6 +53,7 @@ class QtDesktop : public Desktop {
     QWidget* parent_ = nullptr;
     QString settings_dir_;
     std::function<void(int)> modal_hook_;
+    std::function<void()> quit_hook_;
 };
 
 } // namespace veltro

@@ -13,11 +13,13 @@ list(APPEND VELTRO_CORE_SOURCES
     app/step_script.cpp
     app/step_player.cpp
     app/check_cli.cpp
+    app/view_zoom.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     app/toolbar_icons.cpp
     app/qt_desktop.cpp
     app/main_form_widget.cpp
     app/main_window.cpp
+    app/main_window_view.cpp
     app/about_window.cpp
 )

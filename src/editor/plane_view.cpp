@@ -9,6 +9,7 @@
 #include "editor/ladder_painter.h"
 #include "editor/surface_handlers.h"
 #include "editor/symbols.h"
+#include "editor/zoom_steps.h"
 
 namespace veltro {
 
@@ -223,7 +224,7 @@ void PlaneView::mouseReleaseEvent(QMouseEvent* e) {
 
 void PlaneView::wheelEvent(QWheelEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) {
-        setZoom(zoom_ * (e->angleDelta().y() > 0 ? 1.25 : 0.8));
+        setZoom(e->angleDelta().y() > 0 ? Zoom_In(zoom_) : Zoom_Out(zoom_));
         if (after_event_) after_event_();
         e->accept();
         return;

@@ -5,6 +5,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/surface_events.cpp
     editor/hover_look.cpp
     editor/rails.cpp
+    editor/zoom_steps.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     editor/symbols.cpp

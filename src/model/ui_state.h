@@ -66,6 +66,8 @@ struct Menus {
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
     MenuItem mnuEdit, mnuEditUndo, mnuEditRedo;
     MenuItem mnuView, mnuViewMotor;
+    // The zoom is the screen's own: these stay enabled while a circuit runs.
+    MenuItem mnuViewZoomIn, mnuViewZoomOut, mnuViewActualSize, mnuViewFitDrawing;
     MenuItem mnuHelp, mnuHelpContents, mnuHelpTutorial, mnuHelpLang, mnuHelpAbout;
     std::array<MenuItem, 2> mnuHelpLangSel;
 };

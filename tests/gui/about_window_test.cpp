@@ -4,11 +4,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/about_window.h"
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "modal_closer.h"
 #include "support/fake_desktop.h"
 
 namespace veltro {
@@ -74,6 +77,33 @@ TEST(AboutOnScreen, SystemInfoStartsTheFirstProgramFoundOrSaysItIsUnavailable) {
     sysinfo->click();
     EXPECT_EQ(desk.started, std::vector<std::string>{"/usr/bin/gnome-system-monitor"});
     EXPECT_EQ(desk.messages.size(), 1u);
+}
+
+// The About window belongs to the main window, so the window manager keeps it
+// in front; the system information message must not send it behind.
+TEST(AboutOnScreen, StaysInFrontAfterTheSystemInfoMessage) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    Menu_Click(win.bench(), MenuCommand::HelpAbout);
+    win.syncFromCore();
+    AboutWindow* about = win.about();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    EXPECT_EQ(about->windowHandle()->transientParent(), win.windowHandle());
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", ""); // no system information program can be found
+    {
+        test::ModalCloser closer;
+        Button(*about, "&System Info...")->click();
+        EXPECT_EQ(closer.texts, QStringList{"System Information Is Unavailable At This Time"});
+    }
+    qputenv("PATH", path);
+    QApplication::processEvents();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), about);
 }
 
 } // namespace

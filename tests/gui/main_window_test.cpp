@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include "app/main_window.h"
 #include "editor/plane_view.h"
 #include "modal_closer.h"
+#include "quit_reset.h"
 
 namespace veltro {
 namespace {
@@ -172,6 +174,49 @@ TEST(MainWindowDrop, ADroppedCircuitOpensAfterTheSavePrompt) {
     Drop(win, QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
     EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - rung.trv");
     EXPECT_GT(win.bench().c.k_top(), 0);
+}
+
+TEST(MainWindowDrop, ADragDuringARunIsRefused) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.show();
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(win.bench().running, -1);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"))});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&win, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+} // namespace
+} // namespace veltro
+
+namespace veltro {
+namespace {
+
+// The close box asks about unsaved changes like Exit; the window stays on
+// Cancel, and the program ends otherwise.
+TEST(MainWindowClose, TheCloseBoxRunsExit) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.show();
+    FileChanged(win.bench(), -1);
+    {
+        test::ModalCloser closer; // Cancel
+        EXPECT_FALSE(win.close());
+        EXPECT_EQ(closer.texts, QStringList{"Do you want to save changes to \"New File\""});
+    }
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_EQ(win.windowTitle(), "Veltro 1.0 - New File*");
+    QSettings stored(settings.path() + "/Veltro.conf", QSettings::IniFormat);
+    EXPECT_FALSE(stored.contains("Window/Geometry"));
+
+    FileChanged(win.bench(), 0);
+    win.close();
+    test::ClearQuit();
+    stored.sync();
+    EXPECT_TRUE(stored.contains("Window/Geometry")) << "the program did not end";
 }
 
 } // namespace

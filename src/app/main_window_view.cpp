@@ -1,0 +1,72 @@
+// The View menu's zoom and the window's place between runs.
+
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QMenu>
+#include <cmath>
+
+#include "app/commands.h"
+#include "app/view_zoom.h"
+#include "editor/plane_view.h"
+#include "editor/zoom_steps.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr const char* kSettingsApp = "Veltro";
+constexpr const char* kWindowSection = "Window";
+
+} // namespace
+
+void MainWindow::buildZoomMenu(QMenu* view) {
+    view->addSeparator();
+    auto add = [&](MenuItem Menus::*item, QList<QKeySequence> keys, auto action) {
+        QAction* a = view->addAction(QString());
+        a->setShortcuts(keys);
+        // Also on the window, so the keys work while a run has the menu shut.
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, action] {
+            if (!inModal()) action();
+        });
+        menu_bindings_.push_back({a, item});
+    };
+    add(&Menus::mnuViewZoomIn,
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { setZoom(Zoom_In(view_->zoom())); });
+    add(&Menus::mnuViewZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        [this] { setZoom(Zoom_Out(view_->zoom())); });
+    add(&Menus::mnuViewActualSize, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1.0); });
+    add(&Menus::mnuViewFitDrawing, {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] { fitDrawing(); });
+}
+
+void MainWindow::fitDrawing() {
+    const UnitRect r = Drawing_Bounds(w_.c, w_.motor.M_option);
+    setZoom(Fit_Zoom(r, view_->width(), view_->height(), PlaneView::kBasePxPerUnit));
+    // A unit of margin above and left of what is drawn.
+    HScroll1_Change(w_, static_cast<int>(std::floor(r.left)) - 1);
+    VScroll1_Change(w_, static_cast<int>(std::floor(r.top)) - 1);
+    syncFromCore();
+}
+
+void MainWindow::storePlacement() {
+    desk_.writeSetting(kSettingsApp, kWindowSection, "Geometry",
+                       saveGeometry().toBase64().toStdString());
+    desk_.writeSetting(kSettingsApp, kWindowSection, "Zoom",
+                       QString::number(view_->zoom()).toStdString());
+}
+
+void MainWindow::restorePlacement() {
+    const std::string geometry = desk_.readSetting(kSettingsApp, kWindowSection, "Geometry");
+    if (!geometry.empty())
+        restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    bool ok = false;
+    const double zoom =
+        QString::fromStdString(desk_.readSetting(kSettingsApp, kWindowSection, "Zoom"))
+            .toDouble(&ok);
+    if (ok && zoom > 0) view_->setZoom(Nearest_Zoom(zoom));
+}
+
+} // namespace veltro
