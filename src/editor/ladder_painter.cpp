@@ -61,15 +61,19 @@ void paintGrid(QPainter& p, const LadderScene& w, const Mapper& m, const LadderP
 void paintLine(QPainter& p, const LineCtl& line, const Mapper& m) {
     if (!line.Visible) return;
     if (!m.visible(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)))) return;
-    QPen pen(qc(line.BorderColor), std::max(1.0, m.px(line.BorderWidth)),
-             penStyle(line.BorderStyle), Qt::SquareCap);
+    // A whole number of pixels wide, along pixel centres for odd widths and
+    // pixel edges for even ones: a wire covers whole pixels at every zoom.
+    const int width = std::max(1, static_cast<int>(std::lround(m.px(line.BorderWidth))));
+    QPen pen(qc(line.BorderColor), width, penStyle(line.BorderStyle), Qt::SquareCap);
     p.setPen(pen);
     QPointF a = m.pt(line.X1, line.Y1), b = m.pt(line.X2, line.Y2);
-    // An odd-width line along a pixel edge would smear over two rows; centre it on one.
-    if (static_cast<int>(std::lround(pen.widthF())) % 2 == 1) {
-        if (line.Y1 == line.Y2) a.ry() += 0.5, b.ry() += 0.5;
-        if (line.X1 == line.X2) a.rx() += 0.5, b.rx() += 0.5;
-    }
+    auto across = [&](double v) { return width % 2 == 1 ? std::floor(v) + 0.5 : std::round(v); };
+    auto along = [](double v) { return std::round(v); };
+    const bool horizontal = line.Y1 == line.Y2, vertical = line.X1 == line.X2;
+    a = {horizontal && !vertical ? along(a.x()) : across(a.x()),
+         vertical && !horizontal ? along(a.y()) : across(a.y())};
+    b = {horizontal && !vertical ? along(b.x()) : across(b.x()),
+         vertical && !horizontal ? along(b.y()) : across(b.y())};
     p.drawLine(a, b);
 }
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "editor/zoom_steps.h"
 #include <queue>
 #include <vector>
 
@@ -235,6 +238,53 @@ TEST(ComponentPictures, LinesStayAtLeastOneDevicePixelWide) {
             ink += r.alphaAt(x, y);
         EXPECT_GE(ink, 230) << "ratio " << dpr;
     }
+}
+
+// Leads are straight strokes: at every zoom step and pixel ratio they must
+// cover whole pixels, as black as the wires beside them, never a grey pair.
+TEST(ComponentPictures, LeadsCoverWholePixelsAtEveryZoomStep) {
+    for (const double dpr : {1.0, 2.0}) {
+        for (const double zoom : kZoomSteps) {
+            const double unitPx = 10 * zoom;
+            const int width = std::max(1, static_cast<int>(std::lround(0.08 * unitPx * dpr)));
+            for (int picture = 1; picture <= kLastPicture; ++picture) {
+                SCOPED_TRACE(::testing::Message()
+                             << "picture " << picture << " at " << unitPx << " ratio " << dpr);
+                // Under 8 px a unit, the lamp's circle reaches into the last
+                // pixel of its box beside the lead.
+                if (picture == kLamp && unitPx * dpr < 8) continue;
+                const Rendering r(picture, unitPx, dpr);
+                const int rows = isTwoContact(picture) ? 2 : 1;
+                for (const double ux : {0.1, 1.9}) {
+                    const int x = r.at(ux, 0).x();
+                    int solid = 0, soft = 0;
+                    for (int y = 0; y < r.image.height(); ++y) {
+                        const int a = r.alphaAt(x, y);
+                        solid += a == 255;
+                        soft += a > 0 && a < 255;
+                    }
+                    EXPECT_EQ(soft, 0) << "x " << ux;
+                    EXPECT_EQ(solid, width * rows) << "x " << ux;
+                }
+            }
+        }
+    }
+}
+
+// At the size a window opens with, an open contact must not pass for a closed
+// one: its blade stands well clear of the fixed contact, while a closed
+// contact's blade reaches down across its hook.
+TEST(ComponentPictures, OpenAndClosedContactsDifferClearlyAtTheDefaultSize) {
+    const Rendering open(kOpenSwitch, 10), closed(kClosedSwitch, 10);
+    const int row = open.at(0, 1).y();
+    EXPECT_LE(open.topmostInkRow(), row - 5);
+    EXPECT_FALSE(open.joined(open.at(0, 1), open.at(2, 1)));
+    int lowest = -1;
+    for (int y = 0; y < closed.image.height(); ++y)
+        for (int x = 0; x < closed.image.width(); ++x)
+            if (closed.alphaAt(x, y) > 100) lowest = y;
+    EXPECT_GE(lowest, row + 4);
+    EXPECT_TRUE(closed.joined(closed.at(0, 1), closed.at(2, 1)));
 }
 
 TEST(ToolbarPictures, EveryPictureHasSharpIconsAtOneAndTwoTimes) {
