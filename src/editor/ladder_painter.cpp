@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/ladder_scene.h"
@@ -43,9 +44,19 @@ Qt::PenStyle penStyle(LineStyle s) {
     }
 }
 
+float surfaceWidth(const LadderScene& w, const LadderPaintOptions& o) {
+    if (!o.fill_visible) return w.ui.plane_width;
+    return std::max(w.ui.plane_width, static_cast<float>(std::ceil(o.visible_units.right())));
+}
+
+float surfaceHeight(const LadderScene& w, const LadderPaintOptions& o) {
+    if (!o.fill_visible) return w.ui.plane_height;
+    return std::max(w.ui.plane_height, static_cast<float>(std::ceil(o.visible_units.bottom())));
+}
+
 void paintGrid(QPainter& p, const LadderScene& w, const Mapper& m, const LadderPaintOptions& o) {
     p.setPen(QPen(qc(colors::kGrid), 0));
-    const float width = w.ui.plane_width, height = w.ui.plane_height;
+    const float width = surfaceWidth(w, o), height = surfaceHeight(w, o);
     int y0 = std::max(0, static_cast<int>(std::floor(o.visible_units.top())));
     int y1 =
         std::min(static_cast<int>(height), static_cast<int>(std::ceil(o.visible_units.bottom())));
@@ -143,7 +154,7 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     const Circuit& c = w.c;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(m.rect(0, 0, w.ui.plane_width, w.ui.plane_height), Qt::white);
+    p.fillRect(m.rect(0, 0, surfaceWidth(w, o), surfaceHeight(w, o)), Qt::white);
     if (o.grid) paintGrid(p, w, m, o);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i <= c.r.highest(); ++i)

@@ -17,6 +17,9 @@ struct LadderPaintOptions {
     QPointF origin;          // where the surface's (0, 0) lands, in pixels
     bool grid = true;
     QRectF visible_units{0, 0, 100, 100}; // only what meets this is drawn
+    // The white surface and its grid reach to the right and bottom edges of
+    // what is visible: a view larger than the surface shows no dead area.
+    bool fill_visible = false;
 };
 
 void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o);

@@ -104,6 +104,7 @@ void PlaneView::paintEvent(QPaintEvent* e) {
     o.origin = unitsToPixels(0, 0);
     QRectF r = e->rect();
     o.visible_units = QRectF(pixelsToUnits(r.topLeft()), pixelsToUnits(r.bottomRight()));
+    o.fill_visible = true;
     paintLadder(p, w_, o);
 }
 

@@ -52,3 +52,27 @@ TEST(CrispDrawing, TheRowThroughACoilIsBlackAndWhiteOnlyAtEveryZoomStep) {
 
 } // namespace
 } // namespace veltro
+
+namespace veltro {
+namespace {
+
+// A view wider and taller than the surface's hundred units (a maximised
+// window on a large screen) shows the white, gridded surface to its edges.
+TEST(DrawingSurface, FillsAViewLargerThanItself) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(1500, 1250);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    ASSERT_GT(win.view()->width(), 1100);
+    ASSERT_GT(win.view()->height(), 1050);
+    const QImage shot = win.view()->grab().toImage();
+    const QPoint beyond[] = {{1055, 505}, {505, 1035}, {1085, 1045}};
+    for (QPoint at : beyond) {
+        EXPECT_EQ(shot.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+        EXPECT_EQ(shot.pixelColor(at.x(), 1040), QColor(240, 240, 240)) << "grid at x " << at.x();
+    }
+}
+
+} // namespace
+} // namespace veltro
