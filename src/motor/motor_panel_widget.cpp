@@ -107,6 +107,33 @@ class PanelPart : public QWidget {
     const double& scale_;
 };
 
+namespace {
+
+// The collapse toggle as a raised button. Collapsed, it is the only way back
+// to the options, so it wears an amber face that stands out from the title
+// bar (darker under the pointer); during a run it cannot be pressed and shows
+// plain grey.
+void paintToggle(QPainter& p, const PanelPart& self) {
+    const bool collapsed = self.text.trimmed() == QStringLiteral(">>");
+    const bool hovered = self.back.value() < 208; // the core's hover grey
+    QColor face = self.back;
+    if (collapsed && self.isEnabled()) face = hovered ? QColor(255, 193, 7) : QColor(255, 213, 79);
+    const QRect r = self.rect().adjusted(0, 0, -1, -1);
+    p.fillRect(r, face);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    p.setPen(QColor(40, 40, 40));
+    p.drawRect(r);
+    QFont f = self.font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(self.isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    p.drawText(self.rect(), Qt::AlignCenter, self.text.trimmed());
+}
+
+} // namespace
+
 MotorPanelWidget::MotorPanelWidget(MotorEnv w, std::function<void()> after_event, QWidget* parent)
     : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
     setAttribute(Qt::WA_NoMousePropagation);
@@ -150,14 +177,7 @@ void MotorPanelWidget::buildTitleBar() {
         },
         scale_);
     label8_ = new PanelPart(
-        this,
-        [](QPainter& p, const PanelPart& self) {
-            p.fillRect(self.rect(), self.back);
-            p.setPen(QColor(0, 0, 0));
-            p.drawRect(self.rect().adjusted(0, 0, -1, -1));
-            p.setPen(self.isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-            p.drawText(self.rect(), Qt::AlignCenter, self.text);
-        },
+        this, [](QPainter& p, const PanelPart& self) { paintToggle(p, self); },
         [this](Event ev, int b, int s, QPointF t) {
             if (ev == Event::Move)
                 forward([&] { Label8_MouseMove(w_, b, s, float(t.x()), float(t.y())); });
@@ -198,9 +218,12 @@ void MotorPanelWidget::buildOptions() {
     frame_ = new QGroupBox(this);
     list_ = new QListWidget(frame_);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Names too long for the list lose their middle, so that "(1)" and "(2)"
-    // still tell the two of a kind apart; the tip gives the whole name.
-    list_->setTextElideMode(Qt::ElideMiddle);
+    // A name too long for the list's width wraps onto more lines: a newcomer
+    // reads every circuit's whole name, in either language, without a tip.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (syncing_) return;
         forward([&] {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "app/main_window.h"
 #include "editor/plane_view.h"
 #include "motor/motor_diagram_painter.h"
@@ -147,6 +148,62 @@ TEST_F(MotorPanelWidgetTest, EveryCircuitOfTheListCanBeToldApart) {
 
 // The star-delta terminal box is dotted all round: its left edge, like its
 // top, shows single dots at screen size, never dashes.
+// The whole name of every circuit reads in the list, in either language,
+// without a tip: a long name wraps within the list's width.
+TEST_F(MotorPanelWidgetTest, EveryCircuitNameReadsWholeInBothLanguages) {
+    Show_Motor(w, true);
+    win.syncFromCore();
+    auto* list = panel->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        Menu_Click(w, lang == 0 ? MenuCommand::HelpLangEnglish : MenuCommand::HelpLangTurkish);
+        win.syncFromCore();
+        QApplication::processEvents();
+        const QFontMetrics fm(list->font());
+        const int room = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString name = list->item(i)->text();
+            const QRect item = list->visualItemRect(list->item(i));
+            const QRect needs =
+                fm.boundingRect(QRect(0, 0, room - 8, 10000), Qt::TextWordWrap, name);
+            EXPECT_GE(item.height(), needs.height()) << name.toStdString();
+            EXPECT_LE(item.width(), room) << name.toStdString();
+        }
+    }
+}
+
+// Collapsed after a file is opened, the panel's only way back to its options
+// is the toggle: it must stand out from the title bar as something to press.
+TEST_F(MotorPanelWidgetTest, TheCollapsedToggleLooksLikeAButton) {
+    w.motor.motor_type = 2;
+    Show_Motor(w, true);
+    Min_m_option(w);
+    win.syncFromCore();
+    QWidget* toggle = panel->toggle();
+    const QImage look = toggle->grab().toImage();
+    int bright = 0, dark_edge = 0;
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x) {
+            const QColor c = look.pixelColor(x, y);
+            bright += c.red() > 220 && c.green() > 150 && c.blue() < 110; // the accent
+            dark_edge += c.lightness() < 90;
+        }
+    EXPECT_GT(bright, look.width() * look.height() / 3) << "no accent to find it by";
+    EXPECT_GT(dark_edge, 0);
+    // During a run it cannot be pressed and shows no accent.
+    win.toolbarAction(kTbRun)->trigger();
+    win.syncFromCore();
+    const QImage locked = toggle->grab().toImage();
+    bright = 0;
+    for (int y = 0; y < locked.height(); ++y)
+        for (int x = 0; x < locked.width(); ++x) {
+            const QColor c = locked.pixelColor(x, y);
+            bright += c.red() > 220 && c.green() > 150 && c.blue() < 110;
+        }
+    EXPECT_EQ(bright, 0);
+}
+
 TEST(MotorDiagramPainter, TheTerminalBoxIsDottedOnEveryEdge) {
     MotorState m;
     QImage shot(229, 244, QImage::Format_RGB32);
