@@ -47,8 +47,12 @@ class RunModeCommands : public ::testing::Test {
         FileChanged(s.w, -1);
         Button_Run(s.w);
         EXPECT_EQ(s.w.running, -1);
+        std::vector<Step> steps;
+        EXPECT_FALSE(Parse_Steps("press S1 right; release S1 right; wait 2", steps));
+        EXPECT_FALSE(Resolve_Steps(s.w, steps));
         std::ostringstream out;
-        EXPECT_FALSE(Play_Steps(s.w, "press S1 right; release S1 right; wait 2", out));
+        Play_Steps(
+            s.w, steps, [] { return std::vector<StepBox>{}; }, out);
         EXPECT_EQ(s.w.c.label2[3].Caption, "3"); // the contact T1 is counting
         return file;
     }

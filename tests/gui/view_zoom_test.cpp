@@ -19,6 +19,7 @@
 namespace veltro {
 namespace {
 
+// File 0, Edit 1, View 2, Help 3.
 QMenu* Menu(MainWindow& win, int i) {
     return win.menuBar()->actions().at(i)->menu();
 }
@@ -33,13 +34,13 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
     MainWindow win(settings.path());
     auto texts = [&] {
         QStringList t;
-        for (QAction* a : Menu(win, 1)->actions())
+        for (QAction* a : Menu(win, 2)->actions())
             t << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
         return t;
     };
     EXPECT_EQ(texts(), (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
                                     "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9"}));
-    for (QAction* a : Menu(win, 2)->actions())
+    for (QAction* a : Menu(win, 3)->actions())
         if (a->menu()) a->menu()->actions().at(1)->trigger(); // Turkish
     EXPECT_EQ(texts(),
               (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
@@ -87,7 +88,7 @@ TEST(ViewZoomMenu, FitDrawingShowsAllOfItAtTheLargestStepThatFits) {
         SCOPED_TRACE(c.left);
         int lamp = b.component(kLamp, c.left, c.top, "H" + std::to_string(c.left));
         win.syncFromCore();
-        Menu(win, 1)->actions().back()->trigger();
+        Menu(win, 2)->actions().back()->trigger();
         PlaneView* view = win.view();
         const QRectF shown = view->rect();
         const ImageCtl& img = win.bench().c.k[lamp];
@@ -110,8 +111,8 @@ TEST(WindowPlacement, SizePlaceMaximisedAndZoomComeBackAtTheNextStart) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
         first.setGeometry(30, 20, 760, 540);
         QApplication::processEvents();
-        Menu(first, 1)->actions().at(2)->trigger(); // Zoom In, twice
-        Menu(first, 1)->actions().at(2)->trigger();
+        Menu(first, 2)->actions().at(2)->trigger(); // Zoom In, twice
+        Menu(first, 2)->actions().at(2)->trigger();
         Exit(first);
     }
     {
