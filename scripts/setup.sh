@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Veltro needs on Debian 12 (only the packages still missing).
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev googletest libbenchmark-dev clang-format
-  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl)
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest libbenchmark-dev clang-format
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
+  poppler-utils) # pdftoppm reads back the printed pages in the tests
 if [ "${VELTRO_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi

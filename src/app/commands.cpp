@@ -16,9 +16,9 @@ namespace veltro {
 namespace {
 
 void Open_Print_Dialog(Workbench& w, int caption_entry) {
-    w.print.created = true;
+    w.print.caption_entry = caption_entry;
     w.print.Caption = w.str(caption_entry);
-    Button_Print(w.print);
+    Button_Print(w.print, PrintSource{w.c, w.motor, w.texts()});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/app_texts.h"
 #include "app/workbench.h"
+#include "print/print_layout.h"
 
 namespace veltro {
 
@@ -68,17 +69,6 @@ void Set_Motor_Panel_Texts(Workbench& w, int lang) {
     p.Label8.ToolTipText = w.strings.at(lang, p.Label8.Caption == " >> " ? 54 : 53);
 }
 
-void Set_Print_Dialog_Texts(Workbench& w, int lang) {
-    PrintState& d = w.print;
-    d.created = true;
-    d.Caption = w.strings.at(lang, 34);
-    d.Image2_ToolTip[1] = w.strings.at(lang, 37);
-    d.Image2_ToolTip[2] = w.strings.at(lang, 38);
-    d.Image2_ToolTip[0] = w.strings.at(lang, 39);
-    d.Image1_ToolTip[0] = w.strings.at(lang, 41);
-    d.Image1_ToolTip[1] = w.strings.at(lang, 40);
-}
-
 } // namespace
 
 void pChangeLang(Workbench& w, int iLang) {
@@ -88,7 +78,7 @@ void pChangeLang(Workbench& w, int iLang) {
     Set_Menu_Captions(w, iLang);
     Set_Toolbar_Tips(w, iLang);
     w.untitled_caption = std::string(kCaptionPrefix) + t.at(iLang, 33);
-    Set_Print_Dialog_Texts(w, iLang);
+    Dialog_pChangeLang(w.print, Texts{w.strings, iLang});
     Set_Motor_Panel_Texts(w, iLang);
     for (int i = 0; i < kLampColours; ++i)
         w.ed.Color_panel.Label10[static_cast<std::size_t>(i)].Caption = t.at(iLang, 57 + i);

@@ -26,6 +26,7 @@
 #include "editor/plane_view.h"
 #include "editor/symbols.h"
 #include "motor/motor_panel_widget.h"
+#include "print/print_dialog.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -306,7 +307,42 @@ void MainWindow::syncFromCore() {
         if (!about_) about_ = std::make_unique<AboutWindow>(desk_, this);
         about_->showCentred();
     }
+    syncPrintDialog();
     syncing_ = false;
+}
+
+PrintDialog* MainWindow::printDialog() const {
+    return print_dialog_.data();
+}
+
+// The dialog widget lives as long as the core's dialog: closed, it goes, and
+// the next Button_Print builds a new one.
+void MainWindow::syncPrintDialog() {
+    PrintState& d = w_.print;
+    if (!d.Visible) {
+        if (print_dialog_) {
+            print_dialog_->hide();
+            print_dialog_->deleteLater(); // it may be inside one of its own events
+            print_dialog_ = nullptr;
+        }
+        return;
+    }
+    if (!print_dialog_) {
+        PrintDialogEnv env{d,
+                           w_.texts(),
+                           desk_,
+                           [this] { return inModal(); },
+                           [this] { syncFromCore(); },
+                           [this](int delta) { modal_depth_ += delta; }};
+        print_dialog_ = new PrintDialog(std::move(env), this);
+    }
+    print_dialog_->syncFromCore();
+    if (d.focus_requested) {
+        d.focus_requested = false;
+        print_dialog_->show();
+        print_dialog_->raise();
+        print_dialog_->activateWindow();
+    }
 }
 
 void MainWindow::applyLayoutRule() {

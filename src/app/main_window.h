@@ -4,6 +4,7 @@
 // step with the core's state.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -22,6 +23,7 @@ class PlaneView;
 class MotorPanelWidget;
 class MainFormWidget;
 class AboutWindow;
+class PrintDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -37,6 +39,7 @@ class MainWindow : public QMainWindow {
         return buttons_[static_cast<std::size_t>(position)];
     }
     AboutWindow* about() const { return about_.get(); }
+    PrintDialog* printDialog() const;
 
     // Brings every widget in step with the core (one-way).
     void syncFromCore();
@@ -69,6 +72,7 @@ class MainWindow : public QMainWindow {
     void syncToolbar();
     void syncTimers();
     void syncScrollBars();
+    void syncPrintDialog();
     void relayout();
     void applyLayoutRule();
     void setZoom(double zoom);
@@ -98,6 +102,7 @@ class MainWindow : public QMainWindow {
     bool changed_since_tick_ = true; // something was synced since that tick
     long hover_ticks_run_ = 0;
     std::unique_ptr<AboutWindow> about_;
+    QPointer<PrintDialog> print_dialog_; // exists while the core's dialog does
 
     struct MenuBinding {
         QAction* action;

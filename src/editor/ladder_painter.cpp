@@ -113,10 +113,15 @@ void paintLabel(QPainter& p, const LabelCtl& label, const Mapper& m, const QFont
                QString::fromStdString(label.Caption));
 }
 
-void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
-    const Circuit& c = w.c;
+QFont labelFont(const Mapper& m) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelFontUnits * m.scale()))));
+    return font;
+}
+
+void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
+    const Circuit& c = w.c;
+    const QFont font = labelFont(m);
     // A lit lamp glows inside its symbol: the disc is centred on the image and
     // painted under the symbol's lines.
     for (int i = 1; i <= c.lamp.highest(); ++i) {
@@ -168,6 +173,49 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     paintShape(p, c.dot, m);
     paintShape(p, c.Shape1, m);
     p.restore();
+}
+
+namespace {
+
+LineCtl inked(const LineCtl& line) {
+    LineCtl black = line;
+    black.BorderColor = colors::kBlack;
+    black.BorderWidth = 1;
+    black.BorderStyle = LineStyle::Solid;
+    return black;
+}
+
+} // namespace
+
+void paintLadderLine(QPainter& p, const LineCtl& line, const LadderPaintOptions& o, LadderInk ink) {
+    const Mapper m(o);
+    paintLine(p, ink.ink ? inked(line) : line, m);
+}
+
+void paintLadderDot(QPainter& p, const ShapeCtl& dot, const LadderPaintOptions& o, LadderInk ink) {
+    const Mapper m(o);
+    ShapeCtl shown = dot;
+    if (ink.ink) {
+        shown.Filled = true;
+        shown.FillColor = shown.BorderColor = colors::kBlack;
+    }
+    paintShape(p, shown, m);
+}
+
+void paintLadderImage(QPainter& p, const ImageCtl& image, const LadderPaintOptions& o) {
+    const Mapper m(o);
+    paintComponentPicture(p, m.rect(image.Left, image.Top, image.Width, image.Height),
+                          image.Picture);
+}
+
+void paintLadderText(QPainter& p, float x, float y, const std::string& text,
+                     const LadderPaintOptions& o) {
+    const Mapper m(o);
+    p.setFont(labelFont(m));
+    p.setPen(Qt::black);
+    const QPointF at = m.pt(x, y);
+    p.drawText(QRectF(at, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               QString::fromStdString(text));
 }
 
 } // namespace veltro

@@ -77,11 +77,54 @@ void StringTable::Fill() {
     set(66, "&Tutorial", "&Egitmen");
     set(67, "Motor Options", "Motor Özellikleri");
     set(68, "en", "tr");
+    Fill_Own();
+}
+
+void StringTable::Fill_Own() {
+    auto set = [this](int n, const char* english, const char* turkish) {
+        own_[0][static_cast<std::size_t>(n - kOwnTextFirst)] = english;
+        own_[1][static_cast<std::size_t>(n - kOwnTextFirst)] = turkish;
+    };
+    // The print dialog.
+    set(100, "Cannot print: %1", "Yazdırılamıyor: %1");
+    set(101, "Cannot save \"%1\": %2.", "\"%1\" kaydedilemiyor: %2.");
+    set(102, "No printer is set up on this computer. Save the page as a PDF file instead?",
+        "Bu bilgisayarda kurulu bir yazıcı yok. Sayfa bunun yerine PDF dosyası olarak "
+        "kaydedilsin mi?");
+    set(103, "Print...", "Yazdır...");
+    set(104, "Choose a printer and print", "Yazıcı seçip yazdır");
+    set(105, "Save as...", "Farklı kaydet...");
+    set(106, "Save the page as PDF, PNG or SVG", "Sayfayı PDF, PNG ya da SVG olarak kaydet");
+    set(107, "PDF document...", "PDF belgesi...");
+    set(108, "PNG picture, %1 dpi...", "PNG resmi, %1 dpi...");
+    set(109, "SVG drawing...", "SVG çizimi...");
+    set(110, "the printer \"%1\" did not take the page", "\"%1\" yazıcısı sayfayı almadı");
+    set(111, "no printer is set up", "kurulu bir yazıcı yok");
+    set(112, "it is a folder", "bu bir klasör");
+}
+
+std::string StringTable::Arg(std::string text, std::initializer_list<std::string> args) {
+    // One pass, so a %2 inside an argument (a file name) stays as it is.
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char d = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(d - '1');
+        if (text[i] == '%' && d >= '1' && d <= '9' && n < args.size()) {
+            out += *(args.begin() + n);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 const std::string& StringTable::at(int lang, int n) const {
     static const std::string empty;
-    if (lang < 0 || lang >= kLangCount || n < 0 || n >= kStringCount) return empty;
+    if (lang < 0 || lang >= kLangCount) return empty;
+    if (n >= kOwnTextFirst && n < kOwnTextEnd)
+        return own_[static_cast<std::size_t>(lang)][static_cast<std::size_t>(n - kOwnTextFirst)];
+    if (n < 0 || n >= kStringCount) return empty;
     return s_[lang][n];
 }
 

@@ -1,11 +1,115 @@
 #include "print/print_commands.h"
 
+#include <algorithm>
+
+#include "model/desktop.h"
+#include "model/program_info.h"
+#include "model/string_table.h"
+#include "print/print_layout.h"
 #include "print/print_state.h"
+#include "print/print_texts.h"
 
 namespace veltro {
 
-void Button_Print(PrintState& print) {
-    print.Visible = false;
+namespace {
+
+constexpr float kTwipsPerUnit = 150;
+
+struct FormatInfo {
+    const char* filter;
+    const char* extension; // added to a name typed without one; BMP takes names as typed
+};
+
+FormatInfo Format_Info(PageFormat f) {
+    switch (f) {
+    case PageFormat::Bmp:
+        return {"*.bmp", ""};
+    case PageFormat::Pdf:
+        return {"*.pdf", ".pdf"};
+    case PageFormat::Png:
+        return {"*.png", ".png"};
+    case PageFormat::Svg:
+        return {"*.svg", ".svg"};
+    }
+    return {"*.*", ""};
+}
+
+bool Has_Extension(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+}
+
+void Print_On(PrintEnv& e, bool choose) {
+    if (!e.out.printerAvailable()) {
+        if (e.desktop.askYesNoCancel(e.texts.str(kTextNoPrinter), kAppTitle) == kAnswerYes)
+            Save_Page(e, PageFormat::Pdf);
+        return;
+    }
+    const OutputResult r = e.out.print(e.d, choose);
+    if (r.status == OutputResult::Cancelled) return;
+    if (r.status == OutputResult::Failed) {
+        e.desktop.message(StringTable::Arg(e.texts.str(kTextCannotPrint), {r.reason}), kAppTitle);
+        return;
+    }
+    Dialog_Unload(e.d);
+}
+
+} // namespace
+
+void Button_Print(PrintState& d, const PrintSource& src) {
+    if (!d.Visible) Dialog_Load(d, src.texts);
+    d.control = Draw_Control_Picture(src.c, src.texts);
+    d.comand_img.Width = d.control.width * kTwipsPerUnit;
+    d.comand_img.Height = d.control.height * kTwipsPerUnit;
+    d.comand_img.Visible = true;
+    d.motor = Draw_Motor_Picture(src.motor, src.texts);
+    d.motor_img.Visible = d.motor.circuit > 0;
+    d.motor_img.Width = d.motor.width * kTwipsPerUnit;
+    d.motor_img.Height = d.motor.height * kTwipsPerUnit;
+    d.Visible = true;
+    d.focus_requested = true;
+}
+
+void Image2_MouseUp(PrintEnv& e, int n) {
+    if (n < 0 || n > 2) return;
+    // The pointer is still over the button.
+    e.d.Image2_Picture[static_cast<std::size_t>(n)] = Button_Hover(n);
+    if (n == 0)
+        Dialog_Unload(e.d);
+    else if (n == 1)
+        Print_On(e, false);
+    else
+        Save_Page(e, PageFormat::Bmp);
+}
+
+void Print_Choose(PrintEnv& e) {
+    Print_On(e, true);
+}
+
+void Save_Page(PrintEnv& e, PageFormat format, int dpi) {
+    const FormatInfo info = Format_Info(format);
+    auto chosen = e.desktop.saveFileName(info.filter, "");
+    if (!chosen || chosen->empty()) return; // cancelled: no failure
+    std::string path = *chosen;
+    if (*info.extension && !Has_Extension(path)) path += info.extension;
+    const OutputResult r = e.out.save(e.d, format, dpi, path);
+    if (r.status == OutputResult::Failed) {
+        e.desktop.message(StringTable::Arg(e.texts.str(kTextCannotSave), {path, r.reason}),
+                          kAppTitle);
+        return;
+    }
+    if (r.status == OutputResult::Done) Dialog_Unload(e.d);
+}
+
+PaperPlacement Page_On_Paper(double page_width, double page_height, double area_left,
+                             double area_top, double area_width, double area_height) {
+    PaperPlacement p;
+    if (page_width <= 0 || page_height <= 0) return p;
+    p.scale = std::min(area_width / page_width, area_height / page_height);
+    p.left = area_left;
+    p.top = area_top;
+    return p;
 }
 
 } // namespace veltro

@@ -1,10 +1,42 @@
 #pragma once
+// Button_Print and what the picture buttons do.
+
+#include "model/texts.h"
+#include "print/page_output.h"
 
 namespace veltro {
 
+class Circuit;
+class Desktop;
+struct MotorState;
 struct PrintState;
 
-// Opens the print layout dialog.
-void Button_Print(PrintState& print);
+// What Button_Print takes its pictures from.
+struct PrintSource {
+    const Circuit& c;
+    const MotorState& motor;
+    Texts texts;
+};
+
+// What the dialog's buttons reach.
+struct PrintEnv {
+    PrintState& d;
+    Texts texts;
+    Desktop& desktop;
+    PageOutput& out;
+};
+
+// Draws both pictures, puts them on the page and shows the dialog.
+void Button_Print(PrintState& d, const PrintSource& src);
+
+// Mouse-up on a picture button: 0 Close, 1 Print, 2 Save as BMP.
+void Image2_MouseUp(PrintEnv& e, int n);
+// Print through the system's print dialog.
+void Print_Choose(PrintEnv& e);
+// Save the page as a file of another format (dpi: for PNG).
+void Save_Page(PrintEnv& e, PageFormat format, int dpi = 0);
+
+// The resolutions offered for PNG files.
+inline constexpr int kPngDpis[] = {150, 300, 600};
 
 } // namespace veltro

@@ -1,21 +1,82 @@
 #pragma once
-// The print layout dialog as plain data.
+// The print layout dialog as plain data. Places on the page are twips; the
+// page canvas and its scroll bars count pixels of 15 twips, so the page is
+// the same on every screen and the same on paper.
 
 #include <array>
 #include <string>
 
+#include "model/ui_state.h"
+#include "print/control_picture.h"
+
 namespace veltro {
 
-struct PrintState {
-    bool created = false; // the dialog exists (hidden until shown)
+inline constexpr float kTwipsPerPagePixel = 15;
+inline constexpr int kPageShort = 588, kPageLong = 812; // the page canvas, pixels
+inline constexpr int kViewportReach = 400; // a scroll bar's maximum is the page minus this
+
+// A circuit picture on the page; it takes the size of its picture.
+struct PagePicture {
+    float Left = 0, Top = 0, Width = 0, Height = 0; // twips on the page
     bool Visible = false;
+    int BorderStyle = 0; // 1 while grabbed
+};
+
+enum class PagePictureId { Control, Motor }; // comand_img, motor_img
+
+// Pictures of the dialog's image list (from 1).
+inline int Button_Normal(int n) {
+    return 3 * n + 1;
+}
+inline int Button_Hover(int n) {
+    return 3 * n + 2;
+}
+inline int Button_Pressed(int n) {
+    return 3 * n + 3;
+}
+enum OrientationPicture : int {
+    kPicPortraitChosen = 10,
+    kPicPortraitOther = 11,
+    kPicLandscapeChosen = 12,
+    kPicLandscapeOther = 13,
+};
+
+struct PrintState {
+    bool created = false; // the dialog exists
+    bool Visible = false;
+    bool focus_requested = false; // Button_Print asks the window to take the focus
+    int caption_entry = 34;       // the caller's caption, kept for a change of language
     std::string Caption;
     std::array<std::string, 3> Image2_ToolTip; // 0 Close, 1 Print, 2 Save as BMP
     std::array<std::string, 2> Image1_ToolTip; // 0 Portrait, 1 Landscape
+    std::array<int, 3> Image2_Picture{1, 4, 7};
+    std::array<int, 2> Image1_Picture{kPicPortraitChosen, kPicLandscapeOther};
+    std::string Label1_Caption; // the chosen orientation
     int portrait = -1;
+
+    int page_width = kPageShort, page_height = kPageLong; // pixels
+    float page_left = 0, page_top = 0;                    // twips within the viewport
+    ScrollBar HScroll1, VScroll1;
+
+    PagePicture comand_img, motor_img;
+    float grab_x = 0, grab_y = 0; // twips inside the grabbed picture
+    ControlPicture control;
+    MotorCircuitPicture motor;
+
+    // Texts of the buttons beyond the old dialog: the system's print dialog
+    // and the other file formats.
+    std::string print_choose_caption, print_choose_tip;
+    std::string export_caption, export_tip;
+
     // The main window's hidden layout surface.
     bool pr_layout_Visible = false;
     bool pic_Visible = false;
+
+    PagePicture& picture(PagePictureId id) {
+        return id == PagePictureId::Control ? comand_img : motor_img;
+    }
+    float page_width_twips() const { return static_cast<float>(page_width) * kTwipsPerPagePixel; }
+    float page_height_twips() const { return static_cast<float>(page_height) * kTwipsPerPagePixel; }
 };
 
 } // namespace veltro

@@ -1,4 +1,13 @@
 # Files of src/print.
 list(APPEND VELTRO_CORE_SOURCES
+    print/control_picture.cpp
+    print/print_layout.cpp
     print/print_commands.cpp
+)
+list(APPEND VELTRO_GUI_SOURCES
+    print/page_painter.cpp
+    print/qt_page_output.cpp
+    print/dialog_artwork.cpp
+    print/print_dialog_parts.cpp
+    print/print_dialog.cpp
 )

@@ -1,0 +1,235 @@
+#include "print/print_dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "model/string_table.h"
+#include "print/print_commands.h"
+#include "print/print_dialog_parts.h"
+#include "print/print_layout.h"
+#include "print/print_texts.h"
+#include "print/qt_page_output.h"
+
+namespace veltro {
+
+namespace {
+
+// The dialog's parts are laid out in twips, shown at 15 twips a pixel.
+int px(double twips) {
+    return static_cast<int>(twips / kTwipsPerPagePixel + 0.5);
+}
+QRect at(double left, double top, double width, double height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+PrintDialog::PrintDialog(PrintDialogEnv env, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      env_(std::move(env)),
+      own_out_(std::make_unique<QtPageOutput>(env_.texts, this, env_.modal_hook)),
+      out_(own_out_.get()) {
+    setModal(false);
+    setFixedSize(px(8220), px(6570));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setMouseTracking(true);
+    build();
+    syncFromCore();
+}
+
+PrintDialog::~PrintDialog() = default;
+
+template <class F> void PrintDialog::forward(F&& f) {
+    if (env_.blocked && env_.blocked()) return;
+    f();
+    if (env_.synced) env_.synced();
+}
+
+void PrintDialog::build() {
+    PrintState& d = env_.d;
+    viewport_ = new QWidget(this); // Picture1: clips the page
+    viewport_->setGeometry(at(0, 0, 6225, 6360));
+    viewport_->setAutoFillBackground(true);
+    QPalette grey = viewport_->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    viewport_->setPalette(grey);
+    canvas_ = new QWidget(viewport_); // the page canvas
+    canvas_->setAutoFillBackground(true);
+    QPalette white = canvas_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    canvas_->setPalette(white);
+    for (PagePictureId id : {PagePictureId::Control, PagePictureId::Motor}) {
+        auto* pic = new PagePictureWidget(d, id, canvas_);
+        pic->pressed = [this, id](float x, float y) {
+            forward([&] { Picture_MouseDown(env_.d, id, x, y); });
+        };
+        pic->moved = [this, id](int b, float x, float y) {
+            forward([&] { Picture_MouseMove(env_.d, id, b, x, y); });
+        };
+        pic->released = [this, id] { forward([&] { Picture_MouseUp(env_.d, id); }); };
+        pictures_[id == PagePictureId::Control ? 0 : 1] = pic;
+    }
+    hscroll_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll_->setGeometry(at(0, 6345, 6225, 240));
+    vscroll_ = new QScrollBar(Qt::Vertical, this);
+    vscroll_->setGeometry(at(6210, 0, 285, 6360));
+    connect(hscroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) forward([&] { HScroll1_Change(env_.d, v); });
+    });
+    connect(vscroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) forward([&] { VScroll1_Change(env_.d, v); });
+    });
+    auto* corner = new QPushButton(QStringLiteral(". :"), this); // Command1
+    corner->setGeometry(at(6210, 6345, 285, 240));
+    corner->setEnabled(false);
+
+    const double button_tops[3] = {1575, 135, 855}; // Close, Print, Save as BMP
+    for (int n = 0; n < 3; ++n) {
+        auto* b = new PictureButton(this);
+        b->setGeometry(at(6525, button_tops[n], 1695, 600));
+        b->pressed = [this, n](int) { forward([&] { Image2_MouseDown(env_.d, n); }); };
+        b->moved = [this, n](int held) { forward([&] { Image2_MouseMove(env_.d, n, held); }); };
+        b->released = [this, n] {
+            forward([&] {
+                PrintEnv e{env_.d, env_.texts, env_.desktop, *out_};
+                Image2_MouseUp(e, n);
+            });
+        };
+        image2_[static_cast<std::size_t>(n)] = b;
+    }
+    image1_[0] = new PictureButton(this);
+    image1_[0]->setGeometry(at(6615, 2610, 780, 735));
+    image1_[1] = new PictureButton(this);
+    image1_[1]->setGeometry(at(7425, 2610, 735, 735));
+    for (int n = 0; n < 2; ++n)
+        image1_[static_cast<std::size_t>(n)]->pressed = [this, n](int) {
+            forward([&] { Image1_MouseDown(env_.d, n); });
+        };
+    label1_ = new QLabel(this);
+    label1_->setGeometry(at(6660, 3465, 1500, 285));
+    label1_->setAlignment(Qt::AlignCenter);
+
+    // Beyond the old dialog: the system's print dialog and the other formats.
+    choose_ = new QPushButton(this);
+    choose_->setGeometry(at(6525, 3900, 1695, 390));
+    connect(choose_, &QPushButton::clicked, this, [this] {
+        forward([&] {
+            PrintEnv e{env_.d, env_.texts, env_.desktop, *out_};
+            Print_Choose(e);
+        });
+    });
+    export_ = new QPushButton(this);
+    export_->setGeometry(at(6525, 4350, 1695, 390));
+    buildExportMenu();
+
+    auto* image3 = new DecorationWidget(0, this);
+    image3->setGeometry(at(6615, 4905, 900, 900));
+    auto* image4 = new DecorationWidget(1, this);
+    image4->setGeometry(at(7600, 5085, 540, 540));
+}
+
+void PrintDialog::buildExportMenu() {
+    auto* menu = new QMenu(export_);
+    auto add = [this, menu](PageFormat f, int dpi) {
+        QAction* a = menu->addAction(QString());
+        a->setData(dpi);
+        connect(a, &QAction::triggered, this, [this, f, dpi] {
+            forward([&] {
+                PrintEnv e{env_.d, env_.texts, env_.desktop, *out_};
+                Save_Page(e, f, dpi);
+            });
+        });
+        return a;
+    };
+    add(PageFormat::Pdf, 0)->setObjectName(QStringLiteral("pdf"));
+    for (int dpi : kPngDpis)
+        add(PageFormat::Png, dpi)->setObjectName(QStringLiteral("png%1").arg(dpi));
+    add(PageFormat::Svg, 0)->setObjectName(QStringLiteral("svg"));
+    export_->setMenu(menu);
+}
+
+QWidget* PrintDialog::pictureWidget(PagePictureId id) const {
+    return pictures_[id == PagePictureId::Control ? 0 : 1];
+}
+
+void PrintDialog::syncFromCore() {
+    if (syncing_) return;
+    syncing_ = true;
+    const PrintState& d = env_.d;
+    if (windowTitle() != qs(d.Caption)) setWindowTitle(qs(d.Caption));
+    canvas_->setGeometry(px(d.page_left), px(d.page_top), d.page_width, d.page_height);
+    for (PagePictureId id : {PagePictureId::Control, PagePictureId::Motor}) {
+        const PagePicture& p = id == PagePictureId::Control ? d.comand_img : d.motor_img;
+        QWidget* w = pictureWidget(id);
+        w->setGeometry(at(p.Left, p.Top, p.Width, p.Height));
+        w->setVisible(p.Visible);
+        w->update();
+    }
+    auto follow = [](QScrollBar* bar, const ScrollBar& core) {
+        bar->setRange(core.Min, core.Max);
+        bar->setSingleStep(core.SmallChange);
+        bar->setPageStep(core.LargeChange);
+        bar->setValue(core.Value);
+    };
+    follow(hscroll_, d.HScroll1);
+    follow(vscroll_, d.VScroll1);
+    for (int n = 0; n < 3; ++n) {
+        const QString tip = qs(d.Image2_ToolTip[static_cast<std::size_t>(n)]);
+        image2_[static_cast<std::size_t>(n)]->setLook(d.Image2_Picture[static_cast<std::size_t>(n)],
+                                                      tip, tip);
+    }
+    for (int n = 0; n < 2; ++n)
+        image1_[static_cast<std::size_t>(n)]->setLook(
+            d.Image1_Picture[static_cast<std::size_t>(n)], QString(),
+            qs(d.Image1_ToolTip[static_cast<std::size_t>(n)]));
+    label1_->setText(qs(d.Label1_Caption));
+    choose_->setText(qs(d.print_choose_caption));
+    choose_->setToolTip(qs(d.print_choose_tip));
+    export_->setText(qs(d.export_caption));
+    export_->setToolTip(qs(d.export_tip));
+    for (QAction* a : export_->menu()->actions()) {
+        const QString name = a->objectName();
+        if (name == QLatin1String("pdf"))
+            a->setText(qs(env_.texts.str(kTextExportPdf)));
+        else if (name == QLatin1String("svg"))
+            a->setText(qs(env_.texts.str(kTextExportSvg)));
+        else
+            a->setText(qs(StringTable::Arg(env_.texts.str(kTextExportPng),
+                                           {std::to_string(a->data().toInt())})));
+    }
+    if (!placed_) { // centred on the screen when it first shows
+        placed_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    syncing_ = false;
+}
+
+void PrintDialog::mouseMoveEvent(QMouseEvent* e) {
+    forward([&] { Dialog_MouseMove(env_.d); });
+    QDialog::mouseMoveEvent(e);
+}
+
+void PrintDialog::closeEvent(QCloseEvent* e) {
+    // The close box closes as the Close button does; the window then lets the dialog go.
+    e->ignore();
+    forward([&] { Dialog_Unload(env_.d); });
+}
+
+void PrintDialog::reject() {
+    forward([&] { Dialog_Unload(env_.d); });
+}
+
+} // namespace veltro

@@ -1,0 +1,121 @@
+#include "print/print_layout.h"
+
+#include <algorithm>
+
+#include "print/print_texts.h"
+
+namespace veltro {
+
+namespace {
+
+void Set_Page(PrintState& d, int width, int height) {
+    d.page_width = width;
+    d.page_height = height;
+    d.HScroll1.Max = width - kViewportReach;
+    d.VScroll1.Max = height - kViewportReach;
+    d.HScroll1.Value = d.VScroll1.Value = 0;
+    d.page_left = d.page_top = 0;
+}
+
+} // namespace
+
+void Dialog_Load(PrintState& d, const Texts& t) {
+    const std::string caption = d.Caption;
+    const int caption_entry = d.caption_entry;
+    d = PrintState{};
+    d.Caption = caption;
+    d.caption_entry = caption_entry;
+    d.created = true;
+    for (ScrollBar* bar : {&d.HScroll1, &d.VScroll1}) {
+        bar->SmallChange = 28;
+        bar->LargeChange = 150;
+    }
+    Set_Page(d, kPageShort, kPageLong);
+    Dialog_pChangeLang(d, t);
+    d.portrait = -1;
+    d.Label1_Caption = d.Image1_ToolTip[0];
+    d.Image1_Picture = {kPicPortraitChosen, kPicLandscapeOther};
+    d.Image2_Picture = {Button_Normal(0), Button_Normal(1), Button_Normal(2)};
+    d.comand_img.Left = kControlHomeLeft, d.comand_img.Top = kControlHomeTop;
+    d.motor_img.Left = kMotorHomeLeft, d.motor_img.Top = kMotorHomeTop;
+}
+
+void Dialog_pChangeLang(PrintState& d, const Texts& t) {
+    d.Caption = t.str(d.caption_entry);
+    d.Image2_ToolTip = {t.str(kTextClose), t.str(kTextPrint), t.str(kTextSaveBmp)};
+    d.Image1_ToolTip = {t.str(kTextPortrait), t.str(kTextLandscape)};
+    if (d.created) d.Label1_Caption = d.Image1_ToolTip[d.portrait ? 0 : 1];
+    d.print_choose_caption = t.str(kTextPrintChoose);
+    d.print_choose_tip = t.str(kTextPrintChooseTip);
+    d.export_caption = t.str(kTextExport);
+    d.export_tip = t.str(kTextExportTip);
+}
+
+void Dialog_Unload(PrintState& d) {
+    d.Visible = false;
+    d.created = false;
+    d.focus_requested = false;
+    // The snapshots go with the dialog.
+    d.control = {};
+    d.motor = {};
+}
+
+void Image1_MouseDown(PrintState& d, int n) {
+    if (n != 0 && n != 1) return;
+    d.Label1_Caption = d.Image1_ToolTip[static_cast<std::size_t>(n)];
+    if (n == 1) {
+        d.portrait = 0;
+        d.Image1_Picture = {kPicPortraitOther, kPicLandscapeChosen};
+        Set_Page(d, kPageLong, kPageShort);
+    } else {
+        d.portrait = -1;
+        d.Image1_Picture = {kPicPortraitChosen, kPicLandscapeOther};
+        Set_Page(d, kPageShort, kPageLong);
+    }
+}
+
+void HScroll1_Change(PrintState& d, int value) {
+    d.HScroll1.Value = std::clamp(value, d.HScroll1.Min, d.HScroll1.Max);
+    d.page_left = -static_cast<float>(d.HScroll1.Value) * kTwipsPerPagePixel;
+}
+
+void VScroll1_Change(PrintState& d, int value) {
+    d.VScroll1.Value = std::clamp(value, d.VScroll1.Min, d.VScroll1.Max);
+    d.page_top = -static_cast<float>(d.VScroll1.Value) * kTwipsPerPagePixel;
+}
+
+void Picture_MouseDown(PrintState& d, PagePictureId id, float x, float y) {
+    d.grab_x = x;
+    d.grab_y = y;
+    d.picture(id).BorderStyle = 1;
+}
+
+void Picture_MouseMove(PrintState& d, PagePictureId id, int button, float x, float y) {
+    if (button != kPrintLeftButton) return;
+    // The grabbed point stays under the cursor; a picture may leave the page.
+    PagePicture& p = d.picture(id);
+    p.Left += x - d.grab_x;
+    p.Top += y - d.grab_y;
+}
+
+void Picture_MouseUp(PrintState& d, PagePictureId id) {
+    d.picture(id).BorderStyle = 0;
+}
+
+void Image2_MouseDown(PrintState& d, int n) {
+    if (n < 0 || n > 2) return;
+    d.Image2_Picture[static_cast<std::size_t>(n)] = Button_Pressed(n);
+}
+
+void Image2_MouseMove(PrintState& d, int n, int button) {
+    if (n < 0 || n > 2 || button != 0) return;
+    for (int i = 0; i < 3; ++i)
+        d.Image2_Picture[static_cast<std::size_t>(i)] = i == n ? Button_Hover(i) : Button_Normal(i);
+}
+
+void Dialog_MouseMove(PrintState& d) {
+    for (int i = 0; i < 3; ++i)
+        d.Image2_Picture[static_cast<std::size_t>(i)] = Button_Normal(i);
+}
+
+} // namespace veltro

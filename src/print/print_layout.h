@@ -1,0 +1,36 @@
+#pragma once
+// The print layout dialog's own handlers: loading, orientation, scrolling,
+// dragging the pictures and the looks of the picture buttons.
+
+#include "model/texts.h"
+#include "print/print_state.h"
+
+namespace veltro {
+
+// Where the pictures start on a new page, twips.
+inline constexpr float kControlHomeLeft = 270, kControlHomeTop = 990;
+inline constexpr float kMotorHomeLeft = 4860, kMotorHomeTop = 990;
+
+// Mouse buttons as the handlers get them.
+enum : int { kPrintLeftButton = 1, kPrintRightButton = 2, kPrintMiddleButton = 4 };
+
+void Dialog_Load(PrintState& d, const Texts& t);
+// The dialog's language texts.
+void Dialog_pChangeLang(PrintState& d, const Texts& t);
+// Closing: the next Button_Print creates the dialog afresh.
+void Dialog_Unload(PrintState& d);
+
+void Image1_MouseDown(PrintState& d, int n); // 0 portrait, 1 landscape
+void HScroll1_Change(PrintState& d, int value);
+void VScroll1_Change(PrintState& d, int value);
+
+// x, y: twips inside the picture.
+void Picture_MouseDown(PrintState& d, PagePictureId id, float x, float y);
+void Picture_MouseMove(PrintState& d, PagePictureId id, int button, float x, float y);
+void Picture_MouseUp(PrintState& d, PagePictureId id);
+
+void Image2_MouseDown(PrintState& d, int n);
+void Image2_MouseMove(PrintState& d, int n, int button);
+void Dialog_MouseMove(PrintState& d);
+
+} // namespace veltro

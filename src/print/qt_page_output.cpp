@@ -1,0 +1,164 @@
+#include "print/qt_page_output.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "model/string_table.h"
+#include "print/page_painter.h"
+#include "print/print_state.h"
+#include "print/print_texts.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+OutputResult failed(const QString& reason) {
+    return {OutputResult::Failed, reason.toStdString()};
+}
+
+QPageLayout::Orientation orientationOf(const PrintState& page) {
+    return page.portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+// Paints the page onto a paper device, mapped onto its printable area.
+void paintOnPaper(QPainter& painter, const PrintState& page, const QRectF& area) {
+    const PaperPlacement at = Page_On_Paper(page.page_width_twips(), page.page_height_twips(),
+                                            area.left(), area.top(), area.width(), area.height());
+    paintPage(painter, page, at.scale, QPointF(at.left, at.top));
+}
+
+QImage pageImage(const PrintState& page, double per_twip) {
+    const QSize size(static_cast<int>(std::lround(page.page_width_twips() * per_twip)),
+                     static_cast<int>(std::lround(page.page_height_twips() * per_twip)));
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    paintPage(painter, page, per_twip);
+    return img;
+}
+
+bool writeImage(QSaveFile& file, const QImage& img, const char* format, QString& reason) {
+    QImageWriter writer(&file, format);
+    if (writer.write(img)) return true;
+    reason = writer.errorString();
+    return false;
+}
+
+bool writePdf(QSaveFile& file, const PrintState& page) {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QStringLiteral("Veltro"));
+    pdf.setCreator(QStringLiteral("Veltro"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientationOf(page),
+                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    paintOnPaper(painter, page, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+    return painter.end();
+}
+
+bool writeSvg(QSaveFile& file, const PrintState& page) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    const QSize size(page.page_width, page.page_height);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Veltro"));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    paintPage(painter, page, 1.0 / kTwipsPerPagePixel);
+    return painter.end();
+}
+
+} // namespace
+
+bool QtPageOutput::printerAvailable() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+OutputResult QtPageOutput::print(const PrintState& page, bool choose) {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        // No default: the first printer set up stands in for it.
+        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+        if (all.isEmpty()) return failed(QString::fromStdString(texts_.str(kTextNoPrinterSetUp)));
+        info = all.front();
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(orientationOf(page));
+    if (choose) {
+        QPrintDialog dialog(&printer, parent_);
+        if (modal_hook_) modal_hook_(+1);
+        const int answer = dialog.exec();
+        if (modal_hook_) modal_hook_(-1);
+        if (answer != QDialog::Accepted) return {OutputResult::Cancelled, {}};
+    }
+    return printOn(printer, page, texts_);
+}
+
+OutputResult QtPageOutput::printOn(QPrinter& printer, const PrintState& page, const Texts& texts) {
+    printer.setPageOrientation(orientationOf(page));
+    const std::string name = printer.printerName().isEmpty()
+                                 ? printer.outputFileName().toStdString()
+                                 : printer.printerName().toStdString();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return failed(
+            QString::fromStdString(StringTable::Arg(texts.str(kTextPrinterRefused), {name})));
+    paintOnPaper(painter, page, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return failed(
+            QString::fromStdString(StringTable::Arg(texts.str(kTextPrinterRefused), {name})));
+    return {};
+}
+
+OutputResult QtPageOutput::save(const PrintState& page, PageFormat format, int dpi,
+                                const std::string& path) {
+    // Written aside and put in place when whole: a failure leaves an old file as it was.
+    QSaveFile file(QString::fromStdString(path));
+    if (QFileInfo(file.fileName()).isDir())
+        return failed(QString::fromStdString(texts_.str(kTextIsFolder)));
+    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
+    QString reason;
+    bool ok = false;
+    switch (format) {
+    case PageFormat::Bmp:
+        ok = writeImage(file, pageImage(page, 1.0 / kTwipsPerPagePixel), "bmp", reason);
+        break;
+    case PageFormat::Png: {
+        const int d = dpi > 0 ? dpi : 300;
+        QImage img = pageImage(page, d / kTwipsPerInch);
+        const int per_metre = static_cast<int>(std::lround(d / 0.0254));
+        img.setDotsPerMeterX(per_metre);
+        img.setDotsPerMeterY(per_metre);
+        ok = writeImage(file, img, "png", reason);
+        break;
+    }
+    case PageFormat::Pdf:
+        ok = writePdf(file, page);
+        break;
+    case PageFormat::Svg:
+        ok = writeSvg(file, page);
+        break;
+    }
+    if (!ok) {
+        file.cancelWriting();
+        return failed(reason.isEmpty() ? file.errorString() : reason);
+    }
+    if (!file.commit()) return failed(file.errorString());
+    return {};
+}
+
+} // namespace veltro
