@@ -1,0 +1,247 @@
+// The printed pictures and the page as the printer and the files get them,
+// read back and checked with tolerant pixel counts (fonts differ between
+// machines, so no pixel-exact goldens).
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "editor/ladder_painter.h"
+#include "print/page_painter.h"
+#include "print/print_commands.h"
+#include "print/print_layout.h"
+#include "print/qt_page_output.h"
+#include "support/print_fixture.h"
+
+namespace veltro {
+namespace {
+
+bool dark(QRgb c) {
+    return qGray(c) < 160;
+}
+bool coloured(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 12;
+}
+int count(const QImage& img, QRect r, bool (*test)(QRgb)) {
+    int n = 0;
+    r = r.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += test(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+QImage render(const QSize& size, const std::function<void(QPainter&)>& paint) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paint(p);
+    return img;
+}
+
+// Converts page 1 of a PDF to an image at `dpi` with pdftoppm.
+QImage pdfPage(const QString& pdf, int dpi) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftoppm is missing: scripts/setup.sh installs poppler-utils";
+    if (tool.isEmpty()) return {};
+    const QString stem = pdf + QStringLiteral(".page");
+    const int rc =
+        QProcess::execute(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), pdf, stem});
+    EXPECT_EQ(rc, 0);
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+struct Page {
+    test::PrintFixture f;
+    PrintState& d = f.w.print;
+    Page(bool landscape = false) {
+        f.w.motor.motor_type = 3;
+        Button_Print(d, PrintSource{f.w.c, f.w.motor, f.w.texts()});
+        if (landscape) Image1_MouseDown(d, 1);
+        // Apart, and both whole on the page in either orientation.
+        d.comand_img.Left = 300, d.comand_img.Top = 600;
+        d.motor_img.Left = 5200, d.motor_img.Top = 3000;
+    }
+    // Where a picture lands on an image of the page: `scale` pixels per twip
+    // from the page's top left at `origin`.
+    static QRect place(const PagePicture& p, double scale, QPointF origin = {}) {
+        return QRectF(origin.x() + p.Left * scale, origin.y() + p.Top * scale, p.Width * scale,
+                      p.Height * scale)
+            .toAlignedRect();
+    }
+    // Both pictures hold ink; nothing else on the page does.
+    void expectPictures(const QImage& img, double scale, QPointF origin = {}) const {
+        ASSERT_FALSE(img.isNull());
+        const QRect control = place(d.comand_img, scale, origin);
+        const QRect motor = place(d.motor_img, scale, origin);
+        const int area = control.width() * control.height();
+        EXPECT_GT(count(img, control, dark), area / 400) << "the control circuit is missing";
+        EXPECT_GT(count(img, motor, dark), area / 400) << "the motor circuit is missing";
+        const int all = count(img, img.rect(), dark);
+        const int inside = count(img, control.adjusted(-2, -2, 2, 2), dark) +
+                           count(img, motor.adjusted(-2, -2, 2, 2), dark);
+        EXPECT_LE(all - inside, 2) << "ink outside the pictures";
+        EXPECT_EQ(count(img, img.rect(), coloured), 0);
+    }
+};
+
+TEST(PrintPicture, TheControlCircuitIsInkOnWhiteWithTheScreensSymbols) {
+    test::PrintFixture f;
+    const ControlPicture pic = Draw_Control_Picture(f.w.c, f.w.texts());
+    const QImage print = render(
+        QSize(320, 320), [&](QPainter& p) { paintControlPicture(p, pic, QRectF(0, 0, 320, 320)); });
+    // No run, selection or lamp colours, however the screen shows them now.
+    EXPECT_EQ(count(print, print.rect(), coloured), 0);
+    // No grid: the empty band between the lamp rung and the title stays white.
+    EXPECT_EQ(count(print, QRect(40, 240, 240, 50), [](QRgb c) { return qGray(c) < 250; }), 0);
+    EXPECT_GT(count(print, QRect(100, 290, 120, 20), dark), 10) << "the title";
+
+    // The start button's symbol is the screen's, pixel for pixel (within
+    // the anti-aliasing of two renderings).
+    const QImage screen = render(QSize(1000, 1000), [&](QPainter& p) {
+        LadderPaintOptions o;
+        paintLadder(p, f.w, o);
+    });
+    const ImageCtl& start = f.w.c.k[f.start];
+    const QRect box(static_cast<int>(start.Left * 10), static_cast<int>(start.Top * 10), 20, 20);
+    int differ = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            differ += dark(print.pixel(x, y)) != dark(screen.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(count(print, box, dark), 20);
+    EXPECT_LE(differ, 8);
+}
+
+TEST(PrintPicture, TheMotorCircuitIsInkOnWhiteWithoutItsRotorMarker) {
+    test::Started s;
+    s.w.motor.motor_type = 3;
+    const MotorCircuitPicture pic = Draw_Motor_Picture(s.w.motor, s.w.texts());
+    const QImage img = render(
+        QSize(229, 264), [&](QPainter& p) { paintMotorPicture(p, pic, QRectF(0, 0, 229, 264)); });
+    EXPECT_EQ(count(img, img.rect(), coloured), 0) << "the green rotor marker or a live colour";
+    EXPECT_GT(count(img, QRect(0, 0, 229, 244), dark), 300);
+    EXPECT_GT(count(img, QRect(60, 244, 110, 20), dark), 10) << "the title";
+}
+
+TEST(PrintPicture, WithoutAMotorCircuitThePageHoldsOnlyTheControlCircuit) {
+    test::PrintFixture f;
+    PrintState& d = f.w.print;
+    Button_Print(d, PrintSource{f.w.c, f.w.motor, f.w.texts()});
+    const QImage img = render(QSize(588, 812), [&](QPainter& p) { paintPage(p, d, 1.0 / 15); });
+    const QRect control = Page::place(d.comand_img, 1.0 / 15);
+    EXPECT_EQ(count(img, img.rect(), dark), count(img, control, dark));
+    EXPECT_GT(count(img, control, dark), 100);
+}
+
+class SavedPage : public ::testing::TestWithParam<std::tuple<PageFormat, bool>> {
+  protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(SavedPage, OpensAgainWithBothPicturesWhereTheDialogShowsThem) {
+    const auto [format, landscape] = GetParam();
+    Page page(landscape);
+    QtPageOutput out(page.f.w.texts(), nullptr);
+    const std::string path = dir.filePath(QStringLiteral("page")).toStdString();
+    const OutputResult r = out.save(page.d, format, 150, path);
+    ASSERT_EQ(r.status, OutputResult::Done) << r.reason;
+    const QString file = QString::fromStdString(path);
+    const QSize canvas(page.d.page_width, page.d.page_height);
+    switch (format) {
+    case PageFormat::Bmp: {
+        QImage img(file, "BMP");
+        EXPECT_EQ(img.size(), canvas);
+        EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
+        page.expectPictures(img, 1.0 / 15);
+        break;
+    }
+    case PageFormat::Png: {
+        QImage img(file, "PNG");
+        const double scale = 150.0 / 1440;
+        EXPECT_EQ(img.width(), qRound(page.d.page_width_twips() * scale));
+        EXPECT_EQ(img.height(), qRound(page.d.page_height_twips() * scale));
+        EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 150, 0.5);
+        page.expectPictures(img, scale);
+        break;
+    }
+    case PageFormat::Svg: {
+        QSvgRenderer svg(file);
+        ASSERT_TRUE(svg.isValid());
+        // Sized in millimetres for documents; drawn in the canvas's pixels.
+        EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(canvas)));
+        page.expectPictures(render(canvas, [&](QPainter& p) { svg.render(&p); }), 1.0 / 15);
+        break;
+    }
+    case PageFormat::Pdf: {
+        // A4 at 72 dpi with 10 mm margins; the page fills the area at one scale.
+        const QImage img = pdfPage(file, 72);
+        const QSizeF paper = landscape ? QSizeF(841.89, 595.28) : QSizeF(595.28, 841.89);
+        EXPECT_NEAR(img.width(), paper.width(), 1.5);
+        const double margin = 10 / 25.4 * 72;
+        const PaperPlacement at =
+            Page_On_Paper(page.d.page_width_twips(), page.d.page_height_twips(), margin, margin,
+                          paper.width() - 2 * margin, paper.height() - 2 * margin);
+        page.expectPictures(img, at.scale, QPointF(at.left, at.top));
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SavedPage,
+                         ::testing::Combine(::testing::Values(PageFormat::Bmp, PageFormat::Png,
+                                                              PageFormat::Svg, PageFormat::Pdf),
+                                            ::testing::Bool()));
+
+TEST(PrintedPage, AQPrinterPageHoldsBothPicturesAtTheirPlacesInEitherOrientation) {
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        QTemporaryDir dir;
+        Page page(landscape);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        const OutputResult r = QtPageOutput::printOn(printer, page.d, page.f.w.texts());
+        ASSERT_EQ(r.status, OutputResult::Done) << r.reason;
+        const QImage img = pdfPage(printer.outputFileName(), 72);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.width() > img.height(), landscape);
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+        const PaperPlacement at =
+            Page_On_Paper(page.d.page_width_twips(), page.d.page_height_twips(), area.left(),
+                          area.top(), area.width(), area.height());
+        page.expectPictures(img, at.scale, QPointF(at.left, at.top));
+    }
+}
+
+TEST(PrintedPage, FailuresComeBackWithAReason) {
+    Page page;
+    QTemporaryDir dir;
+    QtPageOutput out(page.f.w.texts(), nullptr);
+    const std::string missing_folder = dir.filePath(QStringLiteral("gone/page.bmp")).toStdString();
+    OutputResult r = out.save(page.d, PageFormat::Bmp, 0, missing_folder);
+    EXPECT_EQ(r.status, OutputResult::Failed);
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing_folder)));
+
+    r = out.save(page.d, PageFormat::Png, 300, dir.path().toStdString());
+    EXPECT_EQ(r.status, OutputResult::Failed);
+    EXPECT_EQ(r.reason, "it is a folder");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("gone/printed.pdf")));
+    r = QtPageOutput::printOn(printer, page.d, page.f.w.texts());
+    EXPECT_EQ(r.status, OutputResult::Failed);
+    EXPECT_NE(r.reason.find("did not take the page"), std::string::npos) << r.reason;
+}
+
+} // namespace
+} // namespace veltro
