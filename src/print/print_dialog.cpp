@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <cmath>
 
 #include "model/string_table.h"
 #include "print/print_commands.h"
@@ -21,7 +22,7 @@ namespace {
 
 // The dialog's parts are laid out in twips, shown at 15 twips a pixel.
 int px(double twips) {
-    return static_cast<int>(twips / kTwipsPerPagePixel + 0.5);
+    return static_cast<int>(std::lround(twips / kTwipsPerPagePixel));
 }
 QRect at(double left, double top, double width, double height) {
     return {px(left), px(top), px(width), px(height)};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace veltro {
@@ -68,8 +69,29 @@ TEST_F(StringTableTest, EveryEntryFilledAndOnlyKnownOnesCarryBlanksOrTabs) {
     }
 }
 
+// Texts added since the old table: both languages, with the same places to fill.
+TEST_F(StringTableTest, OwnTextsHaveBothLanguagesAndTheSamePlaceholders) {
+    auto marks = [](const std::string& s) {
+        std::string found;
+        for (std::size_t i = 0; i + 1 < s.size(); ++i)
+            if (s[i] == '%' && s[i + 1] >= '1' && s[i + 1] <= '9') found += s[i + 1];
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    for (int n = kOwnTextFirst; n < kOwnTextEnd; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_FALSE(table.at(0, n).empty());
+        ASSERT_FALSE(table.at(1, n).empty());
+        EXPECT_NE(table.at(0, n), table.at(1, n));
+        EXPECT_EQ(marks(table.at(0, n)), marks(table.at(1, n)));
+    }
+    EXPECT_EQ(StringTable::Arg("\"%1\" kaydedilemiyor: %2.", {"a.bmp", "x"}),
+              "\"a.bmp\" kaydedilemiyor: x.");
+}
+
 TEST_F(StringTableTest, OutOfRangeGivesEmptyString) {
-    const std::pair<int, int> cases[] = {{-1, 0}, {2, 0}, {0, -1}, {0, 69}, {1, 69}, {5, 1000}};
+    const std::pair<int, int> cases[] = {{-1, 0}, {2, 0},    {0, -1}, {0, 69},
+                                         {1, 69}, {5, 1000}, {0, 99}, {1, kOwnTextEnd}};
     for (const auto& [lang, n] : cases) {
         SCOPED_TRACE(testing::Message() << lang << "," << n);
         EXPECT_EQ(table.at(lang, n), "");

@@ -1,0 +1,146 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "../print/fake_page_output.h"
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "print/print_dialog.h"
+#include "print/print_dialog_parts.h"
+#include "print/print_layout.h"
+#include "print/print_texts.h"
+
+namespace veltro {
+namespace {
+
+void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+           Qt::MouseButtons held) {
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+void Click(QWidget* target, QPointF at = {5, 5}) {
+    Mouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+class PrintDialogTest : public ::testing::Test {
+  protected:
+    QTemporaryDir settings;
+    MainWindow win{settings.path()};
+    Workbench& w = win.bench();
+
+    void SetUp() override { win.show(); }
+    PrintDialog* open(QAction* from) {
+        from->trigger();
+        return win.printDialog();
+    }
+    QAction* printButton() const { return win.toolbarAction(kTbPrint); }
+    void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(PrintDialogTest, ShowsThePageAtFifteenTwipsAPixelInEitherOrientation) {
+    PrintDialog* dlg = open(printButton());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->isModal());
+    EXPECT_EQ(dlg->windowTitle(), "Print Preview");
+    EXPECT_EQ(dlg->size(), QSize(548, 438));
+    EXPECT_EQ(dlg->pageCanvas()->size(), QSize(588, 812));
+    EXPECT_EQ(dlg->pictureWidget(PagePictureId::Control)->geometry(), QRect(18, 66, 320, 320));
+    EXPECT_FALSE(dlg->pictureWidget(PagePictureId::Motor)->isVisible());
+    EXPECT_EQ(dlg->orientationLabel()->text(), "Portrait");
+
+    Click(dlg->orientationButton(1));
+    EXPECT_EQ(dlg->pageCanvas()->size(), QSize(812, 588));
+    EXPECT_EQ(dlg->hscroll()->maximum(), 412);
+    EXPECT_EQ(dlg->vscroll()->maximum(), 188);
+    EXPECT_EQ(dlg->orientationLabel()->text(), "Landscape");
+    EXPECT_EQ(dlg->orientationButton(1)->picture(), kPicLandscapeChosen);
+
+    dlg->hscroll()->setValue(100);
+    EXPECT_EQ(w.print.HScroll1.Value, 100);
+    EXPECT_EQ(dlg->pageCanvas()->x(), -100);
+    Click(dlg->orientationButton(0));
+    EXPECT_EQ(dlg->pageCanvas()->pos(), QPoint(0, 0));
+    EXPECT_EQ(dlg->hscroll()->value(), 0);
+}
+
+TEST_F(PrintDialogTest, DraggingAPictureMovesItWithABorderWhileHeld) {
+    w.motor.motor_type = 5;
+    PrintDialog* dlg = open(printButton());
+    QWidget* pic = dlg->pictureWidget(PagePictureId::Motor);
+    ASSERT_TRUE(pic->isVisible());
+    const QPoint start = pic->pos();
+    Mouse(pic, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w.print.motor_img.BorderStyle, 1);
+    Mouse(pic, QEvent::MouseMove, {40, 25}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(pic->pos(), start + QPoint(30, 15));
+    Mouse(pic, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w.print.motor_img.BorderStyle, 0);
+    EXPECT_EQ(w.print.motor_img.Left, 4860 + 30 * 15);
+}
+
+TEST_F(PrintDialogTest, PictureButtonsFollowThePointer) {
+    PrintDialog* dlg = open(printButton());
+    PictureButton* print = dlg->pictureButton(1);
+    Mouse(print, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(print->picture(), 5);
+    EXPECT_EQ(dlg->pictureButton(0)->picture(), 1);
+    Mouse(print, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(print->picture(), 6);
+    Mouse(dlg, QEvent::MouseMove, {20, 430}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(print->picture(), 4);
+    EXPECT_EQ(print->toolTip(), "Print");
+}
+
+TEST_F(PrintDialogTest, CloseLetsTheDialogGoAndTheNextOneStartsAfresh) {
+    PrintDialog* dlg = open(printButton());
+    Click(dlg->orientationButton(1));
+    Click(dlg->pictureButton(0)); // Close
+    settle();
+    EXPECT_FALSE(w.print.Visible);
+    EXPECT_EQ(win.printDialog(), nullptr);
+
+    Menu_Click(w, MenuCommand::FileSaveAsBmp);
+    win.syncFromCore();
+    dlg = win.printDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), "Save as BMP");
+    EXPECT_EQ(dlg->pageCanvas()->size(), QSize(588, 812));
+
+    dlg->close(); // the frame's close box
+    settle();
+    EXPECT_EQ(win.printDialog(), nullptr);
+}
+
+TEST_F(PrintDialogTest, PrintGoesToThePrinterAndAFinishedPrintCloses) {
+    PrintDialog* dlg = open(printButton());
+    test::FakePageOutput out;
+    dlg->setOutput(&out);
+    Click(dlg->pictureButton(1));
+    EXPECT_EQ(out.printed, std::vector<bool>{false});
+    settle();
+    EXPECT_EQ(win.printDialog(), nullptr);
+}
+
+TEST_F(PrintDialogTest, TipsAndButtonTextsAreInTheCurrentLanguage) {
+    PrintDialog* dlg = open(printButton());
+    Menu_Click(w, MenuCommand::HelpLangTurkish);
+    win.syncFromCore();
+    EXPECT_EQ(dlg->windowTitle(), "Baskı Önizleme");
+    EXPECT_EQ(dlg->pictureButton(2)->toolTip(), "BMP Olarak Kaydet");
+    EXPECT_EQ(dlg->orientationButton(1)->toolTip(), "Yatay");
+    EXPECT_EQ(dlg->printChooseButton()->text(), "Yazdır...");
+    const QList<QAction*> formats = dlg->exportButton()->menu()->actions();
+    ASSERT_EQ(formats.size(), 5);
+    EXPECT_EQ(formats[2]->text(), "PNG resmi, 300 dpi...");
+}
+
+} // namespace
+} // namespace veltro
