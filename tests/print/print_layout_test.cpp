@@ -42,6 +42,7 @@ TEST(PrintLayout, OpensInPortraitWithThePicturesAtTheirStartingPlaces) {
     EXPECT_TRUE(d.comand_img.Visible);
     EXPECT_FALSE(d.motor_img.Visible) << "no motor circuit chosen";
     EXPECT_EQ(d.motor_img.Left, 4860);
+    EXPECT_EQ(o.s.w.doc.changed, 0) << "printing changes nothing of the document";
 }
 
 TEST(PrintLayout, OrientationSwitchesResetTheScrollsButNotThePictures) {
