@@ -20,7 +20,8 @@ int RecordingDesktop::askYesNoCancel(const std::string&, const std::string&) {
 std::optional<std::string> RecordingDesktop::openFileName(const std::string&) {
     return std::nullopt;
 }
-std::optional<std::string> RecordingDesktop::saveFileName(const std::string&, const std::string&) {
+std::optional<std::string> RecordingDesktop::saveFileName(const std::string&, const std::string&,
+                                                          const std::string&) {
     return std::nullopt;
 }
 std::string RecordingDesktop::readSetting(const std::string&, const std::string&,

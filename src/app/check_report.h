@@ -22,7 +22,8 @@ class RecordingDesktop : public Desktop {
     int askYesNoCancel(const std::string& text, const std::string& title) override;
     std::optional<std::string> openFileName(const std::string& filter) override;
     std::optional<std::string> saveFileName(const std::string& filter,
-                                            const std::string& initialName) override;
+                                            const std::string& initialName,
+                                            const std::string& suffix) override;
     std::string readSetting(const std::string& app, const std::string& section,
                             const std::string& key) override;
     void writeSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -77,7 +77,7 @@ bool Save_To(Workbench& w, const std::string& path) {
 }
 
 bool Save_With_Dialog(Workbench& w) {
-    auto chosen = w.desktop.saveFileName(kFilter, w.doc.last_dialog_name);
+    auto chosen = w.desktop.saveFileName(kFilter, w.doc.last_dialog_name, "trv");
     if (!chosen || chosen->empty()) return false;
     // The Open dialog shows *.trv files only.
     if (fs::path(*chosen).extension().empty()) *chosen += kExtension;

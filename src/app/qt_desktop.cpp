@@ -76,16 +76,17 @@ std::optional<std::string> QtDesktop::openFileName(const std::string& filter) {
 }
 
 std::optional<std::string> QtDesktop::saveFileName(const std::string& filter,
-                                                   const std::string& initialName) {
+                                                   const std::string& initialName,
+                                                   const std::string& suffix) {
     ModalScope scope(*this);
     QFileDialog dlg(parent_);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(dialogFilter(filter));
     dlg.setDirectory(QDir::currentPath());
-    // A name typed without an extension gets .trv, and the dialog asks
+    // A name typed without an extension gets the suffix, and the dialog asks
     // before that file is overwritten.
-    dlg.setDefaultSuffix(QStringLiteral("trv"));
+    dlg.setDefaultSuffix(q(suffix));
     if (!initialName.empty()) dlg.selectFile(q(initialName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return s(dlg.selectedFiles().front());

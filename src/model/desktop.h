@@ -24,8 +24,11 @@ class Desktop {
 
     // File dialogs; nullopt when the user cancels. `filter` is a glob such as "*.trv".
     virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
+    // `suffix` (without the dot) is added to a name typed without an
+    // extension before the dialog asks about overwriting; "" adds nothing.
     virtual std::optional<std::string> saveFileName(const std::string& filter,
-                                                    const std::string& initialName) = 0;
+                                                    const std::string& initialName,
+                                                    const std::string& suffix) = 0;
 
     // The per-user settings store; "" when the key is absent.
     virtual std::string readSetting(const std::string& app, const std::string& section,

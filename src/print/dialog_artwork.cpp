@@ -1,5 +1,6 @@
 #include "print/dialog_artwork.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -77,14 +78,19 @@ void button(QPainter& p, const QRectF& box, int n, Look look, const QString& cap
     const double g = std::min(22.0, face.height() - 12);
     const QRectF icon(face.left() + 8 + shift.x(), face.center().y() - g / 2 + shift.y(), g, g);
     glyph(p, icon, n);
+    const QRectF text(icon.right() + 6, face.top() + shift.y(), face.right() - icon.right() - 8,
+                      face.height());
+    // A long caption (the Turkish ones) takes a smaller size rather than being cut.
     QFont font = p.font();
-    font.setPixelSize(12);
-    font.setBold(look != Look::Normal);
+    for (int size = 12; size >= 8; --size) {
+        font.setPixelSize(size);
+        const QRectF need = QFontMetricsF(font).boundingRect(
+            text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+        if (need.height() <= text.height() - 2 && need.width() <= text.width()) break;
+    }
     p.setFont(font);
     p.setPen(kInk);
-    p.drawText(QRectF(icon.right() + 6, face.top() + shift.y(), face.right() - icon.right() - 8,
-                      face.height()),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
 }
 
 } // namespace

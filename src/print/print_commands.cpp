@@ -67,6 +67,7 @@ void Button_Print(PrintState& d, const PrintSource& src) {
     d.motor_img.Visible = d.motor.circuit > 0;
     d.motor_img.Width = d.motor.width * kTwipsPerUnit;
     d.motor_img.Height = d.motor.height * kTwipsPerUnit;
+    ++d.snapshot;
     d.Visible = true;
     d.focus_requested = true;
 }
@@ -89,7 +90,10 @@ void Print_Choose(PrintEnv& e) {
 
 void Save_Page(PrintEnv& e, PageFormat format, int dpi) {
     const FormatInfo info = Format_Info(format);
-    auto chosen = e.desktop.saveFileName(info.filter, "");
+    // The file dialog adds the extension first, so its overwrite question
+    // names the file that will be written.
+    auto chosen =
+        e.desktop.saveFileName(info.filter, "", *info.extension ? info.extension + 1 : "");
     if (!chosen || chosen->empty()) return; // cancelled: no failure
     std::string path = *chosen;
     if (*info.extension && !Has_Extension(path)) path += info.extension;

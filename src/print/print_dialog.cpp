@@ -173,10 +173,10 @@ void PrintDialog::syncFromCore() {
     canvas_->setGeometry(px(d.page_left), px(d.page_top), d.page_width, d.page_height);
     for (PagePictureId id : {PagePictureId::Control, PagePictureId::Motor}) {
         const PagePicture& p = id == PagePictureId::Control ? d.comand_img : d.motor_img;
-        QWidget* w = pictureWidget(id);
+        PagePictureWidget* w = pictures_[id == PagePictureId::Control ? 0 : 1];
         w->setGeometry(at(p.Left, p.Top, p.Width, p.Height));
         w->setVisible(p.Visible);
-        w->update();
+        w->follow();
     }
     auto follow = [](QScrollBar* bar, const ScrollBar& core) {
         bar->setRange(core.Min, core.Max);

@@ -57,15 +57,24 @@ PagePictureWidget::PagePictureWidget(const PrintState& d, PagePictureId id, QWid
     setCursor(Qt::SizeAllCursor);
 }
 
+const PagePicture& PagePictureWidget::picture() const {
+    return id_ == PagePictureId::Control ? d_.comand_img : d_.motor_img;
+}
+
+void PagePictureWidget::follow() {
+    if (painted_snapshot_ != d_.snapshot || painted_border_ != picture().BorderStyle) update();
+}
+
 void PagePictureWidget::paintEvent(QPaintEvent*) {
+    painted_snapshot_ = d_.snapshot;
+    painted_border_ = picture().BorderStyle;
     QPainter p(this);
     const QRectF box(rect());
     if (id_ == PagePictureId::Control)
         paintControlPicture(p, d_.control, box);
     else
         paintMotorPicture(p, d_.motor, box);
-    const PagePicture& pic = id_ == PagePictureId::Control ? d_.comand_img : d_.motor_img;
-    if (pic.BorderStyle == 1) {
+    if (picture().BorderStyle == 1) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -40,6 +40,8 @@ class PagePictureWidget : public QWidget {
     Q_OBJECT
   public:
     PagePictureWidget(const PrintState& d, PagePictureId id, QWidget* parent);
+    // Repaints when the picture or its border changed since the last paint.
+    void follow();
 
     // x, y in twips inside the picture.
     std::function<void(float x, float y)> pressed;
@@ -53,8 +55,11 @@ class PagePictureWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    const PagePicture& picture() const;
+
     const PrintState& d_;
     PagePictureId id_;
+    int painted_snapshot_ = -1, painted_border_ = -1;
 };
 
 class DecorationWidget : public QWidget {

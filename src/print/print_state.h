@@ -62,6 +62,7 @@ struct PrintState {
     float grab_x = 0, grab_y = 0; // twips inside the grabbed picture
     ControlPicture control;
     MotorCircuitPicture motor;
+    int snapshot = 0; // counts the pictures taken, so a view repaints only new ones
 
     // Texts of the buttons beyond the old dialog: the system's print dialog
     // and the other file formats.

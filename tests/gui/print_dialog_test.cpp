@@ -129,6 +129,29 @@ TEST_F(PrintDialogTest, PrintGoesToThePrinterAndAFinishedPrintCloses) {
     EXPECT_EQ(win.printDialog(), nullptr);
 }
 
+// Syncs come with every timer tick of a run; an unchanged page paints nothing.
+TEST_F(PrintDialogTest, AnIdlePageRepaintsNothingAndNewPicturesRepaint) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    PrintDialog* dlg = open(printButton());
+    QWidget* pic = dlg->pictureWidget(PagePictureId::Control);
+    QApplication::processEvents();
+    pic->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        win.syncFromCore();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, 0);
+    printButton()->trigger(); // new snapshots
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+}
+
 TEST_F(PrintDialogTest, TipsAndButtonTextsAreInTheCurrentLanguage) {
     PrintDialog* dlg = open(printButton());
     Menu_Click(w, MenuCommand::HelpLangTurkish);

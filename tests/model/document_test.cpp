@@ -185,6 +185,7 @@ TEST(Document, SaveNamesAnUntitledDocumentAsTypedAndSaveAsOffersTheLastName) {
     s.desk.save_names = {dir.path("circuit")};
     ASSERT_TRUE(Button_Save(s.w));
     EXPECT_EQ(s.desk.save_initial_names, std::vector<std::string>{""});
+    EXPECT_EQ(s.desk.save_suffixes, std::vector<std::string>{"trv"});
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"circuit.trv"}); // as Open lists them
     EXPECT_EQ(s.w.doc.file_path, dir.path("circuit.trv"));
     EXPECT_EQ(s.w.doc.file_title, "circuit.trv");

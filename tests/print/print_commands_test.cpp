@@ -122,6 +122,10 @@ TEST(SaveButtons, NamesGetTheirFormatsExtensionExceptForBmp) {
         EXPECT_EQ(t.out.saved[0].format, c.format);
         EXPECT_EQ(t.out.saved[0].dpi, c.dpi);
         EXPECT_EQ(t.out.saved[0].path, c.written);
+        // The file dialog adds it first, so that it asks about the right file.
+        const char* suffixes[] = {"", "pdf", "png", "svg"};
+        EXPECT_EQ(t.desk.save_suffixes,
+                  std::vector<std::string>{suffixes[static_cast<int>(c.format)]});
         EXPECT_FALSE(t.d.Visible) << "a finished save closes the dialog";
     }
 }

@@ -23,6 +23,7 @@ class FakeDesktop : public Desktop {
     std::deque<int> answers;     // answers for prompts; Cancel when empty
     std::deque<std::optional<std::string>> open_names, save_names; // nullopt = cancel
     std::vector<std::string> save_initial_names;
+    std::vector<std::string> save_suffixes;
     std::map<std::string, std::string> settings; // "app/section/key" -> value
     std::vector<std::string> started, opened;
     std::vector<std::string> existing_files;
@@ -46,9 +47,10 @@ class FakeDesktop : public Desktop {
     std::optional<std::string> openFileName(const std::string&) override {
         return take(open_names);
     }
-    std::optional<std::string> saveFileName(const std::string&,
-                                            const std::string& initial) override {
+    std::optional<std::string> saveFileName(const std::string&, const std::string& initial,
+                                            const std::string& suffix) override {
         save_initial_names.push_back(initial);
+        save_suffixes.push_back(suffix);
         return take(save_names);
     }
     std::string readSetting(const std::string& app, const std::string& section,
