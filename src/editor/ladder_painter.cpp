@@ -187,18 +187,16 @@ LineCtl inked(const LineCtl& line) {
 
 } // namespace
 
-void paintLadderLine(QPainter& p, const LineCtl& line, const LadderPaintOptions& o, LadderInk ink) {
+void paintLadderLine(QPainter& p, const LineCtl& line, const LadderPaintOptions& o) {
     const Mapper m(o);
-    paintLine(p, ink.ink ? inked(line) : line, m);
+    paintLine(p, inked(line), m);
 }
 
-void paintLadderDot(QPainter& p, const ShapeCtl& dot, const LadderPaintOptions& o, LadderInk ink) {
+void paintLadderDot(QPainter& p, const ShapeCtl& dot, const LadderPaintOptions& o) {
     const Mapper m(o);
     ShapeCtl shown = dot;
-    if (ink.ink) {
-        shown.Filled = true;
-        shown.FillColor = shown.BorderColor = colors::kBlack;
-    }
+    shown.Filled = true;
+    shown.FillColor = shown.BorderColor = colors::kBlack;
     paintShape(p, shown, m);
 }
 

@@ -27,17 +27,12 @@ struct LadderPaintOptions {
 
 void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o);
 
-// The pieces of the drawing, for pictures that choose their own objects (the
-// printed page). With `ink` everything is black on white, as on paper: lines
-// and dots black and one screen pixel wide at any resolution, whatever
-// colour the screen gives them now.
-struct LadderInk {
-    bool ink = true;
-};
-void paintLadderLine(QPainter& p, const LineCtl& line, const LadderPaintOptions& o,
-                     LadderInk ink = {});
-void paintLadderDot(QPainter& p, const ShapeCtl& dot, const LadderPaintOptions& o,
-                    LadderInk ink = {});
+// The pieces of the drawing in ink, black on white as on paper, for pictures
+// that choose their own objects (the printed page): lines and dots black and
+// one screen pixel wide at any resolution, whatever colour the screen gives
+// them now.
+void paintLadderLine(QPainter& p, const LineCtl& line, const LadderPaintOptions& o);
+void paintLadderDot(QPainter& p, const ShapeCtl& dot, const LadderPaintOptions& o);
 void paintLadderImage(QPainter& p, const ImageCtl& image, const LadderPaintOptions& o);
 // A text in the labels' font with its top-left corner at (x, y).
 void paintLadderText(QPainter& p, float x, float y, const std::string& text,
