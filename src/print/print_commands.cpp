@@ -1,7 +1,5 @@
 #include "print/print_commands.h"
 
-#include <algorithm>
-
 #include "model/desktop.h"
 #include "model/program_info.h"
 #include "model/string_table.h"
@@ -17,7 +15,7 @@ constexpr float kTwipsPerUnit = 150;
 
 struct FormatInfo {
     const char* filter;
-    const char* extension; // added to a name typed without one; BMP takes names as typed
+    const char* suffix; // added to a name typed without one; BMP takes names as typed
 };
 
 FormatInfo Format_Info(PageFormat f) {
@@ -25,11 +23,11 @@ FormatInfo Format_Info(PageFormat f) {
     case PageFormat::Bmp:
         return {"*.bmp", ""};
     case PageFormat::Pdf:
-        return {"*.pdf", ".pdf"};
+        return {"*.pdf", "pdf"};
     case PageFormat::Png:
-        return {"*.png", ".png"};
+        return {"*.png", "png"};
     case PageFormat::Svg:
-        return {"*.svg", ".svg"};
+        return {"*.svg", "svg"};
     }
     return {"*.*", ""};
 }
@@ -92,11 +90,10 @@ void Save_Page(PrintEnv& e, PageFormat format, int dpi) {
     const FormatInfo info = Format_Info(format);
     // The file dialog adds the extension first, so its overwrite question
     // names the file that will be written.
-    auto chosen =
-        e.desktop.saveFileName(info.filter, "", *info.extension ? info.extension + 1 : "");
+    auto chosen = e.desktop.saveFileName(info.filter, "", info.suffix);
     if (!chosen || chosen->empty()) return; // cancelled: no failure
     std::string path = *chosen;
-    if (*info.extension && !Has_Extension(path)) path += info.extension;
+    if (*info.suffix && !Has_Extension(path)) path += std::string(".") + info.suffix;
     const OutputResult r = e.out.save(e.d, format, dpi, path);
     if (r.status == OutputResult::Failed) {
         e.desktop.message(StringTable::Arg(e.texts.str(kTextCannotSave), {path, r.reason}),
@@ -104,16 +101,6 @@ void Save_Page(PrintEnv& e, PageFormat format, int dpi) {
         return;
     }
     if (r.status == OutputResult::Done) Dialog_Unload(e.d);
-}
-
-PaperPlacement Page_On_Paper(double page_width, double page_height, double area_left,
-                             double area_top, double area_width, double area_height) {
-    PaperPlacement p;
-    if (page_width <= 0 || page_height <= 0) return p;
-    p.scale = std::min(area_width / page_width, area_height / page_height);
-    p.left = area_left;
-    p.top = area_top;
-    return p;
 }
 
 } // namespace veltro

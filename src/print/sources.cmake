@@ -3,6 +3,7 @@ list(APPEND VELTRO_CORE_SOURCES
     print/control_picture.cpp
     print/print_layout.cpp
     print/print_commands.cpp
+    print/page_output.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     print/page_painter.cpp
