@@ -68,14 +68,19 @@ TEST(PrintPicture, TheMotorCircuitIsInkOnWhiteWithoutItsRotorMarker) {
     EXPECT_GT(count(img, QRect(60, 244, 110, 20), dark), 10) << "the title";
 }
 
-TEST(PrintPicture, WithoutAMotorCircuitThePageHoldsOnlyTheControlCircuit) {
+// A component dragged past the right rail is cut off where the picture ends,
+// 2 units right of the rail; nothing of it reaches the rest of the page.
+TEST(PrintPicture, WithoutAMotorCircuitThePageHoldsOnlyTheControlCircuitCutAtItsEdge) {
     test::PrintFixture f;
+    f.b.component(kContactor, 31, 10, "K9");
     PrintState& d = f.w.print;
     Button_Print(d, PrintSource{f.w.c, f.w.motor, f.w.texts()});
     const QImage img = render(QSize(588, 812), [&](QPainter& p) { paintPage(p, d, 1.0 / 15); });
     const QRect control = Page::place(d.comand_img, 1.0 / 15);
     EXPECT_EQ(count(img, img.rect(), dark), count(img, control, dark));
     EXPECT_GT(count(img, control, dark), 100);
+    // The cut component shows its left half inside the picture's last column.
+    EXPECT_GT(count(img, QRect(control.right() - 10, control.top() + 100, 10, 20), dark), 0);
 }
 
 class SavedPage : public ::testing::TestWithParam<std::tuple<PageFormat, bool>> {
