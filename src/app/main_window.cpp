@@ -21,6 +21,7 @@
 #include "app/main_form_widget.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
+#include "editor/editor_boxes.h"
 #include "editor/editor_commands.h"
 #include "editor/hover_look.h"
 #include "editor/plane_view.h"
@@ -67,6 +68,9 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         w_, [this] { syncFromCore(); }, view_);
     connect(view_, &PlaneView::synced, motor_panel_, &MotorPanelWidget::syncFromCore);
     connect(view_, &PlaneView::repaintedAll, motor_panel_, &MotorPanelWidget::repaintAll);
+    editor_boxes_ = new EditorBoxes(
+        w_, [this] { return inModal(); }, [this] { syncFromCore(); }, view_);
+    connect(view_, &PlaneView::synced, editor_boxes_, &EditorBoxes::syncFromCore);
     main_form_->setView(view_);
     setCentralWidget(main_form_);
     connect(main_form_->hscroll(), &QScrollBar::valueChanged, this, [this](int v) {

@@ -24,6 +24,7 @@ class MotorPanelWidget;
 class MainFormWidget;
 class AboutWindow;
 class PrintDialog;
+class EditorBoxes;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow {
     }
     AboutWindow* about() const { return about_.get(); }
     PrintDialog* printDialog() const;
+    EditorBoxes* editorBoxes() const { return editor_boxes_; }
 
     // Brings every widget in step with the core (one-way).
     void syncFromCore();
@@ -91,6 +93,7 @@ class MainWindow : public QMainWindow {
     PlaneView* view_ = nullptr;
     MotorPanelWidget* motor_panel_ = nullptr; // floats above the circuit
     MainFormWidget* main_form_ = nullptr;
+    EditorBoxes* editor_boxes_ = nullptr; // the property editors over the drawing
     QToolBar* toolbar_ = nullptr;
     std::array<QAction*, kToolbarButtons + 1> buttons_{};
     std::array<int, kToolbarButtons + 1> shown_picture_{};

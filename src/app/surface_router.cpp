@@ -1,6 +1,9 @@
 #include "app/surface_router.h"
 
 #include "app/workbench.h"
+#include "editor/lamp_colour.h"
+#include "editor/placement.h"
+#include "editor/properties.h"
 #include "editor/surface_events.h"
 #include "sim/simulation.h"
 
@@ -10,17 +13,31 @@ void SurfaceRouter::k_MouseDown(int Index, int Button, int, float, float) {
     if (w_.running != 0) Run_k_MouseDown(w_, Index, Button);
 }
 
-void SurfaceRouter::k_MouseMove(int Index, int, int, float, float) {
-    if (w_.running != 0) Run_k_MouseMove(w_, Index);
+void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+    if (w_.running != 0)
+        Run_k_MouseMove(w_, Index);
+    else
+        k_MouseMove_Edit(w_, Index, Button, Shift, X, Y);
 }
 
-void SurfaceRouter::k_MouseUp(int Index, int Button, int, float, float) {
-    if (w_.running != 0) Run_k_MouseUp(w_, Index, Button);
+void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+    if (w_.running != 0)
+        Run_k_MouseUp(w_, Index, Button);
+    else
+        k_MouseUp_Edit(w_, Index, Button, Shift, X, Y);
 }
 
-void SurfaceRouter::k_Click(int) {}
-void SurfaceRouter::Label1_Click(int) {}
-void SurfaceRouter::label2_Click(int) {}
+void SurfaceRouter::k_Click(int Index) {
+    if (w_.running == 0) k_Click_Edit(w_, Index);
+}
+
+void SurfaceRouter::Label1_Click(int Index) {
+    veltro::Label1_Click(w_, Index);
+}
+
+void SurfaceRouter::label2_Click(int Index) {
+    veltro::label2_Click(w_, Index);
+}
 
 void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
     veltro::plane_MouseDown(w_, Button, Shift, X, Y);
@@ -32,6 +49,19 @@ void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {
 
 void SurfaceRouter::plane_MouseUp(int Button, int Shift, float X, float Y) {
     veltro::plane_MouseUp(w_, Button, Shift, X, Y);
+}
+
+void SurfaceRouter::Label10_MouseMove(int Index) {
+    veltro::Label10_MouseMove(w_, Index);
+}
+
+void SurfaceRouter::Color_panel_MouseMove() {
+    veltro::Color_panel_MouseMove(w_);
+}
+
+void SurfaceRouter::Label10_MouseDown(int Index, int Button) {
+    (void)Button;
+    veltro::Label10_MouseDown(w_, Index);
 }
 
 } // namespace veltro

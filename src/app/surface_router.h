@@ -21,6 +21,9 @@ class SurfaceRouter final : public SurfaceHandlers {
     void plane_MouseDown(int Button, int Shift, float X, float Y) override;
     void plane_MouseMove(int Button, int Shift, float X, float Y) override;
     void plane_MouseUp(int Button, int Shift, float X, float Y) override;
+    void Label10_MouseMove(int Index) override;
+    void Color_panel_MouseMove() override;
+    void Label10_MouseDown(int Index, int Button) override;
 
   private:
     Workbench& w_;

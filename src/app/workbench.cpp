@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
+#include "motor/motor_panel.h"
 
 namespace veltro {
 
@@ -83,6 +84,20 @@ void Workbench::Leave_Run() {
 
 void Workbench::Mark_Changed() {
     FileChanged(*this, -1);
+}
+
+void Workbench::Rename_Motor_Slots(const std::string& old_name, const std::string& new_name) {
+    for (std::string& slot : motor.motor_k_label)
+        if (slot == old_name) slot = new_name;
+}
+
+void Workbench::Motor_Slots_Follow_Coil_List() {
+    // Slot list 0 is shown whenever the panel shows a circuit.
+    if (motor.M_option.Combo2[0].Visible) Set_Motor_Combo(*this);
+}
+
+void Workbench::Motor_Ok() {
+    Command1_Click(*this);
 }
 
 } // namespace veltro

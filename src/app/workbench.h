@@ -18,7 +18,7 @@
 
 namespace veltro {
 
-class Workbench final : public RunExit, public ChangeMark {
+class Workbench final : public RunExit, public ChangeMark, public EditorHost {
   public:
     explicit Workbench(Desktop& d);
     Workbench(const Workbench&) = delete;
@@ -54,7 +54,7 @@ class Workbench final : public RunExit, public ChangeMark {
         return {motor, ui, texts(), desktop, running, *this, *this, ed.Combo1.items};
     }
     operator SimEnv() { return {c, comp, sim, running, ui.MousePointer, *this, motor}; }
-    operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this, running}; }
+    operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this, *this, running}; }
     operator LadderScene() const { return {c, ed, ui}; }
     operator FileContents() {
         return {c,
@@ -70,6 +70,11 @@ class Workbench final : public RunExit, public ChangeMark {
     // A fault inside a run leaves run mode as Stop does.
     void Leave_Run() override;
     void Mark_Changed() override;
+
+    // The motor panel's share of the coil list, for the editor.
+    void Rename_Motor_Slots(const std::string& old_name, const std::string& new_name) override;
+    void Motor_Slots_Follow_Coil_List() override;
+    void Motor_Ok() override;
 };
 
 } // namespace veltro

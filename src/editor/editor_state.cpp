@@ -17,6 +17,7 @@ EditorState::EditorState() {
 
 void EditorState::reset() {
     placing_k = 0;
+    placed_k = 0;
     drawing = 0;
     edit_k = 0;
     for (EditBoxCtl* box : {&Text1, &Text2}) {

@@ -28,6 +28,7 @@ struct EditorState {
     // Modes of the gestures.
     int drawing = 0;   // -1 while a wire is drawn
     int placing_k = 0; // -1 while a placed component follows the cursor
+    int placed_k = 0;  // that component; hover may move hot_k off it meanwhile
 
     // Wire drawing.
     float start_x = 0, start_y = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "editor/ladder_scene.h"
+#include "editor/lamp_colour.h"
 #include "editor/symbols.h"
 
 namespace veltro {
@@ -152,6 +153,31 @@ void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
         if (const LabelCtl* label = c.label2.find(i)) paintLabel(p, *label, m, font);
 }
 
+// The lamp colour panel floats above everything: a raised grey frame with a
+// row per colour, the swatch left of its caption.
+void paintColorPanel(QPainter& p, const ColorPanel& panel, const Mapper& m) {
+    if (!panel.Visible) return;
+    QRectF frame = m.rect(panel.Left, panel.Top, kColorPanelWidth, kColorPanelHeight);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.setBrush(qc(panel.BackColor));
+    p.drawRect(frame);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(0.8 * m.scale()))));
+    p.setFont(font);
+    for (int n = 0; n < kLampColours; ++n) {
+        const LabelCtl& row = panel.Label10[static_cast<std::size_t>(n)];
+        const ShapeCtl& swatch = panel.Shape4[static_cast<std::size_t>(n)];
+        QRectF r = m.rect(row.Left, row.Top, row.Width, row.Height);
+        p.fillRect(r, qc(row.BackColor));
+        paintShape(p, swatch, m);
+        QRectF text =
+            r.adjusted((swatch.Left + swatch.Width - row.Left + 0.3) * m.scale(), 0, 0, 0);
+        p.setPen(Qt::black);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QString::fromStdString(row.Caption));
+    }
+}
+
 } // namespace
 
 void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o) {
@@ -172,6 +198,7 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     if (c.nd.exists(0)) paintShape(p, c.nd[0], m);
     paintShape(p, c.dot, m);
     paintShape(p, c.Shape1, m);
+    paintColorPanel(p, w.ed.Color_panel, m);
     p.restore();
 }
 

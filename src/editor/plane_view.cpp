@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editor/ladder_painter.h"
+#include "editor/lamp_colour.h"
 #include "editor/surface_handlers.h"
 #include "editor/symbols.h"
 #include "editor/zoom_steps.h"
@@ -110,6 +111,10 @@ void PlaneView::paintEvent(QPaintEvent* e) {
 
 PlaneView::Hit PlaneView::hitTest(QPointF u) const {
     const Circuit& c = w_.c;
+    // The colour panel floats above the drawing; its index is the row.
+    const int row =
+        Color_Panel_Hit(w_.ed.Color_panel, static_cast<float>(u.x()), static_cast<float>(u.y()));
+    if (row != kColorPanelOutside) return {Target::ColorPanel, row};
     for (int i = c.k.highest(); i >= 1; --i) {
         const ImageCtl* img = c.k.find(i);
         if (img && img->Visible && inside(img->Left, img->Top, img->Width, img->Height, u))
@@ -146,6 +151,9 @@ void PlaneView::deliverDown(const Hit& h, int button, int shift, QPointF u) {
         handlers_.plane_MouseDown(button, shift, static_cast<float>(u.x()),
                                   static_cast<float>(u.y()));
         break;
+    case Target::ColorPanel:
+        if (h.index >= 0) handlers_.Label10_MouseDown(h.index, button);
+        break;
     default:
         break;
     }
@@ -156,6 +164,11 @@ void PlaneView::deliverMove(const Hit& h, int button, int shift, QPointF u) {
         QPointF t = twipsInImage(h.index, u);
         handlers_.k_MouseMove(h.index, button, shift, static_cast<float>(t.x()),
                               static_cast<float>(t.y()));
+    } else if (h.target == Target::ColorPanel) {
+        if (h.index >= 0)
+            handlers_.Label10_MouseMove(h.index);
+        else
+            handlers_.Color_panel_MouseMove();
     } else if (h.target != Target::None) {
         handlers_.plane_MouseMove(button, shift, static_cast<float>(u.x()),
                                   static_cast<float>(u.y()));

@@ -49,7 +49,7 @@ class PlaneView : public QWidget {
     void wheelEvent(QWheelEvent* e) override;
 
   private:
-    enum class Target { None, Surface, Image, NameLabel, ValueLabel };
+    enum class Target { None, Surface, Image, NameLabel, ValueLabel, ColorPanel };
     struct Hit {
         Target target = Target::None;
         int index = 0;

@@ -3,13 +3,24 @@
 #include <string>
 
 #include "editor/ladder_scene.h"
+#include "editor/lamp_colour.h"
 #include "model/look_hash.h"
 
 namespace veltro {
 
 namespace {
 
-enum ItemKind : std::uint64_t { kRail = 1, kSeg, kNd, kImage, kDisc, kName, kValue, kMarker };
+enum ItemKind : std::uint64_t {
+    kRail = 1,
+    kSeg,
+    kNd,
+    kImage,
+    kDisc,
+    kName,
+    kValue,
+    kMarker,
+    kColorPanel
+};
 
 std::uint64_t key(ItemKind kind, int index) {
     return (static_cast<std::uint64_t>(kind) << 32) | static_cast<std::uint32_t>(index);
@@ -62,6 +73,15 @@ void SceneSnapshot::capture(const LadderScene& w) {
     put(kMarker, 0, boxRect(c.dot.Left, c.dot.Top, c.dot.Width, c.dot.Height), Look_Of(c.dot));
     put(kMarker, 1, boxRect(c.Shape1.Left, c.Shape1.Top, c.Shape1.Width, c.Shape1.Height),
         Look_Of(c.Shape1));
+    const ColorPanel& panel = w.ed.Color_panel;
+    LookHash panel_look;
+    panel_look.add(panel.Visible).add(panel.Left).add(panel.Top);
+    for (int n = 0; n < kLampColours; ++n) {
+        panel_look.add(Look_Of(panel.Label10[static_cast<std::size_t>(n)]));
+        panel_look.add(Look_Of(panel.Shape4[static_cast<std::size_t>(n)]));
+    }
+    put(kColorPanel, 0, boxRect(panel.Left, panel.Top, kColorPanelWidth, kColorPanelHeight),
+        panel_look.value());
 }
 
 std::vector<QRectF> SceneSnapshot::changedSince(const SceneSnapshot& before) const {

@@ -1,7 +1,11 @@
 #include "editor/surface_events.h"
 
 #include "editor/editor_env.h"
+#include "editor/hover.h"
+#include "editor/lamp_colour.h"
+#include "editor/placement.h"
 #include "editor/rails.h"
+#include "model/mouse_codes.h"
 
 namespace veltro {
 
@@ -11,18 +15,33 @@ void plane_MouseDown(const EditorEnv&, int, int, float, float) {}
 // the surface does nothing.
 void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
     if (!(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height)) return;
+    Follow_Cursor(w, X, Y);
     if (w.ed.drawing == 0 && w.running == 0) Rail_Handle(w, Button, X, Y);
     w.ed.mouse_x = X;
     w.ed.mouse_y = Y;
+    Junction_Preview(w);
     // Over the free surface the pointer is the plain one, in both modes.
     w.ui.MousePointer = Pointer::Default;
-    w.ed.Color_panel.Visible = false;
-    w.ui.Timer1.Enabled = true;
+    Close_Color_Panel(w);
 }
 
 void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
     w.ed.start_x = X;
     w.ed.start_y = Y;
+}
+
+void k_MouseMove_Edit(const EditorEnv& w, int Index, int Button, int Shift, float X, float Y) {
+    // The component being placed lies under the pointer; it follows the
+    // pointer as if the move had reached the surface.
+    if (w.ed.placing_k != -1 || Index != w.ed.placed_k) return;
+    const ImageCtl* img = w.c.k.find(Index);
+    if (!img) return;
+    plane_MouseMove(w, Button, Shift, img->Left + X / 150.0f, img->Top + Y / 150.0f);
+}
+
+void k_MouseUp_Edit(const EditorEnv& w, int Index, int Button, int, float, float) {
+    if (w.ed.drawing != 0 || w.ed.placing_k != 0 || !w.c.k_in_use(Index)) return;
+    if (Button == kMouseRight && w.c.k_info[Index].k_type == kLamp) Open_Color_Panel(w, Index);
 }
 
 } // namespace veltro

@@ -18,6 +18,11 @@ class SurfaceHandlers {
     virtual void plane_MouseDown(int Button, int Shift, float X, float Y) = 0;
     virtual void plane_MouseMove(int Button, int Shift, float X, float Y) = 0;
     virtual void plane_MouseUp(int Button, int Shift, float X, float Y) = 0;
+    // The lamp colour panel: over row Index, over the panel outside the
+    // rows, and a press on row Index.
+    virtual void Label10_MouseMove(int Index) = 0;
+    virtual void Color_panel_MouseMove() = 0;
+    virtual void Label10_MouseDown(int Index, int Button) = 0;
 
   protected:
     ~SurfaceHandlers() = default;

@@ -1,0 +1,25 @@
+#pragma once
+// The editor's own messages, beyond the fixed texts of its gestures, in the
+// two interface languages.
+
+#include <string>
+
+#include "model/texts.h"
+
+namespace veltro {
+
+enum class EditorText {
+    ComponentTableFull,
+    NameNotInCodePage,
+    TimeTooLarge,
+    LineTableFull,
+};
+
+// The text in language `lang` (0 English, 1 Turkish; others give English).
+const std::string& Editor_Text(EditorText id, int lang);
+
+inline const std::string& Editor_Text(EditorText id, const Texts& t) {
+    return Editor_Text(id, t.lang);
+}
+
+} // namespace veltro
