@@ -1,0 +1,173 @@
+#include "editor_driver.h"
+
+#include "app/commands.h"
+#include "editor/hover.h"
+#include "editor/lamp_colour.h"
+#include "editor/name_rules.h"
+#include "editor/properties.h"
+
+namespace veltro::test {
+
+namespace {
+
+bool inside(float left, float top, float width, float height, float x, float y) {
+    return x >= left && x < left + width && y >= top && y < top + height;
+}
+
+} // namespace
+
+EditorDriver::EditorDriver() {
+    w.Form_Load();
+}
+
+EditorDriver::Hit EditorDriver::hitTest(float x, float y) const {
+    const Circuit& c = w.c;
+    const int row = Color_Panel_Hit(w.ed.Color_panel, x, y);
+    if (row != kColorPanelOutside) return {Target::ColorPanel, row};
+    for (int i = c.k.highest(); i >= 1; --i)
+        if (const ImageCtl* img = c.k.find(i);
+            img && img->Visible && inside(img->Left, img->Top, img->Width, img->Height, x, y))
+            return {Target::Image, i};
+    for (int i = c.Label1.highest(); i >= 1; --i)
+        if (const LabelCtl* l = c.Label1.find(i);
+            l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, x, y))
+            return {Target::NameLabel, i};
+    for (int i = c.label2.highest(); i >= 1; --i)
+        if (const LabelCtl* l = c.label2.find(i);
+            l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, x, y))
+            return {Target::ValueLabel, i};
+    return {Target::Surface, 0};
+}
+
+void EditorDriver::move(float x, float y, int buttons, int shift) {
+    const Hit h = captured_.target != Target::None ? captured_ : hitTest(x, y);
+    switch (h.target) {
+    case Target::Image: {
+        const ImageCtl& img = w.c.k[h.index];
+        router_.k_MouseMove(h.index, buttons, shift, (x - img.Left) * 150, (y - img.Top) * 150);
+        break;
+    }
+    case Target::ColorPanel:
+        if (h.index >= 0)
+            router_.Label10_MouseMove(h.index);
+        else
+            router_.Color_panel_MouseMove();
+        break;
+    case Target::None:
+        break;
+    default:
+        router_.plane_MouseMove(buttons, shift, x, y);
+    }
+}
+
+void EditorDriver::press(float x, float y, int button, int shift) {
+    // The drawing takes the keyboard focus when it is clicked.
+    Focus_Plane(w);
+    captured_ = hitTest(x, y);
+    const Hit h = captured_;
+    if (h.target == Target::Image) {
+        const ImageCtl& img = w.c.k[h.index];
+        router_.k_MouseDown(h.index, button, shift, (x - img.Left) * 150, (y - img.Top) * 150);
+    } else if (h.target == Target::Surface) {
+        router_.plane_MouseDown(button, shift, x, y);
+    } else if (h.target == Target::ColorPanel && h.index >= 0) {
+        router_.Label10_MouseDown(h.index, button);
+    }
+}
+
+void EditorDriver::release(float x, float y, int button, int shift) {
+    const Hit h = captured_.target != Target::None ? captured_ : hitTest(x, y);
+    captured_ = Hit{};
+    const Hit now = hitTest(x, y);
+    const bool same = now.target == h.target && now.index == h.index;
+    switch (h.target) {
+    case Target::Image: {
+        const ImageCtl* img = w.c.k.find(h.index);
+        const float left = img ? img->Left : 0, top = img ? img->Top : 0;
+        router_.k_MouseUp(h.index, button, shift, (x - left) * 150, (y - top) * 150);
+        if (button == kMouseLeft && same) router_.k_Click(h.index);
+        break;
+    }
+    case Target::NameLabel:
+        if (button == kMouseLeft && same) router_.Label1_Click(h.index);
+        break;
+    case Target::ValueLabel:
+        if (button == kMouseLeft && same) router_.label2_Click(h.index);
+        break;
+    case Target::Surface:
+        router_.plane_MouseUp(button, shift, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorDriver::click(float x, float y, int button, int shift) {
+    press(x, y, button, shift);
+    release(x, y, button, shift);
+}
+
+bool EditorDriver::tick() {
+    if (!w.ui.Timer1.Enabled) return false;
+    Line_Nd(w);
+    return true;
+}
+
+void EditorDriver::toolbar(int position) {
+    Toolbar1_ButtonClick(w, position);
+}
+
+int EditorDriver::place(int type, int left, int top) {
+    toolbar(kTbFirstComponent + type - 1);
+    const int kk = w.ed.placed_k;
+    move(static_cast<float>(left) + 0.5f, static_cast<float>(top) + 0.5f);
+    click(static_cast<float>(left) + 0.5f, static_cast<float>(top) + 0.5f);
+    return kk;
+}
+
+void EditorDriver::clickName(int i) {
+    const LabelCtl& l = w.c.Label1[i];
+    click(l.Left + l.Width / 2, l.Top + l.Height / 2);
+}
+
+void EditorDriver::clickValue(int i) {
+    const LabelCtl& l = w.c.label2[i];
+    click(l.Left + l.Width / 2, l.Top + l.Height / 2);
+}
+
+void EditorDriver::type(const std::string& utf8) {
+    EditBoxCtl* box = w.ed.Text1.HasFocus   ? &w.ed.Text1
+                      : w.ed.Text2.HasFocus ? &w.ed.Text2
+                                            : nullptr;
+    for (int n = 0; box && n < Utf8_Length(utf8); ++n) {
+        if (box->MaxLength > 0 && Utf8_Length(box->Text) >= box->MaxLength) return;
+        const std::string typed =
+            box->Text + Utf8_Prefix(utf8, n + 1).substr(Utf8_Prefix(utf8, n).size());
+        if (box == &w.ed.Text1)
+            Text1_Change(w, typed);
+        else
+            Text2_Change(w, typed);
+    }
+}
+
+void EditorDriver::enter() {
+    if (w.ed.Text1.HasFocus)
+        Text1_KeyDown(w, kKeyReturn, 0);
+    else if (w.ed.Text2.HasFocus)
+        Text2_KeyDown(w, kKeyReturn, 0);
+}
+
+void EditorDriver::name(int i, const std::string& text) {
+    clickName(i);
+    Text1_Change(w, ""); // the student selects the old name and types over it
+    type(text);
+    enter();
+}
+
+void EditorDriver::link(int i, int item) {
+    clickName(i);
+    Combo1_Click(w, item);
+    Focus_Plane(w);
+}
+
+} // namespace veltro::test

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "editor/placement.h"
+#include "editor_driver.h"
+#include "support/circuit_builder.h"
+#include "table_check.h"
+
+namespace veltro::test {
+namespace {
+
+bool component_buttons_enabled(const Workbench& w, bool expected) {
+    for (int t = 0; t < 10; ++t)
+        if (w.ui.Toolbar1[static_cast<std::size_t>(kTbFirstComponent + t)].Enabled != expected)
+            return false;
+    return true;
+}
+
+// Every type from the tool bar: the image under the pointer on the grid, its
+// labels beside it, the extra objects its type has, and the gesture's states.
+TEST(Placement, EveryTypeFollowsThePointerAndIsSetDownByAClick) {
+    for (int type = 1; type <= 10; ++type) {
+        SCOPED_TRACE(type);
+        EditorDriver d;
+        Circuit& c = d.w.c;
+        d.toolbar(kTbFirstComponent + type - 1);
+        const int kk = d.w.ed.placed_k;
+        ASSERT_TRUE(c.k_in_use(kk));
+        EXPECT_EQ(d.w.ed.placing_k, -1);
+        EXPECT_EQ(d.w.ed.hot_k, kk);
+        EXPECT_FALSE(d.w.ui.Timer1.Enabled);
+        EXPECT_TRUE(component_buttons_enabled(d.w, false));
+        EXPECT_EQ(d.w.doc.changed, -1);
+        EXPECT_FALSE(c.Label1[kk].Enabled) << "labels take no clicks while placing";
+
+        d.move(12.7f, 8.2f);
+        EXPECT_TRUE(d.w.ui.Timer1.Enabled) << "a move over the surface restarts the hover timer";
+        d.tick();
+        EXPECT_EQ(d.w.ed.hot_k, kk);
+        d.move(14.99f, 9.01f); // lands on the image now: it keeps following
+        const ImageCtl& img = c.k[kk];
+        EXPECT_EQ(img.Left, 14);
+        EXPECT_EQ(img.Top, 9);
+        EXPECT_EQ(img.Picture, type);
+        EXPECT_TRUE(img.Visible);
+        EXPECT_EQ(c.Label1[kk].Left, 13.5f);
+        EXPECT_EQ(c.Label1[kk].Top, 7.5f);
+        EXPECT_EQ(c.Label1[kk].Caption, "Label");
+        EXPECT_TRUE(c.Label1[kk].Visible);
+        EXPECT_EQ(c.label2[kk].Top, 11);
+        EXPECT_EQ(c.k_info[kk].k_type, type);
+        EXPECT_EQ(c.label2[kk].Visible, type == kTimeDelayRelay || type == kInverseTimeDelayRelay);
+        if (type == kLamp) {
+            ASSERT_TRUE(c.lamp.exists(kk));
+            EXPECT_FALSE(c.lamp[kk].Visible);
+            EXPECT_EQ(c.lamp[kk].FillColor, colors::kLampOrange);
+            EXPECT_EQ(c.lamp[kk].Left, 14.5f);
+        }
+        if (type == kJogButton || type == kBorderKey) {
+            const int p = std::stoi(c.label2[kk].Caption);
+            ASSERT_TRUE(c.k_in_use(p));
+            EXPECT_EQ(c.label2[p].Caption, std::to_string(kk));
+            EXPECT_EQ(c.k_info[p].k_type, type);
+            EXPECT_FALSE(c.k[p].Visible);
+            EXPECT_EQ(c.k[p].Left + c.k[p].Top, 0);
+            EXPECT_EQ(c.k[p].ToolTipText, std::to_string(p));
+        }
+        EXPECT_EQ(Faults_Text(d.w), "");
+
+        d.click(15.2f, 9.5f);
+        EXPECT_EQ(d.w.ed.placing_k, 0);
+        EXPECT_EQ(d.w.ed.hot_k, 0);
+        EXPECT_TRUE(d.w.ui.Timer1.Enabled);
+        EXPECT_TRUE(component_buttons_enabled(d.w, true));
+        EXPECT_TRUE(c.Label1[kk].Enabled);
+        EXPECT_TRUE(c.label2[kk].Enabled);
+        EXPECT_EQ(c.k[kk].Left, 14) << "the click does not move it";
+        EXPECT_EQ(Faults_Text(d.w), "");
+    }
+}
+
+TEST(Placement, StartsUnderItsButtonAtTheTopOfTheVisiblePart) {
+    EditorDriver d;
+    d.w.ui.button(kTbFirstComponent + 2).LeftTwips = 2000; // 13.3 units
+    d.w.ui.HScroll1.Max = d.w.ui.VScroll1.Max = 50;
+    d.w.ui.HScroll1.Value = 4;
+    d.w.ui.VScroll1.Value = 7;
+    d.toolbar(kTbFirstComponent + 2);
+    const ImageCtl& img = d.w.c.k[d.w.ed.placed_k];
+    EXPECT_EQ(img.Left, 17);
+    EXPECT_EQ(img.Top, 7);
+}
+
+TEST(Placement, MovesOutsideTheSurfaceAndSecondStartsChangeNothing) {
+    EditorDriver d;
+    const int kk = d.place(kContactor, 5, 5);
+    d.toolbar(kTbFirstComponent); // a second placement
+    const int second = d.w.ed.placed_k;
+    d.toolbar(kTbFirstComponent + 3); // refused: buttons are disabled while one follows
+    EXPECT_EQ(d.w.ed.placed_k, second);
+    for (auto [x, y] : {std::pair{0.0f, 5.0f}, {5.0f, 0.0f}, {100.0f, 5.0f}, {-3.0f, 2.0f}})
+        d.move(x, y);
+    EXPECT_EQ(d.w.c.k[second].Top, 0) << "it stays where the button put it";
+    EXPECT_EQ(d.w.c.k[kk].Left, 5);
+    EXPECT_EQ(Faults_Text(d.w), "");
+}
+
+// A junction hot when placing starts takes hot_k away on the next tick; the
+// component placed must still follow the pointer.
+TEST(Placement, FollowsThePointerWhateverTheHoverFinds) {
+    EditorDriver d;
+    CircuitBuilder b(d.w);
+    const int n = b.junctionAt(10, 10);
+    const int k = b.component(kContactor, 4, 9, "K1");
+    b.connect(b.right(k), b.junction(n));
+    b.connect(b.junction(n), b.rightRail());
+    d.move(10.05f, 10.05f);
+    d.tick();
+    ASSERT_EQ(d.w.ed.hot_nd, n);
+    d.toolbar(kTbFirstComponent + 1);
+    const int kk = d.w.ed.placed_k;
+    d.move(10.1f, 10.1f);
+    d.tick();
+    d.move(20.5f, 3.5f);
+    EXPECT_EQ(d.w.c.k[kk].Left, 20);
+    EXPECT_EQ(d.w.c.k[kk].Top, 3);
+}
+
+TEST(Placement, AFullComponentTableRefusesWithAMessageAndChangesNothing) {
+    EditorDriver d;
+    CircuitBuilder b(d.w);
+    for (int i = 0; i < 99; ++i)
+        b.component(kStartButton, 5, 5, "S" + std::to_string(i));
+    d.w.doc.changed = 0;
+    // One index is left: a jog button needs two.
+    const std::string before = Faults_Text(d.w);
+    const int free_before = d.w.c.free_k_count, count_before = d.w.c.k.count();
+    d.toolbar(kTbFirstComponent + 5); // the jog button
+    EXPECT_EQ(d.messages(), 1);
+    EXPECT_NE(d.lastMessage().find("100"), std::string::npos);
+    EXPECT_EQ(d.w.ed.placing_k, 0);
+    EXPECT_EQ(d.w.c.free_k_count, free_before);
+    EXPECT_EQ(d.w.c.k.count(), count_before);
+    EXPECT_EQ(d.w.doc.changed, 0);
+    EXPECT_TRUE(component_buttons_enabled(d.w, true));
+    EXPECT_EQ(Faults_Text(d.w), before);
+
+    d.place(kLamp, 8, 8); // the last index still takes a one-contact component
+    EXPECT_EQ(d.messages(), 1);
+    d.toolbar(kTbFirstComponent);
+    EXPECT_EQ(d.messages(), 2);
+    EXPECT_EQ(d.w.ed.placing_k, 0);
+    EXPECT_EQ(Faults_Text(d.w), "");
+}
+
+TEST(Placement, InRunModeNothingIsPlaced) {
+    EditorDriver d;
+    d.w.running = -1;
+    Button_Kontak(d.w, kContactor);
+    EXPECT_EQ(d.w.c.k.count(), 1);
+    EXPECT_EQ(d.w.ed.placing_k, 0);
+}
+
+} // namespace
+} // namespace veltro::test
