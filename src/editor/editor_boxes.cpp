@@ -86,6 +86,8 @@ void EditorBoxes::follow(QLineEdit* box, const EditBoxCtl& core) {
     box->setToolTip(q(core.ToolTipText));
     if (box->text() != q(core.Text)) box->setText(q(core.Text));
     place(box, core.Left, core.Top, core.Width, core.Height);
+    // A box that opens offers its text for typing over.
+    if (core.Visible && !box->isVisible()) box->selectAll();
     box->setVisible(core.Visible);
     if (core.Visible) box->raise();
     if (core.Visible && core.HasFocus && !box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
