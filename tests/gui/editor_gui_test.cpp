@@ -20,8 +20,11 @@ class EditorGui : public ::testing::Test {
     void SetUp() override {
         win.resize(900, 650);
         win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        win.activateWindow();
         QApplication::setActiveWindow(&win);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        // On a display without a window manager activation may lag behind.
+        (void)QTest::qWaitForWindowActive(&win, 2000);
     }
     QPoint px(float x, float y) const { return win.view()->unitsToPixels(x, y).toPoint(); }
     // Clicks tool bar button `position`, then moves to the image's top-left
