@@ -9,6 +9,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/zoom_steps.cpp
     editor/hover.cpp
     editor/crossings.cpp
+    editor/drag_tidy.cpp
     editor/segment_ops.cpp
     editor/placement.cpp
     editor/properties.cpp

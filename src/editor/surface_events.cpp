@@ -1,5 +1,7 @@
 #include "editor/surface_events.h"
 
+#include "editor/crossings.h"
+#include "editor/drag_tidy.h"
 #include "editor/editor_env.h"
 #include "editor/hover.h"
 #include "editor/lamp_colour.h"
@@ -16,7 +18,10 @@ void plane_MouseDown(const EditorEnv&, int, int, float, float) {}
 void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
     if (!(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height)) return;
     Follow_Cursor(w, X, Y);
-    if (w.ed.drawing == 0 && w.running == 0) Rail_Handle(w, Button, X, Y);
+    if (w.ed.drawing != 0 && w.c.set_line_count > 2)
+        Check_And_Correct_Cross_Lines(w);
+    else if (w.ed.drawing == 0 && w.running == 0)
+        Rail_Handle(w, Button, X, Y);
     w.ed.mouse_x = X;
     w.ed.mouse_y = Y;
     Junction_Preview(w);
@@ -28,6 +33,10 @@ void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
 void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
     w.ed.start_x = X;
     w.ed.start_y = Y;
+    if (w.ed.drawing == 0 && w.ed.line_drag != 0) {
+        w.ed.line_drag = 0;
+        Tidy_Segment_Drag(w);
+    }
 }
 
 void k_MouseMove_Edit(const EditorEnv& w, int Index, int Button, int Shift, float X, float Y) {
@@ -41,6 +50,7 @@ void k_MouseMove_Edit(const EditorEnv& w, int Index, int Button, int Shift, floa
 
 void k_MouseUp_Edit(const EditorEnv& w, int Index, int Button, int, float, float) {
     if (w.ed.drawing != 0 || w.ed.placing_k != 0 || !w.c.k_in_use(Index)) return;
+    Tidy_Component_Release(w, Index);
     if (Button == kMouseRight && w.c.k_info[Index].k_type == kLamp) Open_Color_Panel(w, Index);
 }
 

@@ -130,3 +130,45 @@ TEST_F(Drawing, LegsThatOnlyTouchCutNothing) {
 
 } // namespace
 } // namespace veltro::test
+
+namespace veltro::test {
+namespace {
+
+// The releases that tidy: a click on the component and the end of a
+// segment drag both turn the loop into a bend and drop zero-length segments.
+TEST_F(Loop, AClickOnTheComponentTidiesItsWires) {
+    d.click(6, 6);
+    expect_bend_at_crossing();
+    EXPECT_EQ(d.w.ed.hot_line, 0);
+}
+
+TEST_F(Loop, TheEndOfASegmentDragTidiesItsWire) {
+    d.w.ed.line_drag = -1;
+    d.w.ed.hot_line = s[3];
+    d.press(25, 20);
+    d.release(25, 20);
+    expect_bend_at_crossing();
+    EXPECT_EQ(d.w.ed.line_drag, 0);
+    EXPECT_EQ(d.w.ed.hot_line, 0);
+    EXPECT_EQ(d.w.c.set_line_count, 0);
+}
+
+TEST(DragTidy, AZeroLengthSegmentLeftByADragGoesOnRelease) {
+    EditorDriver d;
+    CircuitBuilder b(d.w);
+    const int k1 = b.component(kContactor, 5, 5, "K1");
+    const auto s = b.wire(b.right(k1), {Pt{12, 6}, Pt{12, 6}, Pt{16, 6}, Pt{16, 9}}, b.rightRail());
+    // H (7,6)-(12,6), Z, H (12,6)-(16,6), V (16,6)-(16,9), H to the rail
+    ASSERT_EQ(Faults_Text(d.w), "");
+    d.w.ed.line_drag = -1;
+    d.w.ed.hot_line = s[3];
+    d.release(25, 20);
+    EXPECT_FALSE(d.w.c.line_in_use(s[1]));
+    EXPECT_FALSE(d.w.c.line_in_use(s[2]));
+    EXPECT_EQ(d.w.c.l[s[0]].X2, 16);
+    EXPECT_EQ(Faults_Text(d.w), "");
+    EXPECT_EQ(d.messages(), 0);
+}
+
+} // namespace
+} // namespace veltro::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/language.h"
 #include "editor/placement.h"
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
@@ -150,6 +151,16 @@ TEST(Placement, AFullComponentTableRefusesWithAMessageAndChangesNothing) {
     EXPECT_EQ(d.messages(), 2);
     EXPECT_EQ(d.w.ed.placing_k, 0);
     EXPECT_EQ(Faults_Text(d.w), "");
+}
+
+TEST(Placement, TheFullTableMessageFollowsTheLanguage) {
+    EditorDriver d;
+    CircuitBuilder b(d.w);
+    for (int i = 0; i < 100; ++i)
+        b.component(kLamp, 5, 5, "H" + std::to_string(i));
+    pChangeLang(d.w, 1);
+    d.toolbar(kTbFirstComponent);
+    EXPECT_EQ(d.lastMessage().rfind("Başka bir eleman", 0), 0u);
 }
 
 TEST(Placement, InRunModeNothingIsPlaced) {
