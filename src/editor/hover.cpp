@@ -131,7 +131,8 @@ void Line_Nd(const EditorEnv& w) {
         return;
     }
     if (ed.hot_k != 0) {
-        if (!near_component(c.k[ed.hot_k], mx, my)) ed.hot_k = 0;
+        const ImageCtl* img = c.k.find(ed.hot_k);
+        if (!img || !near_component(*img, mx, my)) ed.hot_k = 0;
         return;
     }
     if (ed.hot_line != 0) {
