@@ -8,6 +8,7 @@
 #include "app/undo_commands.h"
 #include "app/workbench.h"
 #include "editor/editor_commands.h"
+#include "editor/wire_abandon.h"
 #include "motor/motor_panel.h"
 #include "print/print_commands.h"
 
@@ -114,6 +115,8 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
 void Form_KeyDown(Workbench& w, int keyCode) {
     if (keyCode == kKeyDelete)
         Button_del(w);
+    else if (keyCode == kKeyEscape)
+        Abandon_Wire(w);
     else if (keyCode == kKeyF1 && w.ui.menus.mnuHelp.Enabled) // F1 follows its menu
         Help_Contents(w);
 }

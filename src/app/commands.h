@@ -25,6 +25,7 @@ enum class MenuCommand {
     HelpAbout,
 };
 
+inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyDelete = 46;
 inline constexpr int kKeyF1 = 112;
 

@@ -445,6 +445,10 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         forward([&] { Form_KeyDown(w_, kKeyF1); });
         return true;
     }
+    if (key == Qt::Key_Escape && w_.ed.drawing != 0) {
+        forward([&] { Form_KeyDown(w_, kKeyEscape); });
+        return true;
+    }
     if (key == Qt::Key_Delete) {
         forward([&] { Form_KeyDown(w_, kKeyDelete); });
         // A text box still gets its own Delete after the window has seen it.

@@ -29,6 +29,7 @@ void EditorState::reset() {
     Color_panel.Visible = false;
     start_x = start_y = 0;
     cur_line = next_line = 0;
+    wire_start = WireStart{};
     mouse_x = mouse_y = 0;
     hot_nd = hot_k = hot_line = 0;
     line_drag = 0;

@@ -3,8 +3,11 @@
 // wire drawing, hover tracking and dragging.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "model/circuit_records.h"
 #include "model/controls.h"
 #include "model/lamp_palette.h"
 
@@ -16,6 +19,17 @@ struct ColorPanel {
     std::array<LabelCtl, kLampColours> Label10; // captions from the string table
     std::array<ShapeCtl, kLampColours> Shape4;  // the swatches
     Rgb BackColor = colors::kLightGrey;
+};
+
+// What the tables looked like when the open wire began, so that Escape can
+// put them back exactly: the free stacks, the highest record, the terminal
+// the wire took, and what a placement meanwhile would have changed.
+struct WireStart {
+    int eleman_top = 0;
+    std::vector<std::int16_t> free_eleman, free_line;
+    int k = 0, slot = 0; // the starting terminal
+    EndRef terminal;     // what that slot held before
+    int k_count = 0, free_k_count = 0;
 };
 
 struct EditorState {
@@ -35,6 +49,7 @@ struct EditorState {
     int cur_line = 0, next_line = 0;
     int rung_y_max = 10;
     float hit_tol = 0.35f;
+    WireStart wire_start;
 
     // Hover tracking.
     float mouse_x = 0, mouse_y = 0;

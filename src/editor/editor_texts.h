@@ -13,6 +13,10 @@ enum class EditorText {
     NameNotInCodePage,
     TimeTooLarge,
     LineTableFull,
+    WireTooLong,
+    JunctionFull,
+    JunctionTableFull,
+    RailFull,
 };
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).

@@ -18,6 +18,11 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/time_box.cpp
     editor/name_rules.cpp
     editor/lamp_colour.cpp
+    editor/terminals.cpp
+    editor/wire_drawing.cpp
+    editor/wire_ends.cpp
+    editor/end_draw.cpp
+    editor/wire_abandon.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     editor/symbols.cpp

@@ -2,22 +2,36 @@
 
 #include "editor/crossings.h"
 #include "editor/drag_tidy.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_env.h"
 #include "editor/hover.h"
 #include "editor/lamp_colour.h"
 #include "editor/placement.h"
 #include "editor/rails.h"
+#include "editor/wire_drawing.h"
+#include "editor/wire_ends.h"
 #include "model/mouse_codes.h"
 
 namespace veltro {
 
-void plane_MouseDown(const EditorEnv&, int, int, float, float) {}
+// The steps of a press on the surface, in their fixed order.
+void plane_MouseDown(const EditorEnv& w, int Button, int, float X, float Y) {
+    if (w.ui.button(kTbDelete).Enabled && Button != kMouseLeft) Deselect(w);
+    if (Button == kMouseLeft) Wire_Press(w, X, Y);
+}
 
 // The steps of a move over the surface, in their fixed order; a move outside
 // the surface does nothing.
 void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
     if (!(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height)) return;
     Follow_Cursor(w, X, Y);
+    if (w.running == 0) {
+        Terminal_Marker(w, X, Y);
+        Follow_Elbow(w, Button, X, Y);
+    } else {
+        // In run mode nothing can be wired.
+        w.c.dot.Visible = false;
+    }
     if (w.ed.drawing != 0 && w.c.set_line_count > 2)
         Check_And_Correct_Cross_Lines(w);
     else if (w.ed.drawing == 0 && w.running == 0)
@@ -30,10 +44,14 @@ void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
     Close_Color_Panel(w);
 }
 
+// The steps of a release on the surface, in their fixed order; it reaches
+// the surface when the press did, wherever the pointer now is.
 void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
     w.ed.start_x = X;
     w.ed.start_y = Y;
-    if (w.ed.drawing == 0 && w.ed.line_drag != 0) {
+    if (w.ed.drawing != 0) {
+        Wire_Release(w, X, Y);
+    } else if (w.ed.line_drag != 0) {
         w.ed.line_drag = 0;
         Tidy_Segment_Drag(w);
     }

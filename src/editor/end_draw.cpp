@@ -1,0 +1,117 @@
+#include "editor/end_draw.h"
+
+#include <cmath>
+
+#include "editor/editor_env.h"
+#include "editor/segment_ops.h"
+
+namespace veltro {
+
+namespace {
+
+bool short_vertical(const LineCtl& s) {
+    const float d = std::fabs(s.Y1 - s.Y2);
+    return s.X1 == s.X2 && 0 < d && d < 1;
+}
+
+bool short_horizontal(const LineCtl& s) {
+    const float d = std::fabs(s.X1 - s.X2);
+    return s.Y1 == s.Y2 && 0 < d && d < 1;
+}
+
+// The segment in slot `fnc` of segment s, 0 when that end is no segment.
+int neighbour(const Circuit& c, int s, int fnc) {
+    const EndRef& r = c.line_rec(s).slot(fnc);
+    return r.kindInt() == kKindSegment && c.line_in_use(r.index) ? r.index : 0;
+}
+
+void link(Circuit& c, int from, int to) {
+    c.line_rec(from).slot3.index = static_cast<std::int16_t>(to);
+    c.line_rec(to).slot1.index = static_cast<std::int16_t>(from);
+}
+
+// The jog s (with the leg n after it) between the parallel legs p and m
+// disappears: p is extended to m, which now starts where p ends.
+bool flatten(const EditorEnv& w, int p, int s, int n, int m) {
+    Circuit& c = w.c;
+    const LineCtl& jog = c.l[s];
+    const bool vertical = short_vertical(jog);
+    if (!vertical && !short_horizontal(jog)) return false;
+    Discard_Line(w, s);
+    Discard_Line(w, n);
+    LineCtl& before = c.l[p];
+    LineCtl& after = c.l[m];
+    if (vertical) {
+        before.X2 = after.X1;
+        after.Y1 = before.Y2;
+    } else {
+        before.Y2 = after.Y1;
+        after.X1 = before.X2;
+    }
+    link(c, p, m);
+    return true;
+}
+
+void flatten_jogs(const EditorEnv& w) {
+    Circuit& c = w.c;
+    const int c0 = c.set_line_count;
+    for (int i = 1; i <= c0 - 3;) {
+        const int s = c.set_line[static_cast<std::size_t>(i)];
+        const int n = c.set_line[static_cast<std::size_t>(i + 1)];
+        const int m = c.set_line[static_cast<std::size_t>(i + 2)];
+        const int p = c.line_in_use(s) ? neighbour(c, s, 1) : 0;
+        const bool usable = p != 0 && c.line_in_use(n) && c.line_in_use(m);
+        i += usable && flatten(w, p, s, n, m) ? 2 : 1;
+    }
+}
+
+// A jog just before the last segment d is flattened at d's level, so that
+// d stays on the target.
+void flatten_last_jog(const EditorEnv& w) {
+    Circuit& c = w.c;
+    if (c.set_line_count <= 3) return;
+    const int q = c.set_line[static_cast<std::size_t>(c.set_line_count - 2)];
+    if (!c.line_in_use(q)) return;
+    const int p = neighbour(c, q, 1);
+    const int d = neighbour(c, q, 3);
+    const int before = p != 0 ? neighbour(c, p, 1) : 0;
+    if (d == 0 || before == 0) return;
+    const LineCtl& jog = c.l[q];
+    const bool vertical = short_vertical(jog);
+    if (!vertical && !short_horizontal(jog)) return;
+    Discard_Line(w, q);
+    Discard_Line(w, p);
+    LineCtl& first = c.l[before];
+    LineCtl& last = c.l[d];
+    if (vertical) {
+        first.Y2 = last.Y1;
+        last.X1 = first.X2;
+    } else {
+        first.X2 = last.X1;
+        last.Y1 = first.Y2;
+    }
+    link(c, before, d);
+}
+
+} // namespace
+
+void End_Draw(const EditorEnv& w) {
+    Circuit& c = w.c;
+    EditorState& ed = w.ed;
+    ed.cur_line = ed.next_line = 0;
+    flatten_jogs(w);
+    flatten_last_jog(w);
+    for (int n = 0; n < c.set_line_count; ++n) {
+        const int s = c.set_line[static_cast<std::size_t>(n)];
+        if (!c.line_in_use(s)) continue;
+        Finished_Look(w, s);
+        const LineCtl& seg = c.l[s];
+        if (seg.X1 == seg.X2 && seg.Y1 == seg.Y2) Zero_Line(w, s);
+    }
+    c.set_line_count = 0;
+    ed.hot_line = 0;
+    ed.drawing = 0;
+    ed.wire_start = WireStart{};
+}
+
+} // namespace veltro

@@ -1,0 +1,30 @@
+#pragma once
+// The component terminals a wire can start or end on: the two beside the
+// middle row of an image, and for a jog button or limit switch its hidden
+// partner's two one unit lower.
+
+#include "model/circuit.h"
+
+namespace veltro {
+
+struct Terminal {
+    int k = 0;    // the component (or partner) that owns it; 0 = none
+    int slot = 0; // 1 the left terminal, 3 the right one
+};
+
+// The partner named by the value label of a jog button or limit switch, 0
+// for other components.
+int Partner_Of(const Circuit& c, int i);
+
+// A terminal slot is free when it holds no segment.
+bool Terminal_Free(const Circuit& c, int k, int slot);
+
+// The free terminal at the terminal marker, lowest component index first.
+// A terminal that already holds a wire is passed over even where another
+// component's terminal lies on the same point, so no slot is overwritten.
+// With `refused` non-zero only a wire's end is sought: the terminals of that
+// component, and for a visible jog button or limit switch those of its
+// partner too, are passed over.
+Terminal Find_Terminal(const Circuit& c, const ShapeCtl& dot, int refused = 0);
+
+} // namespace veltro

@@ -1,0 +1,274 @@
+#include "editor/wire_ends.h"
+
+#include "wire_fixture.h"
+
+namespace veltro::test {
+namespace {
+
+// K1's right terminal wired straight to the right rail along y 6 (W1), and
+// a lamp below it.
+struct Scene : Hand {
+    Scene() {
+        k1 = d.place(kContactor, 10, 5);
+        lamp = d.place(kLamp, 20, 10);
+        stroke(rightOf(k1), {30.1f, 6});
+        w1 = d.w.c.k_rec(k1).slot3.index;
+    }
+    // Wires the lamp's left terminal up to W1 at x 16; returns the junction.
+    int splitW1() {
+        stroke(leftOf(lamp), {16, 6.1f});
+        EXPECT_FALSE(drawing());
+        return d.w.c.line_rec(w1).slot3.index;
+    }
+    // The last segment of the wire at terminal `slot` of component k.
+    int last_of(int k, int slot) const {
+        int s = d.w.c.k_rec(k).slot(slot).index;
+        for (int n = 0; n < 1000 && rec(s).slot3.kindInt() == kKindSegment; ++n)
+            s = rec(s).slot3.index;
+        return s;
+    }
+    int k1 = 0, lamp = 0, w1 = 0;
+};
+
+class Ends : public testing::Test, public Scene {};
+
+TEST_F(Ends, ARailReleaseEndsTheLegExactlyOnTheRail) {
+    ASSERT_FALSE(drawing());
+    EXPECT_TRUE(rec(w1).slot3.is(1, kKindRightRail));
+    EXPECT_EQ(seg(w1).X2, 30);
+    EXPECT_EQ(seg(w1).Y2, 6);
+    EXPECT_EQ(d.w.c.r1_lines[0], w1);
+    EXPECT_EQ(segments(), 1) << "the vertical leg went with the rail end";
+    EXPECT_EQ(seg(w1).BorderColor, colors::kBlack);
+    EXPECT_EQ(seg(w1).BorderWidth, 1);
+    EXPECT_EQ(d.w.ed.rung_y_max, 10);
+}
+
+// The wire's last horizontal leg lies at `leg_y`; the release is `dx` beside
+// the rail (which runs from y 1 to y 30).
+TEST(RailEnds, TheRailWindowsAndTheHighestRung) {
+    struct Case {
+        int rail;
+        float dx, leg_y;
+        bool ends;
+        int rung_y_max;
+    };
+    const Case cases[] = {
+        {1, 0.2f, 12.4f, true, 12}, {1, -0.25f, 12.5f, true, 12}, {1, 0.2f, 13.5f, true, 14},
+        {1, 0.2f, 9, true, 10},     {0, 0.2f, 14, true, 14},      {0, -0.2f, 20.6f, true, 21},
+        {1, 0.31f, 12, false, 10},  {0, -0.31f, 12, false, 10},   {1, 0.2f, 1, false, 10},
+        {1, 0.2f, 28.9f, true, 29}, {1, 0.2f, 29, false, 10},     {1, 0.1f, 29.5f, false, 10},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.rail << " " << t.dx << " " << t.leg_y);
+        Scene s;
+        const float x = s.d.w.c.r[t.rail].X1;
+        const Pt elbow{t.rail == 0 ? 6.0f : 25.0f, t.leg_y};
+        s.stroke(s.leftOf(s.lamp), elbow);
+        s.stroke(elbow, {x + t.dx, t.leg_y + 0.7f});
+        EXPECT_EQ(s.drawing(), !t.ends);
+        EXPECT_EQ(s.d.w.ed.rung_y_max, t.rung_y_max);
+        if (!t.ends) continue;
+        const int q = s.last_of(s.lamp, 1);
+        EXPECT_EQ(s.seg(q).X2, x);
+        EXPECT_EQ(s.seg(q).Y2, t.leg_y);
+        EXPECT_TRUE(s.rec(q).slot3.is(t.rail, kKindLeftRail + t.rail));
+    }
+}
+
+TEST_F(Ends, ATerminalReleaseEndsExactlyOnTheTerminal) {
+    const int stop = d.place(kStopButton, 4, 14);
+    stroke(rightOf(stop), {15, 18});
+    stroke({15, 18}, {19.8f, 10.8f});
+    ASSERT_FALSE(drawing());
+    const int q = last_of(stop, 3);
+    EXPECT_TRUE(rec(q).slot3.is(lamp, kKindComponent));
+    EXPECT_TRUE(d.w.c.k_rec(lamp).slot1.is(q, kKindSegment));
+    EXPECT_EQ(seg(q).X2, 20);
+    EXPECT_EQ(seg(q).Y2, 11);
+}
+
+TEST_F(Ends, TheStartingComponentsOwnTerminalsAreRefused) {
+    struct Case {
+        const char* what;
+        bool from_partner;
+        int target; // 0 own row left, 1 partner row left, 2 the lamp
+        bool ends;
+    };
+    const Case cases[] = {
+        {"from the image to its other terminal", false, 0, false},
+        {"from the image to its partner's", false, 1, false},
+        {"from the partner to its own other terminal", true, 1, false},
+        {"from the partner to the image", true, 0, true},
+        {"from the partner to another component", true, 2, true},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        Scene s;
+        const int jog = s.d.place(kJogButton, 10, 14);
+        const Pt start = t.from_partner ? s.partnerRightOf(jog) : s.rightOf(jog);
+        const Pt end = t.target == 0   ? s.leftOf(jog)
+                       : t.target == 1 ? s.partnerLeftOf(jog)
+                                       : s.leftOf(s.lamp);
+        s.stroke(start, {14, 19});
+        s.stroke({14, 19}, {8, 12.5f});
+        s.stroke({8, 12.5f}, end);
+        EXPECT_EQ(s.drawing(), !t.ends);
+    }
+}
+
+// Two images side by side put K2's left terminal on K1's right terminal,
+// which already holds W1. A wire that comes to the point over K2's image
+// finds K2 hot; its release takes K2's free terminal and leaves W1 alone.
+TEST_F(Ends, ATerminalThatHoldsAWireIsNeverTakenWhereTwoTerminalsMeet) {
+    const int k2 = d.place(kOpenSwitch, 12, 5);
+    const int stop = d.place(kStopButton, 4, 14);
+    stroke(rightOf(stop), {13, 9});
+    rest({13, 9});
+    d.press(13, 9);
+    rest({13, 5.4f}, kMouseLeft); // over K2's image, off W1: K2 is the hot one
+    ASSERT_EQ(d.w.ed.hot_k, k2);
+    rest({11.85f, 6}, kMouseLeft);
+    ASSERT_TRUE(d.w.c.dot.Visible);
+    d.release(11.85f, 6);
+    check();
+    EXPECT_FALSE(drawing());
+    EXPECT_TRUE(d.w.c.k_rec(k1).slot3.is(w1, kKindSegment));
+    EXPECT_TRUE(d.w.c.k_rec(k2).slot1.is(last_of(stop, 3), kKindSegment));
+}
+
+TEST_F(Ends, AHorizontalSegmentIsSplitWhereThePreviewIs) {
+    const int m = splitW1();
+    const Circuit& c = d.w.c;
+    ASSERT_TRUE(c.nd_in_use(m));
+    const int q = last_of(lamp, 1);
+    const int h2 = c.nd_lines[m].lines[2];
+    EXPECT_EQ(c.nd_lines[m].count, 3);
+    EXPECT_EQ(c.nd_lines[m].lines[0], q);
+    EXPECT_EQ(c.nd_lines[m].lines[1], w1);
+    EXPECT_FLOAT_EQ(seg(w1).X2, 16);
+    EXPECT_FLOAT_EQ(seg(h2).X1, 16);
+    EXPECT_EQ(seg(h2).X2, 30);
+    EXPECT_TRUE(rec(h2).slot3.is(1, kKindRightRail));
+    EXPECT_EQ(c.r1_lines[0], h2) << "the rail list follows the split";
+    EXPECT_FLOAT_EQ(seg(q).X1, 16);
+    EXPECT_FLOAT_EQ(seg(q).Y2, 6) << "the wire meets the segment vertically";
+    const ShapeCtl& dot = c.nd[m];
+    EXPECT_FLOAT_EQ(dot.Width, 0.4f);
+    EXPECT_FLOAT_EQ(dot.Left + 0.2f, 16);
+    EXPECT_FLOAT_EQ(dot.Top + 0.2f, 6);
+    EXPECT_EQ(dot.FillColor, colors::kBlack);
+    EXPECT_TRUE(dot.Visible);
+    EXPECT_FALSE(c.nd[0].Visible);
+    EXPECT_EQ(d.w.ed.hot_nd, 0);
+    EXPECT_EQ(d.w.ed.hot_line, 0);
+}
+
+TEST_F(Ends, AVerticalSegmentMetByAFirstElbowTurnsTheElbowAbout) {
+    const int m1 = splitW1();
+    const int v = last_of(lamp, 1); // from (16, 11) up to the junction at (16, 6)
+    const int k2 = d.place(kContactor, 8, 8);
+    stroke(rightOf(k2), {16.1f, 9.3f});
+    ASSERT_FALSE(drawing());
+    const Circuit& c = d.w.c;
+    const int f = c.k_rec(k2).slot3.index;
+    const int q = rec(f).slot3.index;
+    EXPECT_EQ(seg(f).X1, 10);
+    EXPECT_EQ(seg(f).X2, 10) << "the wire leaves its terminal vertically";
+    EXPECT_FLOAT_EQ(seg(f).Y2, 9.3f);
+    EXPECT_FLOAT_EQ(seg(q).Y1, 9.3f);
+    EXPECT_EQ(seg(q).X2, 16);
+    const int m2 = rec(q).slot3.index;
+    const int v2 = c.nd_lines[m2].lines[2];
+    EXPECT_FLOAT_EQ(seg(v).Y2, 9.3f);
+    EXPECT_FLOAT_EQ(seg(v2).Y1, 9.3f);
+    EXPECT_EQ(seg(v2).Y2, 6);
+    EXPECT_TRUE(rec(v2).slot3.is(m1, kKindJunction));
+    EXPECT_EQ(c.nd_lines[m1].lines[0], v2) << "the far junction lists the new segment";
+}
+
+TEST_F(Ends, AVerticalSegmentMetByALaterElbowLosesTheLastLeg) {
+    splitW1();
+    const int v = last_of(lamp, 1);
+    const int k2 = d.place(kContactor, 8, 15);
+    stroke(rightOf(k2), {12, 18});
+    const int legs_before = d.w.c.set_line_count;
+    stroke({12, 18}, {15.8f, 8.6f});
+    ASSERT_FALSE(drawing());
+    const int q = last_of(k2, 3);
+    EXPECT_EQ(legs_before, 2);
+    EXPECT_EQ(seg(q).Y1, seg(q).Y2) << "the wire meets the segment horizontally";
+    EXPECT_FLOAT_EQ(seg(q).Y1, 8.6f);
+    EXPECT_EQ(seg(q).X2, 16);
+    EXPECT_FLOAT_EQ(seg(v).Y2, 8.6f);
+    EXPECT_EQ(segments(), 2 + 3 + 3) << "W1 and its split, the lamp's wire and its split, "
+                                        "K2's three legs";
+}
+
+// The split takes a release within 0.4 of the preview's centre.
+TEST(SplitWindow, TheReleaseMustLieWithinThePreview) {
+    struct Case {
+        bool vertical;
+        float off;
+        bool splits;
+    };
+    const Case cases[] = {{false, 0.39f, true},   {false, -0.39f, true}, {false, 0.41f, false},
+                          {false, -0.45f, false}, {true, 0.39f, true},   {true, -0.41f, false}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.vertical << " " << t.off);
+        Scene s;
+        if (t.vertical) s.splitW1(); // the lamp's wire runs up x 16 from y 11 to 6
+        const int k2 = s.d.place(kStopButton, 4, 16);
+        s.stroke(s.rightOf(k2), {8, 8.5f});
+        s.rest({8, 8.5f});
+        s.d.press(8, 8.5f);
+        const Pt hot = t.vertical ? Pt{16.2f, 9} : Pt{13, 6.2f};
+        s.rest(hot, kMouseLeft);
+        ASSERT_NE(s.d.w.ed.hot_line, 0);
+        const Pt at = t.vertical ? Pt{16 + t.off, 9} : Pt{13, 6 + t.off};
+        s.d.move(at.x, at.y, kMouseLeft);
+        s.d.release(at.x, at.y);
+        s.check();
+        EXPECT_EQ(s.drawing(), !t.splits);
+    }
+}
+
+TEST_F(Ends, AHotJunctionTakesTheWireAsOneMoreEntry) {
+    const int m = splitW1();
+    const int stop = d.place(kStopButton, 22, 14);
+    stroke(rightOf(stop), {25, 4});
+    rest({25, 4});
+    d.press(25, 4);
+    rest({16, 6}, kMouseLeft);
+    ASSERT_EQ(d.w.ed.hot_nd, m);
+    ASSERT_EQ(d.w.c.nd[m].FillColor, colors::kBlue);
+    d.release(16, 6);
+    check();
+    ASSERT_FALSE(drawing());
+    const Circuit& c = d.w.c;
+    const int q = last_of(stop, 3);
+    EXPECT_EQ(c.nd_lines[m].count, 4);
+    EXPECT_EQ(c.nd_lines[m].lines[3], q);
+    EXPECT_TRUE(rec(q).slot3.is(m, kKindJunction));
+    EXPECT_FLOAT_EQ(seg(q).X2, 16);
+    EXPECT_FLOAT_EQ(seg(q).Y2, 6);
+    EXPECT_FLOAT_EQ(c.nd[m].Width, 0.4f);
+    EXPECT_FLOAT_EQ(c.nd[m].Left + 0.2f, 16);
+    EXPECT_EQ(c.nd[m].FillColor, colors::kBlack);
+    EXPECT_EQ(d.w.ed.hot_nd, 0);
+}
+
+TEST_F(Ends, AReleaseOnNothingChangesNothingButTheReleasePoint) {
+    stroke(leftOf(lamp), {40, 40});
+    const std::string before = text();
+    rest({45, 44});
+    d.click(45, 44, kMouseRight);
+    EXPECT_TRUE(drawing());
+    EXPECT_EQ(d.w.ed.start_x, 45);
+    EXPECT_EQ(d.w.ed.start_y, 44);
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(d.messages(), 0);
+}
+
+} // namespace
+} // namespace veltro::test
