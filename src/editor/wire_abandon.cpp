@@ -14,10 +14,11 @@ namespace {
 // wire has taken indices since (a component placed meanwhile would have
 // taken some too, and then the plain releases stand).
 void restore_stacks(Circuit& c, const WireStart& s) {
+    if (s.free_line.empty() || s.free_eleman.empty()) return;
     std::copy(s.free_line.begin(), s.free_line.end(), c.free_line.begin());
-    c.free_line_count = static_cast<int>(s.free_line.size());
+    c.free_line_count = static_cast<int>(s.free_line.size()) - 1;
     std::copy(s.free_eleman.begin(), s.free_eleman.end(), c.free_eleman.begin());
-    c.free_eleman_count = static_cast<int>(s.free_eleman.size());
+    c.free_eleman_count = static_cast<int>(s.free_eleman.size()) - 1;
     c.eleman_top = s.eleman_top;
 }
 

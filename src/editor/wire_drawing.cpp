@@ -52,8 +52,12 @@ void remember_start(const EditorEnv& w, const Terminal& t) {
     const Circuit& c = w.c;
     WireStart& s = w.ed.wire_start;
     s.eleman_top = c.eleman_top;
-    s.free_eleman.assign(c.free_eleman.begin(), c.free_eleman.begin() + c.free_eleman_count);
-    s.free_line.assign(c.free_line.begin(), c.free_line.begin() + c.free_line_count);
+    // The file holds each stack with the entry just above its top as well.
+    const auto above_top = [](const std::vector<std::int16_t>& stack, int depth) {
+        return stack.begin() + std::min<std::ptrdiff_t>(depth + 1, std::ssize(stack));
+    };
+    s.free_eleman.assign(c.free_eleman.begin(), above_top(c.free_eleman, c.free_eleman_count));
+    s.free_line.assign(c.free_line.begin(), above_top(c.free_line, c.free_line_count));
     s.k = t.k;
     s.slot = t.slot;
     s.terminal = c.k_rec(t.k).slot(t.slot);

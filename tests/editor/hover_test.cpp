@@ -158,7 +158,7 @@ TEST_F(Hover, ThePreviewDotSitsOnTheSegmentWhileAWireIsDrawn) {
     EXPECT_FLOAT_EQ(preview.Left + 0.3f, 25);
     EXPECT_FLOAT_EQ(preview.Top + 0.3f, 7.5f);
     d.w.c.dot.Visible = true; // the terminal marker wins
-    d.move(25.1f, 7.6f);
+    Junction_Preview(d.w);
     EXPECT_FALSE(preview.Visible);
     d.w.c.dot.Visible = false;
     d.w.ed.drawing = 0;
