@@ -74,6 +74,20 @@ TEST(EndDraw, ShortJogsAreFlattenedAndZeroLengthLegsRemoved) {
     }
 }
 
+// The last elbow's horizontal leg is half a unit long: the leg before the
+// jog is extended, and the last leg drops straight onto the terminal.
+TEST(EndDraw, AShortLastLegBeforeATerminalIsFlattened) {
+    Hand h;
+    const int k1 = h.d.place(kContactor, 10, 5);
+    const int lamp = h.d.place(kLamp, 21, 15);
+    h.stroke(h.rightOf(k1), {20.5f, 12});
+    h.stroke({20.5f, 12}, h.leftOf(lamp));
+    ASSERT_FALSE(h.drawing());
+    const std::vector<Leg> want{{12, 6, 21, 6}, {21, 6, 21, 16}};
+    EXPECT_EQ(shape(finished_wire(h, k1)), shape(want));
+    EXPECT_EQ(h.segments(), 2);
+}
+
 TEST(EndDraw, LeavesTheEditorIdleAndMarksNothing) {
     Hand h;
     const int k1 = h.d.place(kContactor, 10, 5);
