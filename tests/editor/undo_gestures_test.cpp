@@ -1,0 +1,109 @@
+// Every editing gesture is one undo step: after it, undo gives back exactly
+// the text before it and redo the text after it, and the tables stay sound
+// both ways. Nothing is recorded half-way through a gesture.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/undo_commands.h"
+#include "wire_fixture.h"
+
+namespace veltro::test {
+namespace {
+
+// A small drawing: K1 between the rails, a contact, a relay and a lamp.
+struct Sketch : Hand {
+    int coil = 0, contact = 0, relay = 0, lamp = 0;
+    Sketch() {
+        coil = d.place(kContactor, 14, 4);
+        d.name(coil, "K1");
+        contact = d.place(kOpenSwitch, 8, 4);
+        relay = d.place(kTimeDelayRelay, 14, 8);
+        d.name(relay, "T1");
+        lamp = d.place(kLamp, 8, 12);
+        Reset_History(d.w);
+    }
+    std::pair<float, float> colour_row(int n) const {
+        const LabelCtl& r = d.w.ed.Color_panel.Label10[static_cast<std::size_t>(n)];
+        return {r.Left + r.Width / 2, r.Top + r.Height / 2};
+    }
+};
+
+TEST(UndoGestures, EachGestureUndoesAndRedoesExactly) {
+    struct Gesture {
+        const char* what;
+        std::function<void(Sketch&)> act;
+    };
+    const Gesture gestures[] = {
+        {"a placed component",
+         [](Sketch& s) {
+             s.d.toolbar(kTbFirstComponent); // a contactor follows the cursor...
+             EXPECT_FALSE(Record_Gesture_End(s.d.w)) << "nothing while it follows";
+             s.d.move(21, 9);
+             s.d.click(21.5f, 9.5f); // ...until the click sets it down
+         }},
+        {"a committed name", [](Sketch& s) { s.d.name(s.lamp, "H1"); }},
+        {"a coil link", [](Sketch& s) { s.d.link(s.contact, 0); }},
+        {"a relay time",
+         [](Sketch& s) {
+             s.d.clickValue(s.relay);
+             s.d.type("7");
+             s.d.enter();
+         }},
+        {"a lamp colour",
+         [](Sketch& s) {
+             s.d.click(9, 13, kMouseRight);
+             auto [x, y] = s.colour_row(3);
+             s.d.move(x, y);
+             s.d.click(x, y);
+         }},
+        {"a finished wire",
+         [](Sketch& s) {
+             s.rest(Hand::leftOf(14, 4));
+             s.d.press(Hand::leftOf(14, 4).x, 5);
+             EXPECT_FALSE(Record_Gesture_End(s.d.w)) << "nothing while the wire is open";
+             s.rest({10.15f, 5}, kMouseLeft);
+             s.d.release(10.15f, 5);
+         }},
+        {"a rail resize",
+         [](Sketch& s) {
+             for (int i = 1; i <= 20; ++i)
+                 s.d.move(30 - 0.25f * static_cast<float>(i), 30 - 0.4f * static_cast<float>(i),
+                          kMouseLeft);
+         }},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.what);
+        Sketch s;
+        const std::string before = Snapshot_Text(s.d.w);
+        g.act(s);
+        s.check();
+        ASSERT_TRUE(Record_Gesture_End(s.d.w));
+        const std::string after = Snapshot_Text(s.d.w);
+        Edit_Undo(s.d.w);
+        EXPECT_EQ(Snapshot_Text(s.d.w), before);
+        s.check();
+        Edit_Redo(s.d.w);
+        EXPECT_EQ(Snapshot_Text(s.d.w), after);
+        s.check();
+        EXPECT_EQ(s.d.messages(), 0) << s.d.lastMessage();
+    }
+}
+
+// After an undo nothing refers to what the step removed: the hover, the
+// editor boxes and the colour panel start idle.
+TEST(UndoGestures, AnUndoLeavesNoHoverOrOpenBox) {
+    Sketch s;
+    s.d.name(s.lamp, "H1");
+    Record_Gesture_End(s.d.w);
+    s.d.clickName(s.coil);
+    s.rest({15, 5});
+    Edit_Undo(s.d.w);
+    EXPECT_FALSE(s.d.w.ed.Text1.Visible);
+    EXPECT_EQ(s.d.w.ed.hot_k + s.d.w.ed.hot_line + s.d.w.ed.hot_nd, 0);
+    s.check();
+}
+
+} // namespace
+} // namespace veltro::test
