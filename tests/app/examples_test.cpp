@@ -35,10 +35,103 @@ const Example kExamples[] = {
     {"on-delay-lamp.trv", "press S1 right; release S1 right; wait 6", {{"T1", -1}, {"H1", -1}}},
     {"motor-direct-on-line.trv",
      "press S1 left; release S1 left; wait 1",
-     {{"K1", -1}},
+     {{"K1", -1}, {"H1", -1}},
      {-1, 0, 0}},
-    {"motor-direct-on-line.trv", "press S1 left; release S1 left; press S0 left", {{"K1", 0}}},
+    {"motor-direct-on-line.trv",
+     "press S1 left; release S1 left; press S0 left; cycle",
+     {{"K1", 0}, {"H1", 0}}},
+    // Jogging runs only while the button is held; Start seals in.
+    {"jog-and-run.trv", "press S2 left; cycle", {{"K1", -1}}},
+    {"jog-and-run.trv", "press S2 left; release S2 left; wait 1", {{"K1", 0}}},
+    {"jog-and-run.trv", "press S1 left; release S1 left; wait 1", {{"K1", -1}}},
+    {"jog-and-run.trv",
+     "press S1 left; release S1 left; press S0 left; release S0 left",
+     {{"K1", 0}}},
+    // Either start button starts, either stop button stops.
+    {"two-places.trv", "press S3 left; release S3 left; wait 1", {{"K1", -1}, {"H1", -1}}},
+    {"two-places.trv", "press S4 left; release S4 left; wait 1", {{"K1", -1}, {"H1", -1}}},
+    {"two-places.trv",
+     "press S4 left; release S4 left; press S1 left; release S1 left; wait 1",
+     {{"K1", 0}, {"H1", 0}}},
+    {"two-places.trv",
+     "press S3 left; release S3 left; press S2 left; release S2 left; wait 1",
+     {{"K1", 0}, {"H1", 0}}},
+    // The interlock keeps reverse out while forward runs; stop first, then reverse.
+    {"reversing-interlock.trv",
+     "press S1 left; release S1 left; wait 1",
+     {{"K1", -1}, {"K2", 0}},
+     {-1, 0, 0}},
+    {"reversing-interlock.trv",
+     "press S1 left; release S1 left; press S2 left; release S2 left; wait 1",
+     {{"K1", -1}, {"K2", 0}},
+     {-1, 0, 0}},
+    {"reversing-interlock.trv",
+     "press S1 left; release S1 left; press S0 left; release S0 left; press S2 left; "
+     "release S2 left; wait 1",
+     {{"K1", 0}, {"K2", -1}},
+     {0, -1, 0}},
+    // Star first; the timer's five seconds later delta, never both.
+    {"star-delta.trv",
+     "press S1 left; release S1 left; wait 2",
+     {{"K1", -1}, {"KT", -1}, {"K3", -1}, {"K2", 0}},
+     {-1, 0, -1}},
+    {"star-delta.trv",
+     "press S1 left; release S1 left; wait 6",
+     {{"K1", -1}, {"KT", -1}, {"K3", 0}, {"K2", -1}},
+     {-1, -1, 0}},
+    {"star-delta.trv",
+     "press S1 left; release S1 left; wait 6; press S0 left; cycle",
+     {{"K1", 0}, {"K3", 0}, {"K2", 0}}},
+    // The lamp lights at once and goes out five seconds after the button.
+    {"off-delay-lamp.trv", "press S1 left; cycle", {{"T1", -1}, {"H1", -1}}},
+    {"off-delay-lamp.trv",
+     "press S1 left; wait 1; release S1 left; wait 4",
+     {{"T1", 0}, {"H1", -1}}},
+    {"off-delay-lamp.trv",
+     "press S1 left; wait 1; release S1 left; wait 6",
+     {{"T1", 0}, {"H1", 0}}},
+    // The second motor starts only while the first runs; S0 stops both, S3 the second.
+    {"motor-sequence.trv", "press S2 left; release S2 left; wait 1", {{"K1", 0}, {"K2", 0}}},
+    {"motor-sequence.trv",
+     "press S1 left; release S1 left; press S2 left; release S2 left; wait 1",
+     {{"K1", -1}, {"K2", -1}}},
+    {"motor-sequence.trv",
+     "press S1 left; release S1 left; press S2 left; release S2 left; press S3 left; "
+     "release S3 left; wait 1",
+     {{"K1", -1}, {"K2", 0}}},
+    {"motor-sequence.trv",
+     "press S1 left; release S1 left; press S2 left; release S2 left; press S0 left; "
+     "release S0 left; wait 1",
+     {{"K1", 0}, {"K2", 0}}},
+    // Reaching the limit stops the motor and lights the lamp; Start cannot run past it.
+    {"limit-switch.trv",
+     "press S1 left; release S1 left; wait 1",
+     {{"K1", -1}, {"H1", 0}},
+     {-1, 0, 0}},
+    {"limit-switch.trv",
+     "press S1 left; release S1 left; wait 1; press B1 left; cycle",
+     {{"K1", 0}, {"H1", -1}},
+     {0, 0, 0}},
+    {"limit-switch.trv",
+     "press B1 right; release B1 right; press S1 left; release S1 left; wait 1",
+     {{"K1", 0}, {"H1", -1}},
+     {0, 0, 0}},
+    {"limit-switch.trv",
+     "press S1 left; release S1 left; press B1 left; release B1 left; wait 1",
+     {{"K1", 0}, {"H1", 0}}},
+    // Faults a student meets: at Run, or while operating the circuit.
     {"short-circuit-error.trv", "", {}, {}, "Error: There is short circuit : kisa devre var"},
+    {"no-name-error.trv", "", {}, {}, "Error: Some elements have no label."},
+    {"unwired-contact-error.trv",
+     "",
+     {},
+     {},
+     "Error: There some elements not connected to the circuit."},
+    {"reversing-no-interlock-error.trv",
+     "press S1 left; release S1 left; press S2 left",
+     {},
+     {},
+     "Error: Short circuit in motor drive."},
 };
 
 int State_Of(const Workbench& w, const std::string& name) {
@@ -58,8 +151,7 @@ TEST(Examples, EachDoesWhatItShows) {
         auto error = Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/" + e.file);
         ASSERT_FALSE(error) << *error;
         bool ok = Check_Compile(w);
-        if (e.fault) {
-            EXPECT_FALSE(ok);
+        if (e.fault && !ok) {
             ASSERT_FALSE(desk.messages.empty());
             EXPECT_EQ(desk.messages.front(), e.fault);
             continue;
@@ -72,6 +164,13 @@ TEST(Examples, EachDoesWhatItShows) {
         std::ostringstream out;
         Play_Steps(
             w, steps, [] { return std::vector<StepBox>{}; }, out);
+        if (e.fault) {
+            // A fault found while running ends the run with its message.
+            ASSERT_FALSE(desk.messages.empty()) << "no fault while running";
+            EXPECT_EQ(desk.messages.front(), e.fault);
+            EXPECT_EQ(w.running, 0);
+            continue;
+        }
         EXPECT_TRUE(desk.messages.empty()) << desk.messages.front(); // no fault ended the run
         for (const auto& [name, state] : e.states)
             EXPECT_EQ(State_Of(w, name), state) << name;
