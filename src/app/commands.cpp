@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/document_commands.h"
+#include "app/help_pages.h"
 #include "app/language.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
@@ -125,27 +126,23 @@ void Form_QueryUnload(Workbench& w) {
     Unload_App(w);
 }
 
+// Both open in the program's help window.
 void Help_Contents(Workbench& w) {
     const std::string& path = w.ui.help_file;
     if (!w.desktop.fileExists(path)) {
         w.desktop.message("The help file \"" + path + "\" was not found.", kAppTitle);
         return;
     }
-    if (!w.desktop.openWithDefaultHandler(path))
-        w.desktop.message("The help file \"" + path + "\" could not be opened.", kAppTitle);
+    w.ui.help_requested = path;
 }
 
 void Help_Tutorial(Workbench& w) {
-    std::string path = w.desktop.programFolder() + kHelpFolder + "tut_" + w.str(68);
-#ifdef _WIN32
-    path += ".exe";
-#endif
+    std::string path = Help_Page_Path(w.desktop, "tut_" + w.str(68) + ".html");
     if (!w.desktop.fileExists(path)) {
         w.desktop.message("The tutorial program \"" + path + "\" was not found.", kAppTitle);
         return;
     }
-    if (!w.desktop.startProgram(path, {}))
-        w.desktop.message("The tutorial program \"" + path + "\" could not be started.", kAppTitle);
+    w.ui.help_requested = path;
 }
 
 float Form_Resize(Workbench& w, float window_height, float inner_width, float inner_height,

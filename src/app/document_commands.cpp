@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/recent_files.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
 #include "app/workbench.h"
@@ -31,16 +32,6 @@ std::string absolute_of(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::absolute(path, ec);
     return ec ? path : p.string();
-}
-
-// The save prompt as New, Open and Exit use it: they go on after No, and
-// after Yes only when the save succeeded, so that unsaved work is never
-// lost without the user's No.
-bool Prompt_Allows(Workbench& w) {
-    int a = SaveAndContinue(w);
-    if (a == kAnswerCancel) return false;
-    if (a == kAnswerYes) return Button_Save(w);
-    return true;
 }
 
 // The file holds the circuit as edited. A save during a run (closing the
@@ -86,6 +77,7 @@ bool Save_With_Dialog(Workbench& w) {
     w.doc.file_path = *chosen;
     w.doc.file_title = name_of(*chosen);
     w.ui.Caption = kCaptionPrefix + w.doc.file_title;
+    Remember_Recent_File(w, absolute_of(*chosen));
     return true;
 }
 
@@ -99,11 +91,24 @@ void Slot_Labels_To_Placeholders(MotorState& motor) {
     }
 }
 
-void Show_Open_Error(Workbench& w, const std::optional<std::string>& error) {
-    if (error) w.desktop.message(*error, kAppTitle);
+// Opened files go to the recent files; a refused one gets its message.
+void Show_Open_Result(Workbench& w, const std::optional<std::string>& error) {
+    if (error)
+        w.desktop.message(*error, kAppTitle);
+    else
+        Remember_Recent_File(w, w.doc.file_path);
 }
 
 } // namespace
+
+// They go on after No, and after Yes only when the save succeeded, so that
+// unsaved work is never lost without the user's No.
+bool Prompt_Allows(Workbench& w) {
+    int a = SaveAndContinue(w);
+    if (a == kAnswerCancel) return false;
+    if (a == kAnswerYes) return Button_Save(w);
+    return true;
+}
 
 void FileChanged(Workbench& w, int b) {
     if (b == w.doc.changed) return;
@@ -175,7 +180,7 @@ void Button_Open(Workbench& w) {
     auto chosen = w.desktop.openFileName(kFilter);
     if (!chosen || chosen->empty()) return;
     w.doc.last_dialog_name = *chosen;
-    Show_Open_Error(w, Load_Circuit_File(w, *chosen));
+    Show_Open_Result(w, Load_Circuit_File(w, *chosen));
 }
 
 void Unload_App(Workbench& w) {
@@ -209,7 +214,7 @@ std::optional<std::string> Load_Circuit_Bytes(Workbench& w, std::string_view byt
 void Open_File_Path(Workbench& w, const std::string& path) {
     if (w.running != 0) return;
     if (!Prompt_Allows(w)) return;
-    Show_Open_Error(w, Load_Circuit_File(w, path));
+    Show_Open_Result(w, Load_Circuit_File(w, path));
 }
 
 } // namespace veltro

@@ -11,6 +11,8 @@ class Workbench;
 
 void FileChanged(Workbench& w, int b);
 int SaveAndContinue(Workbench& w);
+// The save prompt as New, Open and Exit use it; false when the command must stop.
+bool Prompt_Allows(Workbench& w);
 void Button_New(Workbench& w);
 void Button_New_Continue(Workbench& w);
 // Discards every object, the coil list and the motor choice, and returns the

@@ -1,6 +1,8 @@
 #include "app/language.h"
 
 #include "app/app_texts.h"
+#include "app/help_pages.h"
+#include "app/lessons.h"
 #include "app/workbench.h"
 #include "print/print_layout.h"
 
@@ -74,8 +76,9 @@ void Set_Motor_Panel_Texts(Workbench& w, int lang) {
 void pChangeLang(Workbench& w, int iLang) {
     if (iLang != 0 && iLang != 1) iLang = 0;
     const StringTable& t = w.strings;
-    w.ui.help_file = w.desktop.programFolder() + kHelpFolder + "veltro_" + t.at(iLang, 68) + ".chm";
+    w.ui.help_file = Help_Page_Path(w.desktop, "veltro_" + t.at(iLang, 68) + ".html");
     Set_Menu_Captions(w, iLang);
+    Set_Lesson_Captions(w, iLang);
     Set_Toolbar_Tips(w, iLang);
     w.untitled_caption = std::string(kCaptionPrefix) + t.at(iLang, 33);
     Dialog_pChangeLang(w.print, Texts{w.strings, iLang});

@@ -18,6 +18,8 @@
 #include "app/about_window.h"
 #include "app/commands.h"
 #include "app/document_commands.h"
+#include "app/file_menu_extras.h"
+#include "app/help_window.h"
 #include "app/main_form_widget.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
@@ -110,9 +112,12 @@ void MainWindow::buildMenus() {
         menu_bindings_.push_back({a, item});
         return a;
     };
+    file_extras_ = new FileMenuExtras(
+        w_, [this](const std::function<void()>& f) { forward(f); }, this);
     QMenu* file = menuBar()->addMenu(QString());
     add(file, &Menus::mnuFileNew, MenuCommand::FileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
     add(file, &Menus::mnuFileOpen, MenuCommand::FileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
+    file_extras_->addExamples(file);
     file->addSeparator();
     add(file, &Menus::mnuFileSave, MenuCommand::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
     add(file, &Menus::mnuFileSaveAs, MenuCommand::FileSaveAs);
@@ -121,6 +126,7 @@ void MainWindow::buildMenus() {
     add(file, &Menus::mnuFilePrintPreview, MenuCommand::FilePrintPreview);
     add(file, &Menus::mnuFilePrint, MenuCommand::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
+    file_extras_->addRecent(file);
     add(file, &Menus::mnuFileExit, MenuCommand::FileExit);
     edit_menu_ = menuBar()->addMenu(QString());
     add(edit_menu_, &Menus::mnuEditUndo, MenuCommand::EditUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -235,6 +241,7 @@ void MainWindow::syncMenus() {
         lang_actions_[i]->setText(q(m.mnuHelpLangSel[static_cast<std::size_t>(i)].Caption));
         lang_actions_[i]->setChecked(m.mnuHelpLangSel[static_cast<std::size_t>(i)].Checked);
     }
+    file_extras_->sync();
 }
 
 void MainWindow::syncToolbar() {
@@ -312,6 +319,12 @@ void MainWindow::syncFromCore() {
         about_->showCentred();
     }
     syncPrintDialog();
+    if (!w_.ui.help_requested.empty()) {
+        QString page = q(w_.ui.help_requested);
+        w_.ui.help_requested.clear();
+        if (!help_) help_ = new HelpWindow(this);
+        help_->showPage(page, w_.cur_lang);
+    }
     syncing_ = false;
 }
 

@@ -25,6 +25,8 @@ class MainFormWidget;
 class AboutWindow;
 class PrintDialog;
 class EditorBoxes;
+class HelpWindow;
+class FileMenuExtras;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -42,6 +44,8 @@ class MainWindow : public QMainWindow {
     AboutWindow* about() const { return about_.get(); }
     PrintDialog* printDialog() const;
     EditorBoxes* editorBoxes() const { return editor_boxes_; }
+    HelpWindow* help() const { return help_; }
+    FileMenuExtras* fileExtras() const { return file_extras_; }
 
     // Brings every widget in step with the core (one-way).
     void syncFromCore();
@@ -106,6 +110,8 @@ class MainWindow : public QMainWindow {
     long hover_ticks_run_ = 0;
     std::unique_ptr<AboutWindow> about_;
     QPointer<PrintDialog> print_dialog_; // exists while the core's dialog does
+    HelpWindow* help_ = nullptr;         // made on first use, a child of the window
+    FileMenuExtras* file_extras_ = nullptr;
 
     struct MenuBinding {
         QAction* action;

@@ -14,6 +14,10 @@ list(APPEND VELTRO_CORE_SOURCES
     app/step_player.cpp
     app/check_cli.cpp
     app/view_zoom.cpp
+    app/shipped_files.cpp
+    app/lessons.cpp
+    app/recent_files.cpp
+    app/help_pages.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     app/toolbar_icons.cpp
@@ -22,4 +26,6 @@ list(APPEND VELTRO_GUI_SOURCES
     app/main_window.cpp
     app/main_window_view.cpp
     app/about_window.cpp
+    app/help_window.cpp
+    app/file_menu_extras.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "app/document_commands.h"
 #include "app/language.h"
+#include "app/recent_files.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
 #include "motor/motor_panel.h"
@@ -39,6 +40,7 @@ Workbench::Workbench(Desktop& d) : desktop(d) {
 void Workbench::Form_Load() {
     strings.Fill();
     pChangeLang(*this, Read_Stored_Lang(*this));
+    Read_Recent_Files(*this);
     doc.file_path.clear();
     doc.file_title = str(15);
     ui.Caption = untitled_caption;

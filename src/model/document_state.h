@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace veltro {
 
@@ -11,6 +12,7 @@ struct DocumentState {
     std::string save_stamp;
     std::string last_dialog_name; // the name last used in a file dialog
     std::string working_folder;
+    std::vector<std::string> recent_files; // newest first, at most kRecentFiles
 };
 
 } // namespace veltro

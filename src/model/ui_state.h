@@ -4,12 +4,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/controls.h"
 
 namespace veltro {
 
 inline constexpr int kToolbarButtons = 22;
+inline constexpr std::size_t kRecentFiles = 4;
 // Positions of the tool bar (1-based).
 enum ToolbarPosition : int {
     kTbNew = 2,
@@ -70,6 +72,9 @@ struct Menus {
     MenuItem mnuViewZoomIn, mnuViewZoomOut, mnuViewActualSize, mnuViewFitDrawing;
     MenuItem mnuHelp, mnuHelpContents, mnuHelpTutorial, mnuHelpLang, mnuHelpAbout;
     std::array<MenuItem, 2> mnuHelpLangSel;
+    MenuItem mnuFileExamples;                         // the lessons' submenu
+    std::vector<MenuItem> mnuFileExample;             // one per lesson
+    std::array<MenuItem, kRecentFiles> mnuFileRecent; // "" = not shown
 };
 
 struct UiState {
@@ -85,6 +90,7 @@ struct UiState {
     float plane_width = 100, plane_height = 100;
     std::string help_file;        // the help file pChangeLang names
     bool about_requested = false; // set by Help > About, taken by the view
+    std::string help_requested;   // a help page to show, taken by the view
 
     ToolButton& button(int position) { return Toolbar1[static_cast<std::size_t>(position)]; }
 };

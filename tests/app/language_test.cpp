@@ -11,7 +11,7 @@ TEST(Language, StartsInEnglishWithoutAStoredSetting) {
     EXPECT_EQ(s.w.cur_lang, 0);
     EXPECT_TRUE(s.w.ui.menus.mnuHelpLangSel[0].Checked);
     EXPECT_FALSE(s.w.ui.menus.mnuHelpLangSel[1].Checked);
-    EXPECT_EQ(s.w.ui.help_file, "/opt/veltro/Help/veltro_en.chm");
+    EXPECT_EQ(s.w.ui.help_file, "/opt/veltro/Help/veltro_en.html");
     EXPECT_EQ(s.w.ui.menus.mnuFile.Caption, "&File");
     EXPECT_EQ(s.w.ui.menus.mnuHelpContents.Caption, "&Help\tF1");
     EXPECT_EQ(s.w.ui.menus.mnuHelpTutorial.Caption, "&Tutorial");
@@ -38,7 +38,7 @@ TEST(Language, ChoosingTurkishStoresItBeforeTheTextsChange) {
     EXPECT_EQ(s.w.ui.menus.mnuHelpAbout.Caption, "Veltro &Hakkında");
     EXPECT_TRUE(s.w.ui.menus.mnuHelpLangSel[1].Checked);
     EXPECT_FALSE(s.w.ui.menus.mnuHelpLangSel[0].Checked);
-    EXPECT_EQ(s.w.ui.help_file, "/opt/veltro/Help/veltro_tr.chm");
+    EXPECT_EQ(s.w.ui.help_file, "/opt/veltro/Help/veltro_tr.html");
     // The untitled caption is only stored; a titled window keeps its caption.
     EXPECT_EQ(s.w.untitled_caption, "Veltro 1.0 - Yeni Dosya");
     EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File");

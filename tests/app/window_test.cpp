@@ -81,20 +81,6 @@ TEST(Window, ToolbarAndMenusReachTheirCommands) {
         Toolbar1_ButtonClick(s.w, pos);
 }
 
-TEST(Window, HelpAndTutorialLiveInOneFolderAndNameAMissingFile) {
-    test::Started s;
-    Form_KeyDown(s.w, kKeyF1);
-    ASSERT_EQ(s.desk.messages.size(), 1u);
-    EXPECT_EQ(s.desk.messages[0].text,
-              "The help file \"/opt/veltro/Help/veltro_en.chm\" was not found.");
-    s.desk.existing_files = {"/opt/veltro/Help/veltro_en.chm", "/opt/veltro/Help/tut_en"};
-    Menu_Click(s.w, MenuCommand::HelpContents);
-    EXPECT_EQ(s.desk.opened, std::vector<std::string>{"/opt/veltro/Help/veltro_en.chm"});
-    Menu_Click(s.w, MenuCommand::HelpTutorial);
-    EXPECT_EQ(s.desk.started, std::vector<std::string>{"/opt/veltro/Help/tut_en"});
-    EXPECT_EQ(s.desk.messages.size(), 1u);
-}
-
 TEST(Window, AboutCreditsPauseOnceInTheBandThenWrap) {
     AboutScroll a;
     int pauses = 0, wraps = 0;

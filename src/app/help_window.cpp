@@ -1,0 +1,70 @@
+#include "app/help_window.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace veltro {
+
+namespace {
+
+QToolButton* navButton(QWidget* parent, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* main_window) : QWidget(main_window, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    back_ = navButton(this, QStyle::SP_ArrowBack);
+    forward_ = navButton(this, QStyle::SP_ArrowForward);
+    home_ = navButton(this, QStyle::SP_DirHomeIcon);
+    browser_ = new QTextBrowser(this);
+    // Links between the pages stay here; links out go to the desktop's browser.
+    browser_->setOpenExternalLinks(true);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(back_);
+    bar->addWidget(forward_);
+    bar->addWidget(home_);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(browser_);
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(home_, &QToolButton::clicked, this, [this] { browser_->setSource(home_page_); });
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::followTitle);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    resize(760, 640);
+}
+
+void HelpWindow::showPage(const QString& path, int lang) {
+    const bool tr = lang == 1;
+    back_->setToolTip(tr ? QStringLiteral("Geri") : QStringLiteral("Back"));
+    forward_->setToolTip(tr ? QStringLiteral("İleri") : QStringLiteral("Forward"));
+    home_->setToolTip(tr ? QStringLiteral("Başa dön") : QStringLiteral("Start page"));
+    // Back leads to the page read before; home is the one asked for last.
+    home_page_ = QUrl::fromLocalFile(path);
+    browser_->setSource(home_page_);
+    followTitle();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::followTitle() {
+    QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Veltro") : title);
+}
+
+} // namespace veltro

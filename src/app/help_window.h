@@ -1,0 +1,31 @@
+#pragma once
+// The help window: the shipped HTML pages (user guide and tutorial) in a text
+// browser, with back, forward and home (the page the menu or F1 asked for).
+// One window serves both; it stays open beside the main window.
+
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+namespace veltro {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HelpWindow(QWidget* main_window);
+    // Shows the page at `path` and brings the window to the front; `lang`
+    // picks the language of the window's own tips.
+    void showPage(const QString& path, int lang);
+    QTextBrowser* browser() const { return browser_; }
+
+  private:
+    void followTitle();
+
+    QTextBrowser* browser_ = nullptr;
+    QToolButton *back_ = nullptr, *forward_ = nullptr, *home_ = nullptr;
+    QUrl home_page_;
+};
+
+} // namespace veltro
