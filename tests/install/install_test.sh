@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_test.sh BUILD_DIR: installs into a scratch prefix and checks what a
 # desktop makes of it: the menu entry validates, *.trv files have Veltro's
-# file type and icon, and Veltro is the program that opens them.
+# file type and icon, and Veltro is the program that opens them; the lessons
+# and the help pages with their pictures lie where the program looks.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -13,10 +14,18 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in bin/veltro bin/veltro-check share/applications/veltro.desktop \
   share/mime/packages/veltro.xml share/icons/hicolor/scalable/apps/veltro.svg \
   share/icons/hicolor/scalable/mimetypes/application-x-veltro-circuit.svg \
-  share/veltro/examples/seal-in.trv; do
+  share/veltro/examples/seal-in.trv share/veltro/examples/star-delta.trv \
+  share/veltro/Help/veltro_en.html share/veltro/Help/veltro_tr.html \
+  share/veltro/Help/tut_en.html share/veltro/Help/tut_tr.html; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 desktop-file-validate "$share/applications/veltro.desktop" || fail "the menu entry does not validate"
+# Every picture a help page shows is installed with it.
+for page in "$share"/veltro/Help/*.html; do
+  for img in $(grep -o 'src="[^"]*"' "$page" | cut -d'"' -f2); do
+    [ -e "$share/veltro/Help/$img" ] || fail "$(basename "$page") shows $img, which is not installed"
+  done
+done
 
 export XDG_DATA_DIRS=$share XDG_DATA_HOME=$prefix/home XDG_CONFIG_HOME=$prefix/config
 update-mime-database "$share/mime"

@@ -1,4 +1,5 @@
-// make_lessons DIR: writes the lesson circuits of examples/ into DIR. The
+// make_lessons DIR [STAGES]: writes the lesson circuits of examples/ into DIR
+// (and the tutorial's stages, for its pictures, into STAGES). The
 // files are data and are checked in; run this after changing a drawing here,
 // then look at the result in the program before committing it.
 //
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,16 +70,40 @@ StartStop start_stop(CircuitBuilder& b, int coil_x, const std::string& coil = "K
     return out;
 }
 
-void motor_direct_on_line(CircuitBuilder& b) {
-    StartStop ss = start_stop(b, 22);
-    b.connect(b.left(ss.seal), b.junction(ss.a));
-    b.connect(b.right(ss.seal), b.junction(ss.b));
-    int pilot = b.component(kOpenSwitch, 11, 13, "K1");
-    int h1 = b.component(kLamp, 22, 13, "H1");
+// The first circuit of the tutorial, in the stages it is built in: the
+// components set down, then named, then wired.
+enum class Stage { Placed, Named, Wired };
+
+void seal_in_stage(CircuitBuilder& b, Stage stage) {
+    auto name = [&](const char* n) { return stage == Stage::Placed ? "Label" : n; };
+    int s0 = b.component(kStopButton, 5, 3, name("S0"));
+    int s1 = b.component(kStartButton, 11, 3, name("S1"));
+    int k1 = b.component(kContactor, 22, 3, name("K1"));
+    int seal = b.component(kOpenSwitch, 11, 8, name("K1"));
+    int pilot = b.component(kOpenSwitch, 11, 13, name("K1"));
+    int h1 = b.component(kLamp, 22, 13, name("H1"));
+    lamp_colour(b.bench(), h1, kGreen);
+    if (stage != Stage::Wired) return;
+    int a = b.junctionAt(9, row(3)), z = b.junctionAt(15, row(3));
+    b.connect(b.leftRail(), b.left(s0));
+    b.connect(b.right(s0), b.junction(a));
+    b.connect(b.junction(a), b.left(s1));
+    b.connect(b.right(s1), b.junction(z));
+    b.connect(b.junction(z), b.left(k1));
+    b.connect(b.right(k1), b.rightRail());
+    b.connect(b.left(seal), b.junction(a));
+    b.connect(b.right(seal), b.junction(z));
     b.connect(b.leftRail(), b.left(pilot));
     b.connect(b.right(pilot), b.left(h1));
     b.connect(b.right(h1), b.rightRail());
-    lamp_colour(b.bench(), h1, kGreen);
+}
+
+void seal_in(CircuitBuilder& b) {
+    seal_in_stage(b, Stage::Wired);
+}
+
+void motor_direct_on_line(CircuitBuilder& b) {
+    seal_in_stage(b, Stage::Wired);
     motor(b.bench(), 2, {"K1", "", ""});
 }
 
@@ -316,6 +342,7 @@ void unwired_contact_error(CircuitBuilder& b) {
 }
 
 const Lesson kLessons[] = {
+    {"seal-in.trv", seal_in},
     {"motor-direct-on-line.trv", motor_direct_on_line},
     {"jog-and-run.trv", jog_and_run},
     {"two-places.trv", two_places},
@@ -329,17 +356,14 @@ const Lesson kLessons[] = {
     {"unwired-contact-error.trv", unwired_contact_error},
 };
 
-} // namespace
-} // namespace veltro::test
+// The tutorial's pictures are taken of these; they are not shipped.
+const Lesson kTutorialStages[] = {
+    {"tutorial-placed.trv", [](CircuitBuilder& b) { seal_in_stage(b, Stage::Placed); }},
+    {"tutorial-named.trv", [](CircuitBuilder& b) { seal_in_stage(b, Stage::Named); }},
+};
 
-int main(int argc, char** argv) {
-    using namespace veltro;
-    using namespace veltro::test;
-    if (argc != 2) {
-        std::cerr << "usage: make_lessons DIR\n";
-        return 2;
-    }
-    for (const Lesson& lesson : kLessons) {
+void write_all(std::span<const Lesson> lessons, const std::filesystem::path& dir) {
+    for (const Lesson& lesson : lessons) {
         FakeDesktop desk;
         Workbench w(desk);
         w.Form_Load();
@@ -347,9 +371,22 @@ int main(int argc, char** argv) {
         lesson.draw(b);
         // A fixed stamp keeps the files unchanged when nothing was redrawn.
         w.doc.save_stamp = Save_Stamp("18.12.2026 12:00");
-        std::filesystem::path out = std::filesystem::path(argv[1]) / lesson.file;
+        std::filesystem::path out = dir / lesson.file;
         std::ofstream(out, std::ios::binary) << Write_Circuit_Text(w);
         std::cout << out.string() << "\n";
     }
+}
+
+} // namespace
+} // namespace veltro::test
+
+int main(int argc, char** argv) {
+    using namespace veltro::test;
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make_lessons LESSON_DIR [TUTORIAL_STAGE_DIR]\n";
+        return 2;
+    }
+    write_all(kLessons, argv[1]);
+    if (argc == 3) write_all(kTutorialStages, argv[2]);
     return 0;
 }
