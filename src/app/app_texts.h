@@ -16,9 +16,17 @@ enum class AppText {
     ZoomOut,
     ActualSize,
     FitDrawing,
+    ExamplesMenu,
+    LessonNotFound, // %1 the lesson's file, %2 the folders searched
+    RecentFileGone, // %1 the file
+    HelpBack,
+    HelpForward,
+    HelpHome,
 };
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);
+// The same with %1 and %2 filled in.
+std::string App_Text(AppText id, int lang, const std::string& arg1, const std::string& arg2 = {});
 
 } // namespace veltro

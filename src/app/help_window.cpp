@@ -1,4 +1,5 @@
 #include "app/help_window.h"
+#include "model/qt_convert.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -6,6 +7,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "app/app_texts.h"
 
 namespace veltro {
 
@@ -49,10 +52,9 @@ HelpWindow::HelpWindow(QWidget* main_window) : QWidget(main_window, Qt::Window) 
 }
 
 void HelpWindow::showPage(const QString& path, int lang) {
-    const bool tr = lang == 1;
-    back_->setToolTip(tr ? QStringLiteral("Geri") : QStringLiteral("Back"));
-    forward_->setToolTip(tr ? QStringLiteral("İleri") : QStringLiteral("Forward"));
-    home_->setToolTip(tr ? QStringLiteral("Başa dön") : QStringLiteral("Start page"));
+    back_->setToolTip(q(App_Text(AppText::HelpBack, lang)));
+    forward_->setToolTip(q(App_Text(AppText::HelpForward, lang)));
+    home_->setToolTip(q(App_Text(AppText::HelpHome, lang)));
     // Back leads to the page read before; home is the one asked for last.
     home_page_ = QUrl::fromLocalFile(path);
     browser_->setSource(home_page_);

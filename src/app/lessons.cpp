@@ -1,5 +1,6 @@
 #include "app/lessons.h"
 
+#include "app/app_texts.h"
 #include "app/document_commands.h"
 #include "app/shipped_files.h"
 #include "app/workbench.h"
@@ -35,12 +36,7 @@ constexpr Lesson kLessons[] = {
 
 std::string Not_Found(const Workbench& w, const Lesson& lesson) {
     auto places = Shipped_Folders(w.desktop, kLessonFolder);
-    std::string where = places[0] + ", " + places[1];
-    if (w.cur_lang == 1)
-        return "\"" + std::string(lesson.file) + "\" dersi bulunamadı (bakılan yerler: " + where +
-               ").";
-    return "The lesson \"" + std::string(lesson.file) + "\" was not found (looked in " + where +
-           ").";
+    return App_Text(AppText::LessonNotFound, w.cur_lang, lesson.file, places[0] + ", " + places[1]);
 }
 
 } // namespace
@@ -51,7 +47,7 @@ std::span<const Lesson> Lessons() {
 
 void Set_Lesson_Captions(Workbench& w, int lang) {
     Menus& m = w.ui.menus;
-    m.mnuFileExamples.Caption = lang == 1 ? "Ö&rnekler" : "&Examples";
+    m.mnuFileExamples.Caption = App_Text(AppText::ExamplesMenu, lang);
     m.mnuFileExample.resize(std::size(kLessons));
     for (std::size_t i = 0; i < std::size(kLessons); ++i)
         m.mnuFileExample[i].Caption = kLessons[i].title[lang == 1 ? 1 : 0];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/app_texts.h"
 #include "app/document_commands.h"
 #include "app/workbench.h"
 
@@ -70,11 +71,7 @@ void Open_Recent_File(Workbench& w, int index) {
     if (!w.desktop.fileExists(path)) {
         list.erase(list.begin() + index);
         Store_List(w);
-        w.desktop.message(
-            w.cur_lang == 1
-                ? "\"" + path + "\" dosyası artık yok; son dosyalar listesinden çıkarıldı."
-                : "The file \"" + path + "\" no longer exists; it was taken off the recent files.",
-            kAppTitle);
+        w.desktop.message(App_Text(AppText::RecentFileGone, w.cur_lang, path), kAppTitle);
         return;
     }
     Open_File_Path(w, path);

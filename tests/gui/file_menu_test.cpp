@@ -43,7 +43,7 @@ TEST(FileMenu, TheExamplesSubmenuFollowsOpenAndTheLanguage) {
     }
     EXPECT_EQ(Texts_Of(examples), english);
     win.bench().ui.help_requested.clear();
-    for (QAction* a : win.menuBar()->actions().at(2)->menu()->actions())
+    for (QAction* a : win.menuBar()->actions().back()->menu()->actions())
         if (QMenu* lang = a->menu()) lang->actions().at(1)->trigger();
     EXPECT_EQ(examples->title(), "Ö&rnekler");
     EXPECT_EQ(Texts_Of(examples), turkish);
