@@ -1,7 +1,9 @@
 #include "app/help_window.h"
 #include "model/qt_convert.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -51,10 +53,15 @@ HelpWindow::HelpWindow(QWidget* main_window) : QWidget(main_window, Qt::Window) 
     resize(760, 640);
 }
 
-void HelpWindow::showPage(const QString& path, int lang) {
+void HelpWindow::setTips(int lang) {
+    lang_ = lang;
     back_->setToolTip(q(App_Text(AppText::HelpBack, lang)));
     forward_->setToolTip(q(App_Text(AppText::HelpForward, lang)));
     home_->setToolTip(q(App_Text(AppText::HelpHome, lang)));
+}
+
+void HelpWindow::showPage(const QString& path, int lang) {
+    setTips(lang);
     // Back leads to the page read before; home is the one asked for last.
     home_page_ = QUrl::fromLocalFile(path);
     browser_->setSource(home_page_);
@@ -62,6 +69,24 @@ void HelpWindow::showPage(const QString& path, int lang) {
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::followLanguage(const QString& code, int lang) {
+    if (lang == lang_) return;
+    setTips(lang);
+    // Pages are named NAME_CODE.html; a page without a counterpart stays.
+    static const QRegularExpression kPage(QStringLiteral("_[a-z]{2}\\.html$"));
+    auto counterpart = [&](const QUrl& url) {
+        QString path = url.toLocalFile();
+        if (!kPage.match(path).hasMatch()) return QUrl();
+        path.replace(kPage, "_" + code + ".html");
+        if (!QFileInfo::exists(path)) return QUrl();
+        QUrl out = QUrl::fromLocalFile(path);
+        out.setFragment(url.fragment());
+        return out;
+    };
+    if (QUrl home = counterpart(home_page_); !home.isEmpty()) home_page_ = home;
+    if (QUrl page = counterpart(browser_->source()); !page.isEmpty()) browser_->setSource(page);
 }
 
 void HelpWindow::followTitle() {

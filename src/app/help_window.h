@@ -18,14 +18,19 @@ class HelpWindow : public QWidget {
     // Shows the page at `path` and brings the window to the front; `lang`
     // picks the language of the window's own tips.
     void showPage(const QString& path, int lang);
+    // After a language switch: the same page in language `code` ("en",
+    // "tr"), when there is one, at the same place.
+    void followLanguage(const QString& code, int lang);
     QTextBrowser* browser() const { return browser_; }
 
   private:
+    void setTips(int lang);
     void followTitle();
 
     QTextBrowser* browser_ = nullptr;
     QToolButton *back_ = nullptr, *forward_ = nullptr, *home_ = nullptr;
     QUrl home_page_;
+    int lang_ = 0;
 };
 
 } // namespace veltro

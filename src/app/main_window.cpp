@@ -319,6 +319,7 @@ void MainWindow::syncFromCore() {
         about_->showCentred();
     }
     syncPrintDialog();
+    if (help_ && help_->isVisible()) help_->followLanguage(q(w_.str(68)), w_.cur_lang);
     if (!w_.ui.help_requested.empty()) {
         QString page = q(w_.ui.help_requested);
         w_.ui.help_requested.clear();

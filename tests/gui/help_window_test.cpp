@@ -2,15 +2,19 @@
 // language, every picture loads and every link between pages leads somewhere;
 // and the main window opens the window for the page the core asks for.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -111,6 +115,23 @@ TEST(HelpWindow, TheMainWindowShowsTheRequestedPageInOneWindow) {
     EXPECT_EQ(win.help()->browser()->source(), QUrl::fromLocalFile(kHelp + "/tut_tr.html"));
     win.syncFromCore(); // taken once: a later sync changes nothing
     EXPECT_EQ(win.help()->browser()->source(), QUrl::fromLocalFile(kHelp + "/tut_tr.html"));
+}
+
+TEST(HelpWindow, AnOpenPageFollowsALanguageSwitch) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.bench().ui.help_requested = (kHelp + "/veltro_en.html").toStdString();
+    win.syncFromCore();
+    QTextBrowser* b = win.help()->browser();
+    b->setSource(b->source().resolved(QUrl(QStringLiteral("tut_en.html#step")))); // a link read
+    for (QAction* a : win.menuBar()->actions().back()->menu()->actions())
+        if (QMenu* lang = a->menu()) lang->actions().at(1)->trigger();
+    EXPECT_EQ(b->source().fileName(), "tut_tr.html");
+    EXPECT_EQ(b->source().fragment(), "step");
+    EXPECT_EQ(win.help()->windowTitle(),
+              QString::fromUtf8("Veltro Eğitmen: ilk mühürleme devreniz"));
+    win.help()->findChildren<QToolButton*>().at(2)->click(); // home: the guide, in Turkish now
+    EXPECT_EQ(b->source().fileName(), "veltro_tr.html");
 }
 
 } // namespace
