@@ -41,4 +41,26 @@ RungCircuit Rung_Circuit(CircuitBuilder& b, int rungs) {
     return out;
 }
 
+std::vector<int> Dead_Pairs(CircuitBuilder& b, const End& from, int stages) {
+    std::vector<int> out;
+    End before = from;
+    for (int stage = 0; stage < stages; ++stage) {
+        int x = 200 + 6 * stage;
+        End after = b.junction(b.junctionAt(static_cast<float>(x + 4), 1));
+        for (int row = 0; row < 2; ++row) {
+            int k = b.component(kOpenSwitch, x, 2 + 3 * row, "K1");
+            out.push_back(k);
+            b.connect(b.left(k), before);
+            b.connect(b.right(k), after);
+        }
+        before = after;
+    }
+    return out;
+}
+
+void Near_Limit_Circuit(CircuitBuilder& b, const std::vector<int>& banks, int stages) {
+    Bank_Circuit(b, banks);
+    Dead_Pairs(b, b.leftRail(), stages);
+}
+
 } // namespace veltro::test

@@ -24,4 +24,15 @@ struct RungCircuit {
 };
 RungCircuit Rung_Circuit(CircuitBuilder& b, int rungs);
 
+// `stages` pairs of parallel contacts in series from `from`, the last pair
+// ending at a junction that leads nowhere: 2^stages paths into a dead end,
+// none of which completes a way. Returns the contacts.
+std::vector<int> Dead_Pairs(CircuitBuilder& b, const End& from, int stages);
+
+// Banks of contacts with `stages` dead pairs from the left rail behind them:
+// the search meets the dead pairs with the banks' ways in their slots, close
+// to the last slot. The pairs lie on no way, so the compile ends with the
+// coverage fault.
+void Near_Limit_Circuit(CircuitBuilder& b, const std::vector<int>& banks, int stages);
+
 } // namespace veltro::test
