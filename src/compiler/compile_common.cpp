@@ -12,6 +12,17 @@ void Compile_Fault(const CompileEnv& w, const std::string& text) {
     if (w.running == -1) w.exit.Leave_Run();
 }
 
+bool Compile_Poll(const CompileEnv& w) {
+    CompilerState& cs = w.comp;
+    if (cs.halted) return true;
+    // A look at the clock costs more than a step of the search.
+    if (!cs.watch || (++cs.polls & 0x3FFu) != 0 || !cs.watch->cancelled()) return false;
+    cs.cancelled = true;
+    cs.halted = true;
+    if (w.running == -1) w.exit.Leave_Run();
+    return true;
+}
+
 std::string num(int n) {
     return n < 0 ? std::to_string(n) : " " + std::to_string(n);
 }

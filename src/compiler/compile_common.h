@@ -14,6 +14,11 @@ struct CompileEnv;
 // stage and walk checks comp.halted afterwards and returns at once.
 void Compile_Fault(const CompileEnv& w, const std::string& text);
 
+// Asks the compile's watch now and then whether to go on; true when the
+// compile has ended, by a fault or because it was cancelled (run mode is
+// then left without a message).
+bool Compile_Poll(const CompileEnv& w);
+
 // A number as the messages show it: a leading blank, or the minus sign.
 std::string num(int n);
 

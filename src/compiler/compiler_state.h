@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "compiler/way_sets.h"
 #include "model/circuit_records.h"
 
 namespace veltro {
@@ -63,6 +65,47 @@ class FreeSlots {
     std::size_t low_ = 0; // no free slot lies in a word below this one
 };
 
+using NetSet = BitSet<kNetPositions>;
+using CompSet = BitSet<kMaxComponents + 1>;
+
+// What a way has taken so far: the nets it entered and its components.
+struct WayPrefix {
+    NetSet entered;
+    CompSet comps;
+};
+
+// A point of the search below which no way can be completed: the way
+// `prefix` about to take component k through net m.
+struct DeadKey {
+    int o = 0, k = 0;
+    NetSet entered;
+    friend bool operator==(const DeadKey&, const DeadKey&) = default;
+};
+struct DeadKeyHash {
+    std::size_t operator()(const DeadKey& key) const {
+        std::size_t h = std::hash<std::bitset<kNetPositions>>{}(key.entered.bits);
+        return h ^ (static_cast<std::size_t>(key.o) * 0x9E3779B97F4A7C15u +
+                    static_cast<std::size_t>(key.k) + (h << 6) + (h >> 2));
+    }
+};
+
+// A branch that completes no way, whose slots are counted only if the
+// compile succeeds and they could raise way_count.
+struct DeferredBranch {
+    int potential = 0; // way_count it could reach at most
+    int in_use = 0;    // slots in use when it was met
+    int offset = 0;    // 1 when its own copy takes a slot first
+    int m = 0, k = 0;
+    WayPrefix prefix;
+};
+
+// Polled during a long compile; true ends the compile as a Stop would.
+class CompileWatch {
+  public:
+    virtual ~CompileWatch() = default;
+    virtual bool cancelled() = 0;
+};
+
 struct CompilerState {
     int net_count = 0;
     std::vector<NetList> net_k = std::vector<NetList>(kNetPositions);
@@ -78,6 +121,16 @@ struct CompilerState {
     // that tries every one of them.
     bool prune_dead_ends = true;
     FreeSlots free_way;
+
+    // Per compile: the deepest nesting of copies below each dead point met,
+    // and the dead branches whose slots are counted at the end.
+    std::unordered_map<DeadKey, int, DeadKeyHash> dead_depth;
+    std::vector<DeferredBranch> deferred;
+
+    // Set by the window for the length of a compile; nullptr when nobody asks.
+    CompileWatch* watch = nullptr;
+    unsigned polls = 0;
+    bool cancelled = false;
 
     // Scratch of the searches: an entry equal to the current stamp is marked.
     std::array<std::uint32_t, kMaxJunctions + 1> junction_seen{};

@@ -1,6 +1,7 @@
 # Files of src/compiler.
 list(APPEND VELTRO_CORE_SOURCES
     compiler/compile_common.cpp
+    compiler/dead_ends.cpp
     compiler/net_numbering.cpp
     compiler/segment_search.cpp
     compiler/way_search.cpp

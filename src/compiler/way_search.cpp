@@ -4,6 +4,7 @@
 
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
+#include "compiler/dead_ends.h"
 #include "compiler/segment_search.h"
 #include "model/program_info.h"
 
@@ -59,42 +60,6 @@ void Copy_Way(CompilerState& cs, int from, int to) {
         b.entry_net[i] = a.entry_net[i];
     }
     Set_Comp_Count(cs, to, a.comp_count);
-}
-
-// True when no way can be completed from net o any more: every path from o
-// to the right rail's net would enter a net the way has entered already, or
-// pass the left rail's. The search below such a net finds nothing, and on
-// chains of parallel contacts that end nowhere it would take exponential time.
-bool Dead_End(const CompileEnv& w, const Way& way, int o) {
-    CompilerState& cs = w.comp;
-    if (++cs.net_stamp == 0) {
-        cs.net_seen.fill(0);
-        cs.net_entered.fill(0);
-        cs.net_stamp = 1;
-    }
-    const std::uint32_t stamp = cs.net_stamp;
-    auto at = [](int n) { return static_cast<std::size_t>(n); };
-    for (int i = 0; i < way.comp_count; ++i)
-        cs.net_entered[at(way.entry_net[at(i)])] = stamp;
-    if (cs.net_entered[at(o)] == stamp) return true;
-    int head = 0, tail = 0;
-    cs.net_queue[at(tail++)] = static_cast<std::int16_t>(o);
-    cs.net_seen[at(o)] = stamp;
-    while (head < tail) {
-        int x = cs.net_queue[at(head++)];
-        const NetList& list = cs.net_k[at(x)];
-        for (int j = 0; j < list.comp_count; ++j) {
-            const KInfo& k = w.c.k_info[at(list.comp[at(j)])];
-            int y = x == k.net_a ? k.net_b : k.net_a;
-            if (y == 2) return false;
-            if (y <= 1 || y >= kNetPositions || cs.net_entered[at(y)] == stamp ||
-                cs.net_seen[at(y)] == stamp)
-                continue;
-            cs.net_seen[at(y)] = stamp;
-            cs.net_queue[at(tail++)] = static_cast<std::int16_t>(y);
-        }
-    }
-    return true;
 }
 
 bool Named(const CompileEnv& w) {
@@ -189,37 +154,88 @@ bool Collect_Lines(const CompileEnv& w, int wi) {
     return true;
 }
 
+WayPrefix Prefix_Of(const Way& way, int entries) {
+    WayPrefix prefix;
+    for (int i = 0; i < entries; ++i) {
+        prefix.entered.add(way.entry_net[static_cast<std::size_t>(i)]);
+        prefix.comps.add(way.comp[static_cast<std::size_t>(i)]);
+    }
+    return prefix;
+}
+
+// The copy for branch e: a slot taken, then the search on from e. False
+// when the way is over: the compile has ended.
+bool Follow_Branch(const CompileEnv& w, const WayPrefix& prefix, int way_index, int o, int e) {
+    CompilerState& cs = w.comp;
+    int w2 = Take_Slot(w, true);
+    if (w2 == 0) return false;
+    // A copy that the loop check would discard at once leaves nothing but
+    // the slot taken.
+    if (!prefix.comps.has(e) && !prefix.entered.has(o)) {
+        Copy_Way(cs, way_index, w2);
+        Set_Way(w, o, e, w2);
+        if (cs.halted) return false;
+    }
+    if (cs.way_count == kLastWaySlot) {
+        Compile_Fault(w, "Compile Error: 1000 luk way icin yetmedi");
+        return false;
+    }
+    return true;
+}
+
+// Branch e at net o, when its copy can complete no way: only the slots it
+// would take are counted. False when they reach the last slot, so that the
+// branch has to be walked.
+bool Settle_Branch(const CompileEnv& w, const WayPrefix& prefix, int o, int e) {
+    if (!w.comp.prune_dead_ends) return false;
+    if (prefix.comps.has(e) || prefix.entered.has(o)) return Settle(w, 1);
+    int far = Other_End(w, e, o);
+    if (far == 2) return false;
+    if (far <= 1 || far >= kNetPositions) return Settle(w, 1);
+    NetSet entered = prefix.entered;
+    entered.add(o);
+    // Back onto a net the way has entered: the copy takes the slots of its
+    // branches there, which the loop check discards at once.
+    if (entered.has(far)) return Settle(w, Branches_At(w, far, e) ? 2 : 1);
+    int reach = Reach(w, entered, far);
+    if (reach < 0) return false;
+    return Settle_Later(w, prefix, o, e, 1, reach + 2);
+}
+
 // Step 7 of Set_Way: each further component of net o but p, followed in a
 // copy of the way. False when the way is over: a dead end, or the compile
 // has ended.
 bool Branch_Out(const CompileEnv& w, int way_index, int o, int p, int k_index) {
     CompilerState& cs = w.comp;
     const Way& way = cs.way[static_cast<std::size_t>(way_index)];
-    // Leaving out the branches below a dead end changes nothing the compile
-    // shows as long as their copies, one per component they could still add,
-    // cannot reach the last slot.
-    int in_use = cs.way_count - cs.free_way.count();
-    if (cs.prune_dead_ends && in_use + kWayComponents < kLastWaySlot && Dead_End(w, way, o)) {
-        Set_Comp_Count(cs, way_index, 0);
-        return false;
+    int last = way.comp_count - 1;
+    WayPrefix before = Prefix_Of(way, last);
+    WayPrefix prefix = before;
+    prefix.entered.add(way.entry_net[static_cast<std::size_t>(last)]);
+    prefix.comps.add(k_index);
+    // No way can be completed from o any more: the way and its copies below
+    // are all discarded again, and only the slots they take one inside
+    // another could show.
+    if (cs.prune_dead_ends) {
+        int reach = Reach(w, prefix.entered, o);
+        bool settled = false;
+        if (reach == 0)
+            settled = Settle(w, Branches_At(w, o, k_index) ? 1 : 0);
+        else if (reach > 0)
+            settled = Settle_Later(w, before, way.entry_net[static_cast<std::size_t>(last)],
+                                   k_index, 0, reach + 1);
+        if (cs.halted) return false;
+        if (settled) {
+            Set_Comp_Count(cs, way_index, 0);
+            return false;
+        }
     }
     const NetList& list = cs.net_k[static_cast<std::size_t>(o)];
     for (int j = 0; j < list.comp_count; ++j) {
         int e = list.comp[static_cast<std::size_t>(j)];
         if (e == p || e == k_index) continue;
-        int w2 = Take_Slot(w, true);
-        if (w2 == 0) return false;
-        // A copy that the loop check would discard at once leaves nothing but
-        // the slot taken; most branches of a large circuit are of this kind.
-        if (!Loops(way, o, e)) {
-            Copy_Way(cs, way_index, w2);
-            Set_Way(w, o, e, w2);
-            if (cs.halted) return false;
-        }
-        if (cs.way_count == kLastWaySlot) {
-            Compile_Fault(w, "Compile Error: 1000 luk way icin yetmedi");
-            return false;
-        }
+        bool settled = Settle_Branch(w, prefix, o, e);
+        if (cs.halted || (!settled && !Follow_Branch(w, prefix, way_index, o, e))) return false;
     }
     return true;
 }
@@ -233,6 +249,7 @@ void Set_Way(const CompileEnv& w, int m_index, int k_index, int way_index) {
     // The way goes on through p in a loop rather than a call of its own: only
     // branches nest, and each adds one component.
     for (;;) {
+        if (Compile_Poll(w)) return;
         if (Loops(way, m_index, k_index)) {
             Set_Comp_Count(cs, way_index, 0);
             return;
@@ -279,6 +296,8 @@ bool Compile3(const CompileEnv& w) {
     CompilerState& cs = w.comp;
     if (cs.halted) return false;
     cs.free_way.clear();
+    cs.dead_depth.clear();
+    cs.deferred.clear();
     for (int wi = 1; wi <= cs.way_count && wi <= kLastWaySlot; ++wi)
         cs.free_way.set(wi, cs.way[static_cast<std::size_t>(wi)].comp_count == 0);
     const NetList& left = cs.net_k[1];
@@ -289,6 +308,8 @@ bool Compile3(const CompileEnv& w) {
         if (cs.halted) return false;
     }
     if (!Covered(w)) return false;
+    Settle_Deferred(w);
+    if (cs.halted) return false;
     for (int wi = 0; wi <= cs.way_count; ++wi) {
         if (cs.way[static_cast<std::size_t>(wi)].comp_count == 0) continue;
         if (!Collect_Lines(w, wi)) return false;

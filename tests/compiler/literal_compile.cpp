@@ -21,7 +21,13 @@ class Literal {
     explicit Literal(const Workbench& w)
         : c_(w.c), marked_(Segments(w)), green_(Segments(w)), arrived_(Segments(w)),
           net_k_(kNetPositions), way_(1), net_a_(kMaxComponents + 1, 0),
-          net_b_(kMaxComponents + 1, 0), on_search_(kMaxJunctions + 1, 0) {}
+          net_b_(kMaxComponents + 1, 0), on_search_(kMaxJunctions + 1, 0) {
+        for (int i = 0; i <= c_.line_top(); ++i) {
+            const LineCtl* line = c_.line_in_use(i) ? c_.l.find(i) : nullptr;
+            colour_.push_back(line ? line->BorderColor : colors::kBlack);
+            width_.push_back(line ? line->BorderWidth : 1);
+        }
+    }
 
     Compiled run() {
         Compile1();
@@ -30,7 +36,16 @@ class Literal {
         Compiled out;
         out.messages = messages_;
         out.ok = !failed_;
+        for (int i = 1; i <= c_.line_top(); ++i) {
+            if (!c_.line_in_use(i) || !c_.l.find(i)) continue;
+            auto s = static_cast<std::size_t>(i);
+            // After a fault the run is left and every segment is reset.
+            const char* net = searched_ ? arrived_.data() : marked_.data();
+            out.segments.push_back({i, failed_ ? 0 : static_cast<int>(colour_[s].toBgr()),
+                                    failed_ ? 1 : width_[s], failed_ || !net[s] ? 0 : -1});
+        }
         if (failed_) return out;
+        out.way_count = way_count_;
         for (int n = 1; n < net_count_; ++n)
             out.nets.push_back(net_k_[static_cast<std::size_t>(n)]);
         for (int s = 1; s <= way_count_; ++s) {
@@ -76,6 +91,16 @@ class Literal {
         failed_ = true;
     }
     char& mark(int s) { return marked_[static_cast<std::size_t>(s)]; }
+    // Marking for net m; the first segment of a wire from a component takes
+    // a colour of its own.
+    void set_mark(int s, int m, bool start = false) {
+        mark(s) = true;
+        colour_[static_cast<std::size_t>(s)] = colors::palette16((start ? 15 : 14) - m % 16);
+    }
+    void twice(int s, int width, const std::string& text) {
+        width_[static_cast<std::size_t>(s)] = width;
+        say(text);
+    }
 
     // Part of net numbering.
     void Modify_Nodes(int m, int s, int side) {
@@ -83,12 +108,13 @@ class Literal {
         while (end(cur, side).kindInt() == kKindSegment) {
             int t = end(cur, side).index;
             if (mark(t)) {
-                say("Compile Error: " + num(t) +
-                    (side == 1 ? " bu line daha once modify yapilmish"
-                               : "  bu line daha once modify yapilmish"));
+                twice(t, 2,
+                      "Compile Error: " + num(t) +
+                          (side == 1 ? " bu line daha once modify yapilmish"
+                                     : "  bu line daha once modify yapilmish"));
                 return;
             }
-            mark(t) = true;
+            set_mark(t, m);
             cur = t;
         }
         const EndRef& e = end(cur, side);
@@ -100,10 +126,10 @@ class Literal {
             for (int x : junction(e.index)) {
                 if (x == cur) continue;
                 if (mark(x)) {
-                    say("Compile Error: " + num(x) + " line once modify edilmish");
+                    twice(x, 2, "Compile Error: " + num(x) + " line once modify edilmish");
                     continue;
                 }
-                mark(x) = true;
+                set_mark(x, m);
                 Modify_Nodes(m, x, slot3(x).is(e.index, kKindJunction) ? 1 : 2);
                 if (failed_) return;
             }
@@ -118,24 +144,24 @@ class Literal {
         }
     }
 
-    void Rail(int net, const std::array<std::int16_t, kListPositions>& list, int kind,
+    void Rail(int net, const std::array<std::int16_t, kListPositions>& list, int kind, int width,
               const std::string& prefix) {
         net_count_ = net;
         for (int s : list) {
             if (s == 0) continue;
             if (mark(s))
-                say(prefix + num(s) + " line once modify edilmish");
+                twice(s, width, prefix + num(s) + " line once modify edilmish");
             else
-                mark(s) = true;
+                set_mark(s, net);
             Modify_Nodes(net, s, slot3(s).kindInt() == kind ? 1 : 2);
             if (failed_) return;
         }
     }
 
     void Compile1() {
-        Rail(1, c_.r0_lines, kKindLeftRail, "Compile Error: R0");
+        Rail(1, c_.r0_lines, kKindLeftRail, 3, "Compile Error: R0");
         if (failed_) return;
-        Rail(2, c_.r1_lines, kKindRightRail, "Compile Error: ");
+        Rail(2, c_.r1_lines, kKindRightRail, 2, "Compile Error: ");
         if (failed_) return;
         net_count_ = 3;
         for (int i = 1; i <= c_.line_top(); ++i) {
@@ -145,21 +171,21 @@ class Literal {
             if (start.kindInt() == kKindComponent) {
                 net_k_[static_cast<std::size_t>(net_count_)].push_back(start.index);
                 if (mark(f))
-                    say("Compile Error: " + num(f) + " line once modify edilmish");
+                    twice(f, 2, "Compile Error: " + num(f) + " line once modify edilmish");
                 else
-                    mark(f) = true;
+                    set_mark(f, net_count_, true);
                 Modify_Nodes(net_count_, f, 2);
                 ++net_count_;
             } else if (start.kindInt() != kKindJunction) {
-                say("Compile Error: line daha once modify yapilmis olmasi gerekiyor");
+                twice(f, 2, "Compile Error: line daha once modify yapilmis olmasi gerekiyor");
             } else {
                 int n = start.index;
                 for (int x : junction(n)) {
                     if (mark(x)) {
-                        say("Compile Error: " + num(x) + " line once modify edilmish");
+                        twice(x, 2, "Compile Error: " + num(x) + " line once modify edilmish");
                         continue;
                     }
-                    mark(x) = true;
+                    set_mark(x, net_count_);
                     if (slot3(x).is(n, kKindJunction))
                         Modify_Nodes(net_count_, x, 1);
                     else if (slot1(x).is(n, kKindJunction))
@@ -317,6 +343,10 @@ class Literal {
     void Lines_Of_Way(int w) {
         std::fill(green_.begin(), green_.end(), 0);
         std::fill(arrived_.begin(), arrived_.end(), 0);
+        // Every segment is drawn black first; its green, shown only while a
+        // message is open, is black again once its way is collected.
+        std::fill(colour_.begin(), colour_.end(), colors::kBlack);
+        searched_ = true;
         const LiteralWay& lw = way(w);
         std::vector<int> comp(lw.comp.begin(), lw.comp.begin() + lw.comp_count);
         way_flag_ = 0;
@@ -368,6 +398,9 @@ class Literal {
     std::vector<std::string> messages_;
     bool failed_ = false;
     std::vector<char> marked_, green_, arrived_;
+    std::vector<Rgb> colour_;
+    std::vector<int> width_;
+    bool searched_ = false; // line_net holds the arrival marks of a way
     int net_count_ = 0;
     std::vector<std::vector<int>> net_k_;
     std::vector<LiteralWay> way_;
@@ -386,8 +419,15 @@ Compiled Outcome_Of(const Workbench& w, const std::vector<std::string>& messages
     Compiled out;
     out.messages = messages;
     out.ok = w.running == -1;
-    if (!out.ok) return out;
     const CompilerState& cs = w.comp;
+    for (int i = 1; i <= w.c.line_top(); ++i) {
+        const LineCtl* line = w.c.line_in_use(i) ? w.c.l.find(i) : nullptr;
+        if (line)
+            out.segments.push_back({i, static_cast<int>(line->BorderColor.toBgr()),
+                                    line->BorderWidth, cs.line_net[static_cast<std::size_t>(i)]});
+    }
+    if (!out.ok) return out;
+    out.way_count = cs.way_count;
     for (int n = 1; n < cs.net_count; ++n) {
         const NetList& net = cs.net_k[static_cast<std::size_t>(n)];
         out.nets.emplace_back(net.comp.begin(), net.comp.begin() + net.comp_count);
@@ -422,6 +462,8 @@ void PrintTo(const Compiled& c, std::ostream* os) {
     rows("nets", c.nets);
     rows("ways", c.ways);
     rows("ends", c.ends);
+    *os << "\n  way_count: " << c.way_count;
+    rows("segments", c.segments);
 }
 
 Compiled Literal_Compile(const Workbench& w) {

@@ -20,6 +20,9 @@ struct Compiled {
     std::vector<std::vector<int>> nets; // nets 1 .. net_count - 1
     std::vector<std::vector<int>> ways; // per way in use: slot, then comp, entry_net, line
     std::vector<std::vector<int>> ends; // per component in use: index, net_a, net_b
+    int way_count = 0;
+    // per segment in use: index, colour (&H00BBGGRR&), border width, line_net
+    std::vector<std::vector<int>> segments;
     friend bool operator==(const Compiled&, const Compiled&) = default;
 };
 void PrintTo(const Compiled& c, std::ostream* os);
