@@ -1,6 +1,7 @@
 #include "compiler/compile_common.h"
 
 #include "compiler/compile_env.h"
+#include "compiler/wire_walk.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -8,6 +9,7 @@ namespace veltro {
 void Compile_Fault(const CompileEnv& w, const std::string& text) {
     w.desktop.message(text, kAppTitle);
     w.comp.halted = true;
+    Stop_Wires(w);
     // Only a run is left: called outside run mode, leaving it would start one.
     if (w.running == -1) w.exit.Leave_Run();
 }
@@ -19,6 +21,7 @@ bool Compile_Poll(const CompileEnv& w) {
     if (!cs.watch || (++cs.polls & 0x3FFu) != 0 || !cs.watch->cancelled()) return false;
     cs.cancelled = true;
     cs.halted = true;
+    Stop_Wires(w);
     if (w.running == -1) w.exit.Leave_Run();
     return true;
 }

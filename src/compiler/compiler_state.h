@@ -99,6 +99,38 @@ struct DeferredBranch {
     WayPrefix prefix;
 };
 
+// set_line as Find_Set_Line leaves it for one segment, and its result.
+struct WireList {
+    std::vector<std::int16_t> segments;
+    bool whole = true;
+};
+
+// The wires of the drawing being compiled, worked out once: the drawing
+// does not change while a compile runs.
+struct WireCache {
+    bool active = false; // only between the start of a compile and its end
+    bool heads_known = false;
+    std::vector<int> head;
+    std::unordered_map<int, WireList> lists;
+    std::vector<std::uint32_t> seen = std::vector<std::uint32_t>(65536);
+    std::uint32_t stamp = 0;
+};
+
+// One wire of a route: the segment it was searched through, and the one at
+// its far end.
+struct RouteStep {
+    int l = 0, v = 0;
+};
+// The route a segment search finds to one object: its wires from the start.
+using Route = std::vector<RouteStep>;
+// What the search from one start finds: the first route to each object it
+// meets, in the order of the search; `faulted` when the search stops with a
+// fault before it has met everything.
+struct RouteTable {
+    std::unordered_map<int, Route> to;
+    bool faulted = false;
+};
+
 // Polled during a long compile; true ends the compile as a Stop would.
 class CompileWatch {
   public:
@@ -126,6 +158,13 @@ struct CompilerState {
     // and the dead branches whose slots are counted at the end.
     std::unordered_map<DeadKey, int, DeadKeyHash> dead_depth;
     std::vector<DeferredBranch> deferred;
+
+    WireCache wires;
+    std::unordered_map<std::uint64_t, RouteTable> routes;
+    // The arrival marks of the last way; every other segment in use is black
+    // with line_net 0 once lines_clean is set.
+    std::vector<std::int16_t> arrived;
+    bool lines_clean = false;
 
     // Set by the window for the length of a compile; nullptr when nobody asks.
     CompileWatch* watch = nullptr;

@@ -5,6 +5,7 @@
 
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
+#include "compiler/wire_walk.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -171,8 +172,7 @@ void Number_Inner_Nets(const CompileEnv& w) {
     int top = c.line_top();
     for (int i = 1; i <= top && !cs.halted; ++i) {
         if (!c.line_in_use(i) || Marked(w, i)) continue;
-        c.Find_Set_Line(i);
-        int f = c.set_line[0];
+        int f = Wire_Head(w, i);
         const EndRef start = std::as_const(c).line_rec(f).slot1;
         if (Is_Component(c, start) || Is_Junction(c, start)) {
             if (cs.net_count >= kNetPositions) {
@@ -210,6 +210,7 @@ void Modify_Nodes(const CompileEnv& w, int m_index, int line_index, int side) {
 
 void Compile1(const CompileEnv& w) {
     CompilerState& cs = w.comp;
+    Start_Wires(w);
     cs.net_count = 1;
     Number_Rail(w, 1, kKindLeftRail, 3, "Compile Error: R0");
     if (cs.halted) return;

@@ -4,6 +4,7 @@
 
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
+#include "compiler/segment_routes.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -59,6 +60,7 @@ void Search(const CompileEnv& w, int l_index, int source_k, int source_t, int de
         if (!Write_Wire(w, way, line_min)) return;
         way.line_count = static_cast<std::int16_t>(line_min + length);
         cs.line_net[static_cast<std::size_t>(v)] = -1;
+        cs.arrived.push_back(static_cast<std::int16_t>(v));
         cs.way_flag = -1;
         return;
     }
@@ -123,12 +125,7 @@ void Lines_Of_Way(const CompileEnv& w, int way_index) {
     if (cs.halted || way_index < 1 || way_index > kLastWaySlot) return;
     const Way& way = cs.way[static_cast<std::size_t>(way_index)];
     if (way.comp_count < 1) return;
-    int top = c.line_top();
-    for (int s = 1; s <= top; ++s) {
-        if (!c.line_in_use(s)) continue;
-        if (LineCtl* line = c.l.find(s)) line->BorderColor = colors::kBlack;
-        cs.line_net[static_cast<std::size_t>(s)] = 0;
-    }
+    Clear_Way_Lines(w);
     cs.way_flag = 0;
     for (std::int16_t s : c.r0_lines) {
         if (s == 0 || !c.line_in_use(s)) continue;

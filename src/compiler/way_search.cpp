@@ -5,7 +5,9 @@
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
 #include "compiler/dead_ends.h"
+#include "compiler/segment_routes.h"
 #include "compiler/segment_search.h"
+#include "compiler/wire_walk.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -135,6 +137,7 @@ bool Covered(const CompileEnv& w) {
 // Step 3 of Compile3: the segments of one way, collected in index order.
 bool Collect_Lines(const CompileEnv& w, int wi) {
     Circuit& c = w.c;
+    if (Route_Lines_Of_Way(w, wi)) return !Compile_Poll(w);
     Lines_Of_Way(w, wi);
     if (w.comp.halted) return false;
     Way& way = w.comp.way[static_cast<std::size_t>(wi)];
@@ -314,6 +317,7 @@ bool Compile3(const CompileEnv& w) {
         if (cs.way[static_cast<std::size_t>(wi)].comp_count == 0) continue;
         if (!Collect_Lines(w, wi)) return false;
     }
+    Stop_Wires(w);
     return true;
 }
 

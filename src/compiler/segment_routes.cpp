@@ -1,0 +1,218 @@
+#include "compiler/segment_routes.h"
+
+#include <algorithm>
+
+#include "compiler/compile_common.h"
+#include "compiler/compile_env.h"
+#include "compiler/wire_walk.h"
+
+namespace veltro {
+
+namespace {
+
+auto at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+int Object_Key(int index, int kind) {
+    return (index + 32768) * 8 + kind;
+}
+
+// The search of Lines_Between from segment l, walked to its end: at every
+// object that is not a junction the route there is kept if it is the first.
+class Explore {
+  public:
+    Explore(const CompileEnv& w, RouteTable& table) : w_(w), table_(table) {
+        CompilerState& cs = w.comp;
+        if (++cs.junction_stamp == 0) {
+            cs.junction_seen.fill(0);
+            cs.junction_stamp = 1;
+        }
+    }
+
+    // False once the search has met a fault.
+    bool from(int l, int source_k, int source_t) {
+        const Circuit& c = w_.c;
+        CompilerState& cs = w_.comp;
+        const WireList& wire = Wire_Of(w_, l);
+        const EndRef near3 = c.line_rec(l).slot3, near1 = c.line_rec(l).slot1;
+        int v = 0;
+        EndRef far;
+        if (!wire.whole) return fault();
+        if (near3.is(source_k, source_t)) {
+            v = wire.segments.front();
+            far = c.line_rec(v).slot1;
+        } else if (near1.is(source_k, source_t)) {
+            v = wire.segments.back();
+            far = c.line_rec(v).slot3;
+        } else {
+            return fault();
+        }
+        path_.push_back(RouteStep{l, v});
+        int kind = far.kindInt();
+        if (kind == kKindComponent || kind == kKindRightRail) {
+            table_.to.try_emplace(Object_Key(far.index, kind), path_);
+        } else if (Is_Junction(c, far)) {
+            int n = far.index;
+            auto& seen = cs.junction_seen[at(n)];
+            if (seen != cs.junction_stamp) {
+                seen = cs.junction_stamp;
+                for (int j = 0; j < Nd_Count(c, n); ++j) {
+                    int x = c.nd_lines[at(n)].lines[at(j)];
+                    if (x == v || !c.line_in_use(x)) continue;
+                    if (!from(x, n, kKindJunction)) return false;
+                }
+            }
+        }
+        path_.pop_back();
+        return true;
+    }
+
+  private:
+    bool fault() {
+        table_.faulted = true;
+        return false;
+    }
+
+    const CompileEnv& w_;
+    RouteTable& table_;
+    Route path_;
+};
+
+const RouteTable& Table_Of(const CompileEnv& w, int l, int source_k, int source_t) {
+    auto key = static_cast<std::uint64_t>(l) << 16 |
+               static_cast<std::uint64_t>(source_k & 0x1FFF) << 3 |
+               static_cast<std::uint64_t>(source_t & 7);
+    auto [it, made] = w.comp.routes.try_emplace(key);
+    if (made) Explore(w, it->second).from(l, source_k, source_t);
+    return it->second;
+}
+
+// One search of the way: the route found, or why there is none.
+enum class Found { kRoute, kNone, kFault };
+Found Look_Up(const CompileEnv& w, int l, int source_k, int source_t, int dest_k, int dest_t,
+              const Route*& route) {
+    const RouteTable& table = Table_Of(w, l, source_k, source_t);
+    auto it = table.to.find(Object_Key(dest_k, dest_t));
+    route = it == table.to.end() ? nullptr : &it->second;
+    if (route) return Found::kRoute;
+    return table.faulted ? Found::kFault : Found::kNone;
+}
+
+// The writes of one route into the way's segment list from line_min on, as
+// Lines_Between makes them: the wire that reaches the object first, then
+// the wire before each junction, re-collected from its far segment. Calls
+// put(position, segment) and returns the way's line_count after it; -1
+// when a write would not fit.
+template <typename Put>
+int Write_Route(const CompileEnv& w, const Route& route, int line_min, Put put) {
+    std::vector<int> start(route.size());
+    int length = line_min;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        start[i] = length;
+        length += static_cast<int>(Wire_Of(w, route[i].l).segments.size());
+    }
+    for (std::size_t i = route.size(); i-- > 0;) {
+        const WireList& wire = Wire_Of(w, i + 1 == route.size() ? route[i].l : route[i].v);
+        int n = static_cast<int>(wire.segments.size());
+        if (start[i] + n > kWayLines) return -1;
+        for (int j = 0; j < n; ++j)
+            put(start[i] + j, wire.segments[at(j)]);
+    }
+    return length;
+}
+
+// The routes of every search of the way, in order, or false when one of
+// them does not find its route as plainly as that.
+bool Plan(const CompileEnv& w, const Way& way, std::vector<const Route*>& hops) {
+    const Circuit& c = w.c;
+    CompilerState& cs = w.comp;
+    const Route* route = nullptr;
+    for (std::int16_t s : c.r0_lines) {
+        if (s == 0 || !c.line_in_use(s)) continue;
+        Found f = Look_Up(w, s, 0, kKindLeftRail, way.comp[0], kKindComponent, route);
+        if (f == Found::kFault) return false;
+        if (f == Found::kRoute) break;
+    }
+    if (!route) return false;
+    hops.push_back(route);
+    std::vector<int> marks{route->back().v};
+    auto arrived = [&](int s) {
+        if (std::find(marks.begin(), marks.end(), s) != marks.end()) return true;
+        return !c.line_in_use(s) && s >= 0 && s < kTablePositions && cs.line_net[at(s)] == -1;
+    };
+    for (int i = 0; i < way.comp_count; ++i) {
+        int k = way.comp[at(i)];
+        bool last = i + 1 == way.comp_count;
+        const Eleman& rec = c.k_rec(k);
+        int s3 = rec.slot3.index, s1 = rec.slot1.index;
+        int dest_k = last ? 1 : way.comp[at(i + 1)],
+            dest_t = last ? kKindRightRail : kKindComponent;
+        Found f = Look_Up(w, arrived(s3) ? s1 : s3, k, kKindComponent, dest_k, dest_t, route);
+        if (f == Found::kFault || (f == Found::kNone && !last)) return false;
+        hops.push_back(route);
+        if (route) marks.push_back(route->back().v);
+    }
+    return true;
+}
+
+} // namespace
+
+void Clear_Way_Lines(const CompileEnv& w) {
+    Circuit& c = w.c;
+    CompilerState& cs = w.comp;
+    if (cs.lines_clean && cs.wires.active) {
+        // Collecting the last way drew its segments black again.
+        for (std::int16_t s : cs.arrived)
+            if (c.line_in_use(s)) cs.line_net[at(s)] = 0;
+    } else {
+        for (int s = 1; s <= c.line_top(); ++s) {
+            if (!c.line_in_use(s)) continue;
+            if (LineCtl* line = c.l.find(s)) line->BorderColor = colors::kBlack;
+            cs.line_net[at(s)] = 0;
+        }
+        cs.lines_clean = cs.wires.active;
+    }
+    cs.arrived.clear();
+}
+
+bool Route_Lines_Of_Way(const CompileEnv& w, int way_index) {
+    const Circuit& c = w.c;
+    CompilerState& cs = w.comp;
+    Way& way = cs.way[at(way_index)];
+    std::vector<const Route*> hops;
+    if (!cs.wires.active || way.comp_count < 1 || !Plan(w, way, hops)) return false;
+    // Every segment written must be one that the collection finds again.
+    std::vector<std::int16_t> all;
+    int line_count = 0;
+    for (const Route* route : hops) {
+        if (!route) continue;
+        line_count =
+            Write_Route(w, *route, line_count, [&](int, std::int16_t s) { all.push_back(s); });
+        if (line_count < 0) return false;
+    }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    if (static_cast<int>(all.size()) > kWayLines) return false;
+    for (std::int16_t s : all)
+        if (!c.line_in_use(s) || !c.l.find(s)) return false;
+
+    Clear_Way_Lines(w);
+    line_count = 0;
+    cs.way_flag = 0;
+    for (const Route* route : hops) {
+        cs.way_flag = route ? -1 : 0;
+        if (!route) continue;
+        line_count = Write_Route(w, *route, line_count,
+                                 [&](int pos, std::int16_t s) { way.line[at(pos)] = s; });
+        way.line_count = static_cast<std::int16_t>(line_count);
+        int v = route->back().v;
+        cs.line_net[at(v)] = -1;
+        cs.arrived.push_back(static_cast<std::int16_t>(v));
+    }
+    std::copy(all.begin(), all.end(), way.line.begin());
+    way.line_count = static_cast<std::int16_t>(all.size());
+    return true;
+}
+
+} // namespace veltro
