@@ -70,10 +70,7 @@ void BM_Contact_Banks(benchmark::State& state) {
     Bank_Circuit(win.b, sizes);
     Time_Compile(state, win);
 }
-BENCHMARK(BM_Contact_Banks)
-    ->Args({9, 9, 9})
-    ->Args({12, 83, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Contact_Banks)->Args({9, 9, 9})->Args({12, 83, 0})->Unit(benchmark::kMillisecond);
 
 // The growth with the number of ways: 12 x n banks up to the last slot, and
 // n x n banks.
@@ -120,9 +117,7 @@ void BM_Near_Limit_Dead_Pairs(benchmark::State& state) {
     Near_Limit_Circuit(win.b, {2, 2, 2, 3, 3, 13}, static_cast<int>(state.range(0)));
     Time_Compile(state, win, "Error: Some elements connectet wrongly. (Short circuit)");
 }
-BENCHMARK(BM_Near_Limit_Dead_Pairs)
-    ->DenseRange(12, 20, 4)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Near_Limit_Dead_Pairs)->DenseRange(12, 20, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

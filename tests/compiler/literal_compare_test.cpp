@@ -4,6 +4,7 @@
 // jog buttons and shorts.
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "app/document_commands.h"
@@ -177,6 +178,81 @@ TEST(LiteralCompile, BanksNearTheLastSlot) {
         Dead_Jog_Chain(cb, 1, c.dead_levels);
         Compiled literal = Literal_Compile(st.w);
         EXPECT_EQ(Run_Compiler(st), literal);
+    }
+}
+
+// The near-limit family: banks whose ways fill most of the slots and dead
+// pairs that the search meets with them in their slots (behind the banks)
+// or before them, as plain contacts from the left rail (the compile then
+// ends with the coverage fault) or as jog buttons from the first junction
+// (it succeeds, and way_count shows every slot their copies took). Across
+// the stages the deepest nesting of the copies crosses the last slot.
+TEST(LiteralCompile, DeadPairsNearTheLastSlot) {
+    const std::vector<int> banks[] = {
+        {2, 2, 2, 3, 3, 13}, {2, 2, 2, 2, 2, 31}, {3, 3, 3, 37}, {12, 79}, {4, 5}};
+    int at_last_slot = 0, above_the_ways = 0;
+    for (const auto& sizes : banks) {
+        int free_parts = 99 - std::accumulate(sizes.begin(), sizes.end(), 0);
+        for (int stages = 1; stages <= 13 && 2 * stages <= free_parts; ++stages) {
+            for (int shape = 0; shape < 3; ++shape) {
+                if (shape == 2 && 4 * stages > free_parts) continue;
+                SCOPED_TRACE(::testing::PrintToString(sizes) + " stages " + std::to_string(stages) +
+                             " shape " + std::to_string(shape));
+                Started st;
+                CircuitBuilder cb(st.w);
+                if (shape == 1) Dead_Pairs(cb, cb.leftRail(), stages);
+                Bank_Circuit(cb, sizes);
+                if (shape == 0) Dead_Pairs(cb, cb.leftRail(), stages);
+                if (shape == 2) Dead_Jog_Chain(cb, 1, stages);
+                Compiled literal = Literal_Compile(st.w);
+                ASSERT_EQ(Run_Compiler(st), literal);
+                at_last_slot += !literal.messages.empty() &&
+                                literal.messages[0] == "Compile Error: 1000 way icin yetersiz";
+                above_the_ways +=
+                    literal.ok && literal.way_count > static_cast<int>(literal.ways.size());
+            }
+        }
+    }
+    // The family must reach the last slot, and leave slots its copies took.
+    EXPECT_GT(at_last_slot, 5);
+    EXPECT_GT(above_the_ways, 5);
+}
+
+// Counts the compile's looks at the clock and stops it after far more
+// steps than any circuit of the tables needs: a search that explodes fails
+// the test instead of hanging it.
+struct Step_Bound : CompileWatch {
+    long polls = 0;
+    bool cancelled() override { return ++polls > 20000; }
+};
+
+TEST(LiteralCompile, NearLimitFamilyAt37StagesEndsWithinABound) {
+    struct Case {
+        std::vector<int> banks;
+        std::vector<std::string> messages;
+    };
+    const std::string coverage = "Error: Some elements connectet wrongly. (Short circuit)";
+    const Case cases[] = {
+        // 936 ways: the copies below the pairs stay below the last slot.
+        {{2, 2, 2, 3, 3, 13}, {coverage}},
+        // 972 ways: they reach slot 1000 at the 27th pair; slot 1000 is taken
+        // by a copy whose search then needs one more.
+        {{3, 3, 3, 3, 12},
+         {"Compile Error: 1000 way icin yetersiz",
+          "Compile Error: no free way slot after slot 1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.banks));
+        Started st;
+        Step_Bound bound;
+        st.w.comp.watch = &bound;
+        CircuitBuilder cb(st.w);
+        Near_Limit_Circuit(cb, c.banks, 37);
+        ASSERT_LE(st.w.c.k_top(), 100);
+        Compiled got = Run_Compiler(st);
+        EXPECT_FALSE(st.w.comp.cancelled);
+        EXPECT_EQ(got.messages, c.messages);
+        EXPECT_EQ(st.w.running, 0);
     }
 }
 
