@@ -1,11 +1,14 @@
 #include "app/check_cli.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/check_report.h"
+#include "app/compile_watch.h"
 #include "app/document_commands.h"
 #include "app/step_player.h"
 #include "app/workbench.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: veltro-check [--steps \"STEPS\"] [--] FILE.trv [FILE.trv ...]\n"
     "       veltro-check --resave OUT.trv [--] FILE.trv\n"
+    "       veltro-check --timeout SECONDS [--] FILE.trv [FILE.trv ...]\n"
     "\n"
     "Opens each circuit file as Veltro does, compiles it as the Run button does\n"
     "and prints one line of JSON per file:\n"
@@ -56,12 +60,16 @@ constexpr const char* kUsage =
     "without compiling; files of the older layout are converted this way.\n"
     "After --, every argument is a file, even one that begins with -.\n"
     "\n"
+    "--timeout SECONDS gives up a compile that runs longer: no JSON for that\n"
+    "file, the reason on standard error.\n"
+    "\n"
     "Exit status, the worst over all files:\n"
     "  0  every circuit compiles and no fault ended a run during the steps\n"
     "  1  a compile stopped with a fault, or a fault ended the run during the\n"
     "     steps (its message is in that step's line)\n"
     "  2  a file cannot be read or written, or a step cannot be read or names\n"
-    "     no component that can be operated (the reason on standard error)\n";
+    "     no component that can be operated (the reason on standard error)\n"
+    "  3  a compile ran out of the time given with --timeout\n";
 
 struct Session {
     RecordingDesktop desk;
@@ -79,7 +87,12 @@ std::vector<StepBox> Take_Boxes(RecordingDesktop& desk) {
     return boxes;
 }
 
-int Check_File(const std::string& path, std::vector<Step> steps, std::ostream& out,
+double Seconds_Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int Check_File(const std::string& path, std::vector<Step> steps, double timeout, std::ostream& out,
                std::ostream& err) {
     auto s = std::make_unique<Session>();
     if (auto error = Load_Circuit_File(s->w, path)) {
@@ -92,7 +105,15 @@ int Check_File(const std::string& path, std::vector<Step> steps, std::ostream& o
         return kCheckUnreadable;
     }
     Take_Boxes(s->desk);
+    DeadlineWatch deadline(Seconds_Now, timeout);
+    if (timeout > 0) s->w.comp.watch = &deadline;
     bool ok = Check_Compile(s->w);
+    s->w.comp.watch = nullptr;
+    if (s->w.comp.cancelled) {
+        err << "veltro-check: " << path << ": the compile took longer than " << timeout
+            << " seconds\n";
+        return kCheckTimeout;
+    }
     out << Check_Report_Json(s->w, path, s->desk.messages, ok) << "\n";
     if (!ok) return kCheckFault;
     bool fault = Play_Steps(
@@ -128,6 +149,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::vector<std::string> files;
     std::optional<std::string> resave;
     std::string steps_text;
+    double timeout = 0;
     bool options = true; // until "--"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -141,6 +163,11 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--steps") {
             if (i + 1 >= args.size()) return Usage_Error("--steps needs the steps", err);
             steps_text = args[++i];
+        } else if (a == "--timeout") {
+            if (i + 1 >= args.size() || !(std::istringstream(args[i + 1]) >> timeout) ||
+                timeout <= 0)
+                return Usage_Error("--timeout needs a number of seconds above 0", err);
+            ++i;
         } else if (a == "--resave") {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return Usage_Error("--resave needs the output file", err);
@@ -161,7 +188,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kCheckCompiles;
     for (const std::string& f : files)
-        status = std::max(status, Check_File(f, steps, out, err));
+        status = std::max(status, Check_File(f, steps, timeout, out, err));
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,8 @@
 
 #include "app/about_window.h"
 #include "app/commands.h"
+#include "app/compile_progress.h"
+#include "app/compile_watch.h"
 #include "app/document_commands.h"
 #include "app/file_menu_extras.h"
 #include "app/help_window.h"
@@ -43,12 +46,14 @@ constexpr double kTwipsPerPixel = 15.0; // at 96 dpi
 template <class F> void MainWindow::forward(F&& f) {
     if (inModal()) return;
     f();
+    desk_.flushNotes();
     syncFromCore();
 }
 
 MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     : QMainWindow(parent), desk_(std::move(settings_dir)), w_(desk_) {
     desk_.setParent(this);
+    desk_.setLanguage([this] { return w_.cur_lang; });
     desk_.setModalHook([this](int delta) {
         modal_depth_ += delta;
         // The box takes the release of a press that opened it.
@@ -170,7 +175,7 @@ void MainWindow::buildToolbar() {
         QAction* a = toolbar_->addAction(QString());
         a->setCheckable(pos == kTbMotor);
         connect(a, &QAction::triggered, this, [this, pos, a] {
-            forward([&] { Toolbar1_ButtonClick(w_, pos); });
+            forward([&] { clickToolbar(pos); });
             // A two-state button shows what the core says, not what the click toggled.
             a->setChecked(w_.ui.button(pos).Pressed);
         });
@@ -222,6 +227,20 @@ void MainWindow::checkpoint() {
     // A drag still under way ends with its own release.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
     if (Record_Gesture_End(w_)) syncFromCore();
+}
+
+void MainWindow::clickToolbar(int position) {
+    if (position != kTbRun || w_.running != 0) return Toolbar1_ButtonClick(w_, position);
+    QElapsedTimer clock;
+    clock.start();
+    CompileProgress progress(
+        this, [&clock] { return clock.elapsed(); }, q(Compile_Progress_Text(w_.cur_lang)),
+        q(w_.str(55)));
+    compiling_ = true;
+    w_.comp.watch = &progress;
+    Toolbar1_ButtonClick(w_, position);
+    w_.comp.watch = nullptr;
+    compiling_ = false;
 }
 
 void MainWindow::syncMenus() {

@@ -49,8 +49,9 @@ class MainWindow : public QMainWindow {
 
     // Brings every widget in step with the core (one-way).
     void syncFromCore();
-    // True while a modal box of the core is open.
-    bool inModal() const { return modal_depth_ > 0; }
+    // True while a modal box of the core is open, or a compile runs (its
+    // progress dialog lets events through).
+    bool inModal() const { return modal_depth_ > 0 || compiling_; }
     // Opens a circuit file named on the command line or dropped on the window.
     void openPath(const QString& path);
     // One tick of Timer1; how many ticks ran the hover evaluation so far.
@@ -90,6 +91,8 @@ class MainWindow : public QMainWindow {
     void restorePlacement();
     // Runs a core handler unless a modal box is open, then syncs.
     template <class F> void forward(F&& f);
+    // A tool bar button; Run compiles under the progress dialog.
+    void clickToolbar(int position);
 
     QtDesktop desk_;
     Workbench w_;
@@ -103,6 +106,7 @@ class MainWindow : public QMainWindow {
     std::array<int, kToolbarButtons + 1> shown_picture_{};
     QTimer timer1_, timer2_, timer3_;
     int modal_depth_ = 0;
+    bool compiling_ = false;
     double laid_out_zoom_ = 0;
     bool syncing_ = false;
     bool hover_settled_ = false;     // the last hover tick changed nothing

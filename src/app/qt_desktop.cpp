@@ -42,13 +42,29 @@ struct QtDesktop::ModalScope {
 
 QtDesktop::QtDesktop(QString settings_dir) : settings_dir_(std::move(settings_dir)) {}
 
+void QtDesktop::note(const std::string& text, const std::string& title) {
+    notes_.add(text, title);
+}
+
+void QtDesktop::flushNotes() {
+    if (notes_.empty()) return;
+    for (const auto& [text, title] : notes_.take(lang_ ? lang_() : 0)) {
+        ModalScope scope(*this);
+        QMessageBox box(QMessageBox::NoIcon, q(title), q(text), QMessageBox::Ok, parent_);
+        box.exec();
+    }
+}
+
 void QtDesktop::message(const std::string& text, const std::string& title) {
+    // Warnings held back come first, in their order.
+    flushNotes();
     ModalScope scope(*this);
     QMessageBox box(QMessageBox::NoIcon, q(title), q(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
 int QtDesktop::askYesNoCancel(const std::string& text, const std::string& title) {
+    flushNotes();
     ModalScope scope(*this);
     QMessageBox box(QMessageBox::Information, q(title), q(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);

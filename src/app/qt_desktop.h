@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/compile_watch.h"
 #include "model/desktop.h"
 
 class QDateTime;
@@ -30,7 +31,13 @@ class QtDesktop : public Desktop {
     // Called just before the program ends, so the window can store its place.
     void setQuitHook(std::function<void()> hook) { quit_hook_ = std::move(hook); }
 
+    // The language of the count shown with a repeated warning.
+    void setLanguage(std::function<int()> lang) { lang_ = std::move(lang); }
+    // Shows the warnings held back so far, each text once with its count.
+    void flushNotes();
+
     void message(const std::string& text, const std::string& title) override;
+    void note(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;
     std::optional<std::string> openFileName(const std::string& filter) override;
     std::optional<std::string> saveFileName(const std::string& filter,
@@ -55,6 +62,8 @@ class QtDesktop : public Desktop {
     QString settings_dir_;
     std::function<void(int)> modal_hook_;
     std::function<void()> quit_hook_;
+    std::function<int()> lang_;
+    MessageGroups notes_;
 };
 
 } // namespace veltro

@@ -18,10 +18,12 @@ list(APPEND VELTRO_CORE_SOURCES
     app/lessons.cpp
     app/recent_files.cpp
     app/help_pages.cpp
+    app/compile_watch.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     app/toolbar_icons.cpp
     app/qt_desktop.cpp
+    app/compile_progress.cpp
     app/main_form_widget.cpp
     app/main_window.cpp
     app/main_window_view.cpp

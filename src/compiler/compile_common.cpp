@@ -18,7 +18,7 @@ bool Compile_Poll(const CompileEnv& w) {
     CompilerState& cs = w.comp;
     if (cs.halted) return true;
     // A look at the clock costs more than a step of the search.
-    if (!cs.watch || (++cs.polls & 0x3FFu) != 0 || !cs.watch->cancelled()) return false;
+    if (!cs.watch || (++cs.polls & 0x3Fu) != 0 || !cs.watch->cancelled()) return false;
     cs.cancelled = true;
     cs.halted = true;
     Stop_Wires(w);

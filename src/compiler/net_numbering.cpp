@@ -31,7 +31,7 @@ void Mark(const CompileEnv& w, int s, int m, bool start = false) {
 // Reports a segment found marked a second time.
 void Twice(const CompileEnv& w, int s, int width, const std::string& text) {
     Set_Width(w, s, width);
-    w.desktop.message(text, kAppTitle);
+    w.desktop.note(text, kAppTitle);
 }
 
 void Add_To_Net(const CompileEnv& w, int m, int k) {
@@ -161,7 +161,7 @@ void Number_From_Junction(const CompileEnv& w, int n) {
         else if (rec.slot1.is(n, kKindJunction))
             Modify_Nodes(w, m, x, 2);
         else
-            w.desktop.message("kesin hata var: nodde line var ama linde bu kayıt yok", kAppTitle);
+            w.desktop.note("kesin hata var: nodde line var ama linde bu kayıt yok", kAppTitle);
     }
 }
 
@@ -211,6 +211,8 @@ void Modify_Nodes(const CompileEnv& w, int m_index, int line_index, int side) {
 void Compile1(const CompileEnv& w) {
     CompilerState& cs = w.comp;
     Start_Wires(w);
+    cs.cancelled = false;
+    cs.polls = 0;
     cs.net_count = 1;
     Number_Rail(w, 1, kKindLeftRail, 3, "Compile Error: R0");
     if (cs.halted) return;

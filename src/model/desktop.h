@@ -19,6 +19,10 @@ class Desktop {
 
     // A modal box with an OK button.
     virtual void message(const std::string& text, const std::string& title) = 0;
+    // A warning that lets the work go on, and may come many times over: a
+    // desktop with a screen may show the repeats of one text once, with
+    // their number.
+    virtual void note(const std::string& text, const std::string& title) { message(text, title); }
     // A modal Yes/No/Cancel box with an information icon; returns kAnswer*.
     virtual int askYesNoCancel(const std::string& text, const std::string& title) = 0;
 

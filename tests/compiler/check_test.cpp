@@ -7,6 +7,7 @@
 #include "compiler_fixture.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_writer.h"
+#include "support/circuit_generators.h"
 
 namespace veltro::test {
 namespace {
@@ -139,6 +140,25 @@ TEST_F(CheckerFiles, UsageErrorsAndHelp) {
         EXPECT_EQ(run(args), kCheckUnreadable);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find("Usage:"), std::string::npos);
+    }
+}
+
+TEST_F(CheckerFiles, TimeoutGivesUpALongCompile) {
+    Started st;
+    CircuitBuilder cb(st.w);
+    Bank_Circuit(cb, {12, 83});
+    std::string banks = (dir / "banks.trv").string();
+    ASSERT_FALSE(Replace_File(banks, Write_Circuit_Text(st.w)));
+    std::string good = write("good.trv", false);
+    // Any compile of 996 ways looks at the clock long after a nanosecond.
+    EXPECT_EQ(run({"--timeout", "0.000000001", good, banks}), kCheckTimeout);
+    EXPECT_EQ(out.str().rfind("{\"file\":" + Json_String(good), 0), 0u);
+    EXPECT_EQ(out.str().find(Json_String(banks)), std::string::npos);
+    EXPECT_NE(err.str().find("banks.trv: the compile took longer than"), std::string::npos);
+    EXPECT_EQ(run({"--timeout", "60", banks}), kCheckCompiles);
+    for (const char* bad : {"0", "-1", "soon"}) {
+        EXPECT_EQ(run({"--timeout", bad, banks}), kCheckUnreadable);
+        EXPECT_NE(err.str().find("--timeout needs"), std::string::npos);
     }
 }
 
