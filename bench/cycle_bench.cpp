@@ -37,6 +37,27 @@ void BM_Cycle_996_Ways(benchmark::State& state) {
 }
 BENCHMARK(BM_Cycle_996_Ways)->Unit(benchmark::kMicrosecond);
 
+// Rungs of contactors in parallel, every coil energised: the cycle passes
+// each coil's state on to the components bearing its name.
+void BM_Cycle_Rungs(benchmark::State& state) {
+    Window win;
+    Rung_Circuit(win.b, static_cast<int>(state.range(0)));
+    Button_Run(win.w);
+    if (win.w.running != -1) {
+        state.SkipWithError("the circuit did not compile");
+        return;
+    }
+    for (auto _ : state)
+        Update_Action(win.w);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Cycle_Rungs)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(99)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
 void BM_Relay_Tick(benchmark::State& state) {
     Window win;
     Circuit& c = win.w.c;

@@ -145,6 +145,9 @@ struct CompilerState {
     std::vector<Way> way = std::vector<Way>(kWayPositions);
     int way_count = 0;
     int way_flag = 0;
+    // Counts the compiles, so that what the simulation lists once per run
+    // can tell a new one.
+    unsigned compiles = 0;
 
     // Set by a fault exit: every stage and walk returns at once.
     bool halted = false;

@@ -212,6 +212,7 @@ void Compile1(const CompileEnv& w) {
     CompilerState& cs = w.comp;
     Start_Wires(w);
     cs.cancelled = false;
+    if (++cs.compiles == 0) cs.compiles = 1;
     cs.polls = 0;
     cs.net_count = 1;
     Number_Rail(w, 1, kKindLeftRail, 3, "Compile Error: R0");

@@ -29,6 +29,35 @@ TEST_F(SimTest, SealInStartsWithThePressAndStopsWithTheStopButton) {
     EXPECT_EQ(info(s.coil).was_on, -1); // only leaving run mode clears it
 }
 
+TEST_F(SimTest, AContactFollowsTheCoilItIsNamedForInEachRun) {
+    // The contacts of each coil are listed once per run: a contact renamed
+    // between two runs follows its new coil in the second.
+    int s1 = b.component(kStartButton, 5, 4, "S1"), k1 = b.component(kContactor, 18, 4, "K1");
+    int s2 = b.component(kStartButton, 5, 8, "S2"), k2 = b.component(kContactor, 18, 8, "K2");
+    int contact = b.component(kOpenSwitch, 5, 12, "K1"), lamp = b.component(kLamp, 18, 12, "H1");
+    series(s1, k1);
+    series(s2, k2);
+    series(contact, lamp);
+    run();
+    press(s1);
+    EXPECT_EQ(state(contact), -1);
+    release(s1);
+    cycle();
+    EXPECT_EQ(state(contact), 0);
+    Button_Run(w);
+    w.c.Label1[contact].Caption = "K2";
+    run();
+    press(s1);
+    EXPECT_EQ(state(k1), -1);
+    EXPECT_EQ(state(contact), 0);
+    release(s1);
+    press(s2);
+    EXPECT_EQ(state(contact), -1);
+    EXPECT_EQ(picture(contact), 13);
+    cycle();
+    EXPECT_EQ(state(lamp), -1);
+}
+
 TEST_F(SimTest, ConductingWaysAreMagentaAndThickTheOthersBlackAndThin) {
     int s1 = b.component(kStartButton, 5, 4, "S1");
     int s2 = b.component(kStartButton, 5, 8, "S2");
