@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -111,7 +112,11 @@ struct WireCache {
     bool active = false; // only between the start of a compile and its end
     bool heads_known = false;
     std::vector<int> head;
-    std::unordered_map<int, WireList> lists;
+    // Lists by segment, through `at` for the segments up to the highest index
+    // handed out and through `others` for any other index a record names.
+    std::deque<WireList> lists;
+    std::vector<int> at;
+    std::unordered_map<int, int> others;
     std::vector<std::uint32_t> seen = std::vector<std::uint32_t>(65536);
     std::uint32_t stamp = 0;
 };
@@ -167,6 +172,9 @@ struct CompilerState {
     // The arrival marks of the last way; every other segment in use is black
     // with line_net 0 once lines_clean is set.
     std::vector<std::int16_t> arrived;
+    std::vector<const Route*> route_hops; // scratch of one way's routes
+    std::vector<std::int16_t> route_lines;
+    std::vector<int> route_marks;
     bool lines_clean = false;
 
     // Set by the window for the length of a compile; nullptr when nobody asks.

@@ -1,6 +1,7 @@
 #include "compiler/segment_routes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
@@ -106,7 +107,10 @@ Found Look_Up(const CompileEnv& w, int l, int source_k, int source_t, int dest_k
 // when a write would not fit.
 template <typename Put>
 int Write_Route(const CompileEnv& w, const Route& route, int line_min, Put put) {
-    std::vector<int> start(route.size());
+    // A route passes each junction once: at most one wire more than there
+    // are junctions.
+    std::array<int, kMaxJunctions + 2> start{};
+    if (route.size() > start.size()) return -1;
     int length = line_min;
     for (std::size_t i = 0; i < route.size(); ++i) {
         start[i] = length;
@@ -136,7 +140,8 @@ bool Plan(const CompileEnv& w, const Way& way, std::vector<const Route*>& hops) 
     }
     if (!route) return false;
     hops.push_back(route);
-    std::vector<int> marks{route->back().v};
+    std::vector<int>& marks = cs.route_marks;
+    marks.assign(1, route->back().v);
     auto arrived = [&](int s) {
         if (std::find(marks.begin(), marks.end(), s) != marks.end()) return true;
         return !c.line_in_use(s) && s >= 0 && s < kTablePositions && cs.line_net[at(s)] == -1;
@@ -180,10 +185,12 @@ bool Route_Lines_Of_Way(const CompileEnv& w, int way_index) {
     const Circuit& c = w.c;
     CompilerState& cs = w.comp;
     Way& way = cs.way[at(way_index)];
-    std::vector<const Route*> hops;
+    std::vector<const Route*>& hops = cs.route_hops;
+    hops.clear();
     if (!cs.wires.active || way.comp_count < 1 || !Plan(w, way, hops)) return false;
     // Every segment written must be one that the collection finds again.
-    std::vector<std::int16_t> all;
+    std::vector<std::int16_t>& all = cs.route_lines;
+    all.clear();
     int line_count = 0;
     for (const Route* route : hops) {
         if (!route) continue;

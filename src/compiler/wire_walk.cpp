@@ -135,7 +135,10 @@ int Wire_Head(const CompileEnv& w, int x) {
 
 const WireList& Wire_Of(const CompileEnv& w, int x) {
     WireCache& cache = w.comp.wires;
-    if (auto found = cache.lists.find(x); found != cache.lists.end()) return found->second;
+    bool listed = cache.active && x >= 0 && x <= w.c.line_top();
+    if (listed && cache.at.empty()) cache.at.assign(at(w.c.line_top() + 1), -1);
+    int& slot = listed ? cache.at[at(x)] : cache.others.try_emplace(x, -1).first->second;
+    if (slot >= 0) return cache.lists[at(slot)];
     const Circuit& c = w.c;
     WireList list;
     if (++cache.stamp == 0) {
@@ -158,8 +161,15 @@ const WireList& Wire_Of(const CompileEnv& w, int x) {
         list.segments.push_back(next.index);
     }
     // Outside a compile nothing is kept: the tables may change.
-    if (!cache.active) cache.lists.clear();
-    return cache.lists.emplace(x, std::move(list)).first->second;
+    if (!cache.active) {
+        cache.lists.clear();
+        cache.others.clear();
+        cache.lists.push_back(std::move(list));
+        return cache.lists.back();
+    }
+    slot = static_cast<int>(cache.lists.size());
+    cache.lists.push_back(std::move(list));
+    return cache.lists.back();
 }
 
 void Start_Wires(const CompileEnv& w) {
@@ -170,6 +180,8 @@ void Start_Wires(const CompileEnv& w) {
     cache.heads_known = false;
     cache.head.clear();
     cache.lists.clear();
+    cache.at.clear();
+    cache.others.clear();
 }
 
 void Stop_Wires(const CompileEnv& w) {
@@ -180,6 +192,8 @@ void Stop_Wires(const CompileEnv& w) {
     cache.heads_known = false;
     cache.head.clear();
     cache.lists.clear();
+    cache.at.clear();
+    cache.others.clear();
 }
 
 } // namespace veltro
