@@ -5,6 +5,7 @@
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
 #include "compiler/segment_routes.h"
+#include "compiler/wire_walk.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -15,16 +16,17 @@ bool Arrived_At(const CompileEnv& w, int s) {
     return s >= 0 && s < kTablePositions && w.comp.line_net[static_cast<std::size_t>(s)] == -1;
 }
 
-// Writes the wire held in set_line into the way from position line_min on,
-// in the search colour; false when the way's segment list is full.
-bool Write_Wire(const CompileEnv& w, Way& way, int line_min) {
+// Writes a wire into the way from position line_min on, in the search
+// colour; false when the way's segment list is full.
+bool Write_Wire(const CompileEnv& w, const WireList& wire, Way& way, int line_min) {
     Circuit& c = w.c;
-    if (line_min + c.set_line_count > kWayLines) {
+    int count = static_cast<int>(wire.segments.size());
+    if (line_min + count > kWayLines) {
         Compile_Fault(w, "Compile Error: more than 1001 lines on one way");
         return false;
     }
-    for (int i = 0; i < c.set_line_count; ++i) {
-        int s = c.set_line[static_cast<std::size_t>(i)];
+    for (int i = 0; i < count; ++i) {
+        int s = wire.segments[static_cast<std::size_t>(i)];
         way.line[static_cast<std::size_t>(line_min + i)] = static_cast<std::int16_t>(s);
         if (LineCtl* line = c.l.find(s)) line->BorderColor = colors::kBrightGreen;
     }
@@ -36,7 +38,9 @@ void Search(const CompileEnv& w, int l_index, int source_k, int source_t, int de
     Circuit& c = w.c;
     CompilerState& cs = w.comp;
     Way& way = cs.way[static_cast<std::size_t>(way_index)];
-    if (!c.Find_Set_Line(l_index)) {
+    // The wire as Find_Set_Line collects it, collected once per compile.
+    const WireList& wire = Wire_Of(w, l_index);
+    if (!wire.whole) {
         // Longer than set_line holds, or a ring: its far end is out of sight.
         Compile_Fault(w, "Compile Error: more than 1001 lines in one wire");
         return;
@@ -46,18 +50,18 @@ void Search(const CompileEnv& w, int l_index, int source_k, int source_t, int de
     int v = 0;
     EndRef far;
     if (near3.is(source_k, source_t)) {
-        v = c.set_line[0];
+        v = wire.segments.front();
         far = std::as_const(c).line_rec(v).slot1;
     } else if (near1.is(source_k, source_t)) {
-        v = c.set_line[static_cast<std::size_t>(c.set_line_count - 1)];
+        v = wire.segments.back();
         far = std::as_const(c).line_rec(v).slot3;
     } else {
         Compile_Fault(w, "Compile Error: line yolda degishmish bari caresine bakiver abi");
         return;
     }
-    int length = c.set_line_count;
+    int length = static_cast<int>(wire.segments.size());
     if (far.is(dest_k, dest_t)) {
-        if (!Write_Wire(w, way, line_min)) return;
+        if (!Write_Wire(w, wire, way, line_min)) return;
         way.line_count = static_cast<std::int16_t>(line_min + length);
         cs.line_net[static_cast<std::size_t>(v)] = -1;
         cs.arrived.push_back(static_cast<std::int16_t>(v));
@@ -79,9 +83,8 @@ void Search(const CompileEnv& w, int l_index, int source_k, int source_t, int de
         Search(w, x, n, kKindJunction, dest_k, dest_t, way_index, line_min + length);
         if (cs.halted) break;
         if (cs.way_flag == -1) {
-            // The deeper searches have overwritten set_line.
-            c.Find_Set_Line(v);
-            Write_Wire(w, way, line_min);
+            // The wire back to the junction, collected from its far segment.
+            Write_Wire(w, Wire_Of(w, v), way, line_min);
             break;
         }
     }
