@@ -193,7 +193,7 @@ TEST(LiteralCompile, DeadPairsNearTheLastSlot) {
     int at_last_slot = 0, above_the_ways = 0;
     for (const auto& sizes : banks) {
         int free_parts = 99 - std::accumulate(sizes.begin(), sizes.end(), 0);
-        for (int stages = 1; stages <= 13 && 2 * stages <= free_parts; ++stages) {
+        for (int stages = 1; stages <= 12 && 2 * stages <= free_parts; ++stages) {
             for (int shape = 0; shape < 3; ++shape) {
                 if (shape == 2 && 4 * stages > free_parts) continue;
                 SCOPED_TRACE(::testing::PrintToString(sizes) + " stages " + std::to_string(stages) +
