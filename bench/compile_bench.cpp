@@ -117,7 +117,12 @@ void BM_Near_Limit_Dead_Pairs(benchmark::State& state) {
     Near_Limit_Circuit(win.b, {2, 2, 2, 3, 3, 13}, static_cast<int>(state.range(0)));
     Time_Compile(state, win, "Error: Some elements connectet wrongly. (Short circuit)");
 }
-BENCHMARK(BM_Near_Limit_Dead_Pairs)->DenseRange(12, 20, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Near_Limit_Dead_Pairs)
+    ->Arg(12)
+    ->Arg(18)
+    ->Arg(24)
+    ->Arg(37)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

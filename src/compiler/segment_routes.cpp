@@ -109,7 +109,7 @@ template <typename Put>
 int Write_Route(const CompileEnv& w, const Route& route, int line_min, Put put) {
     // A route passes each junction once: at most one wire more than there
     // are junctions.
-    std::array<int, kMaxJunctions + 2> start{};
+    std::array<int, kMaxJunctions + 2> start; // filled below as far as used
     if (route.size() > start.size()) return -1;
     int length = line_min;
     for (std::size_t i = 0; i < route.size(); ++i) {

@@ -195,11 +195,11 @@ bool Settle_Branch(const CompileEnv& w, const WayPrefix& prefix, int o, int e) {
     int far = Other_End(w, e, o);
     if (far == 2) return false;
     if (far <= 1 || far >= kNetPositions) return Settle(w, 1);
-    NetSet entered = prefix.entered;
-    entered.add(o);
     // Back onto a net the way has entered: the copy takes the slots of its
     // branches there, which the loop check discards at once.
-    if (entered.has(far)) return Settle(w, Branches_At(w, far, e) ? 2 : 1);
+    if (far == o || prefix.entered.has(far)) return Settle(w, Branches_At(w, far, e) ? 2 : 1);
+    NetSet entered = prefix.entered;
+    entered.add(o);
     int reach = Reach(w, entered, far);
     if (reach < 0) return false;
     return Settle_Later(w, prefix, o, e, 1, reach + 2);

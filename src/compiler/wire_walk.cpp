@@ -135,8 +135,8 @@ int Wire_Head(const CompileEnv& w, int x) {
 
 const WireList& Wire_Of(const CompileEnv& w, int x) {
     WireCache& cache = w.comp.wires;
-    bool listed = cache.active && x >= 0 && x <= w.c.line_top();
-    if (listed && cache.at.empty()) cache.at.assign(at(w.c.line_top() + 1), -1);
+    if (cache.active && cache.at.empty()) cache.at.assign(at(w.c.line_top() + 1), -1);
+    bool listed = cache.active && x >= 0 && at(x) < cache.at.size();
     int& slot = listed ? cache.at[at(x)] : cache.others.try_emplace(x, -1).first->second;
     if (slot >= 0) return cache.lists[at(slot)];
     const Circuit& c = w.c;
