@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/net_groups.h"
 #include "compiler/way_sets.h"
 #include "model/circuit_records.h"
 
@@ -168,6 +169,8 @@ struct CompilerState {
     std::vector<DeferredBranch> deferred;
 
     WireCache wires;
+    std::vector<NetGroups> net_groups; // per net, built when first asked for
+    std::vector<int> nets_grouped;
     std::unordered_map<std::uint64_t, RouteTable> routes;
     // The arrival marks of the last way; every other segment in use is black
     // with line_net 0 once lines_clean is set.

@@ -2,6 +2,7 @@
 list(APPEND VELTRO_CORE_SOURCES
     compiler/compile_common.cpp
     compiler/dead_ends.cpp
+    compiler/net_groups.cpp
     compiler/net_numbering.cpp
     compiler/segment_routes.cpp
     compiler/segment_search.cpp

@@ -1,6 +1,8 @@
 #include "compiler/way_search.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "compiler/compile_common.h"
 #include "compiler/compile_env.h"
@@ -205,6 +207,77 @@ bool Settle_Branch(const CompileEnv& w, const WayPrefix& prefix, int o, int e) {
     return Settle_Later(w, prefix, o, e, 1, reach + 2);
 }
 
+// One branch of step 7, in the order of the net's list. False when the way
+// is over: the compile has ended.
+bool Branch(const CompileEnv& w, const WayPrefix& prefix, int way_index, int o, int e) {
+    bool settled = Settle_Branch(w, prefix, o, e);
+    return !w.comp.halted && (settled || Follow_Branch(w, prefix, way_index, o, e));
+}
+
+// The branches between positions `from` and `to` (both left out) that go
+// back onto a net the way has entered or end at once: only the most slots
+// any of them takes counts, since none changes the slots in use. 0 when
+// there is none.
+int Quick_Need(const NetGroups& g, const std::vector<int>& quick, int from, int to, int p, int k) {
+    int need = 0;
+    for (int gi : quick) {
+        const FarGroup& fg = g.groups[static_cast<std::size_t>(gi)];
+        auto lo = std::upper_bound(fg.pos.begin(), fg.pos.end(), from);
+        auto hi = std::lower_bound(lo, fg.pos.end(), to);
+        int count = static_cast<int>(hi - lo);
+        int twos = fg.twos[static_cast<std::size_t>(hi - fg.pos.begin())] -
+                   fg.twos[static_cast<std::size_t>(lo - fg.pos.begin())];
+        for (int q : {p, k == p ? 0 : k}) {
+            if (q <= 0 || q > kMaxComponents) continue;
+            for (int t : g.where[static_cast<std::size_t>(q)]) {
+                if (t <= from || t >= to || g.group_at[static_cast<std::size_t>(t)] != gi) continue;
+                --count;
+                twos -= g.two_at[static_cast<std::size_t>(t)];
+            }
+        }
+        if (count > 0) need = std::max(need, twos > 0 ? 2 : 1);
+    }
+    return need;
+}
+
+// Step 7 for a way that can still be completed, with the branches judged a
+// group of the same far net at a time: between two branches that may keep
+// ways, the quick ones together take as many slots as the most of them.
+bool Branch_Grouped(const CompileEnv& w, const WayPrefix& prefix, int way_index, int o, int p,
+                    int k) {
+    CompilerState& cs = w.comp;
+    const NetGroups& g = Groups_Of(w, o);
+    const NetList& list = cs.net_k[static_cast<std::size_t>(o)];
+    // Local: the branches below may group the entries of other nets.
+    std::vector<int> quick, live;
+    for (std::size_t gi = 0; gi < g.groups.size(); ++gi) {
+        int far = g.groups[gi].far;
+        if (far <= 1 || far >= kNetPositions || far == o || prefix.entered.has(far))
+            quick.push_back(static_cast<int>(gi));
+        else
+            live.insert(live.end(), g.groups[gi].pos.begin(), g.groups[gi].pos.end());
+    }
+    std::sort(live.begin(), live.end());
+    int from = -1;
+    for (std::size_t i = 0; i <= live.size(); ++i) {
+        int to = i < live.size() ? live[i] : list.comp_count;
+        int need = Quick_Need(g, quick, from, to, p, k);
+        if (need > 0 && !Settle(w, need)) {
+            // Next to the last slot: one by one, for the messages in order.
+            for (int j = from + 1; j < to; ++j) {
+                int e = list.comp[static_cast<std::size_t>(j)];
+                if (e != p && e != k && !Branch(w, prefix, way_index, o, e)) return false;
+            }
+        }
+        if (i < live.size()) {
+            int e = list.comp[static_cast<std::size_t>(to)];
+            if (e != p && e != k && !Branch(w, prefix, way_index, o, e)) return false;
+        }
+        from = to;
+    }
+    return true;
+}
+
 // Step 7 of Set_Way: each further component of net o but p, followed in a
 // copy of the way. False when the way is over: a dead end, or the compile
 // has ended.
@@ -220,7 +293,7 @@ bool Branch_Out(const CompileEnv& w, int way_index, int o, int p, int k_index) {
     // are all discarded again, and only the slots they take one inside
     // another could show.
     if (cs.prune_dead_ends) {
-        int reach = Reach(w, prefix.entered, o);
+        int reach = Groups_Of(w, o).to_right_rail ? -1 : Reach(w, prefix.entered, o);
         bool settled = false;
         if (reach == 0)
             settled = Settle(w, Branches_At(w, o, k_index) ? 1 : 0);
@@ -233,12 +306,12 @@ bool Branch_Out(const CompileEnv& w, int way_index, int o, int p, int k_index) {
             return false;
         }
     }
+    if (cs.prune_dead_ends && !prefix.entered.has(o))
+        return Branch_Grouped(w, prefix, way_index, o, p, k_index);
     const NetList& list = cs.net_k[static_cast<std::size_t>(o)];
     for (int j = 0; j < list.comp_count; ++j) {
         int e = list.comp[static_cast<std::size_t>(j)];
-        if (e == p || e == k_index) continue;
-        bool settled = Settle_Branch(w, prefix, o, e);
-        if (cs.halted || (!settled && !Follow_Branch(w, prefix, way_index, o, e))) return false;
+        if (e != p && e != k_index && !Branch(w, prefix, way_index, o, e)) return false;
     }
     return true;
 }
@@ -301,6 +374,11 @@ bool Compile3(const CompileEnv& w) {
     cs.free_way.clear();
     cs.dead_depth.clear();
     cs.deferred.clear();
+    // Only the nets grouped last time are emptied again.
+    if (cs.net_groups.size() != kNetPositions) cs.net_groups.assign(kNetPositions, NetGroups{});
+    for (int n : cs.nets_grouped)
+        cs.net_groups[static_cast<std::size_t>(n)] = NetGroups{};
+    cs.nets_grouped.clear();
     for (int wi = 1; wi <= cs.way_count && wi <= kLastWaySlot; ++wi)
         cs.free_way.set(wi, cs.way[static_cast<std::size_t>(wi)].comp_count == 0);
     const NetList& left = cs.net_k[1];
