@@ -200,6 +200,8 @@ bool Settle_Branch(const CompileEnv& w, const WayPrefix& prefix, int o, int e) {
     // Back onto a net the way has entered: the copy takes the slots of its
     // branches there, which the loop check discards at once.
     if (far == o || prefix.entered.has(far)) return Settle(w, Branches_At(w, far, e) ? 2 : 1);
+    // A net with an entry to the right rail's net completes a way at once.
+    if (Groups_Of(w, far).to_right_rail) return false;
     NetSet entered = prefix.entered;
     entered.add(o);
     int reach = Reach(w, entered, far);
