@@ -4,13 +4,17 @@
 #include "editor/lamp_colour.h"
 #include "editor/placement.h"
 #include "editor/properties.h"
+#include "editor/selection.h"
 #include "editor/surface_events.h"
 #include "sim/simulation.h"
 
 namespace veltro {
 
-void SurfaceRouter::k_MouseDown(int Index, int Button, int, float, float) {
-    if (w_.running != 0) Run_k_MouseDown(w_, Index, Button);
+void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) {
+    if (w_.running != 0)
+        Run_k_MouseDown(w_, Index, Button);
+    else
+        k_MouseDown_Edit(w_, Index, Button, Shift);
 }
 
 void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float Y) {

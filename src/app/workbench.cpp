@@ -98,6 +98,20 @@ void Workbench::Motor_Slots_Follow_Coil_List() {
     if (motor.M_option.Combo2[0].Visible) Set_Motor_Combo(*this);
 }
 
+void Workbench::Motor_Slots_Drop_Coil(int position) {
+    if (!motor.M_option.Visible) return;
+    for (ListCtl& list : motor.M_option.Combo2) {
+        if (position < 0 || position >= static_cast<int>(list.items.size())) continue;
+        list.items.erase(list.items.begin() + position);
+        // The choice stays on its name; the removed name is no choice.
+        if (list.ListIndex == position)
+            list.ListIndex = -1;
+        else if (list.ListIndex > position)
+            --list.ListIndex;
+    }
+    Command1_Click(*this);
+}
+
 void Workbench::Motor_Ok() {
     Command1_Click(*this);
 }

@@ -74,6 +74,7 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost {
     // The motor panel's share of the coil list, for the editor.
     void Rename_Motor_Slots(const std::string& old_name, const std::string& new_name) override;
     void Motor_Slots_Follow_Coil_List() override;
+    void Motor_Slots_Drop_Coil(int position) override;
     void Motor_Ok() override;
 };
 

@@ -1,15 +1,8 @@
 #pragma once
+// The editor's share of the window's commands: placing from the tool bar,
+// Delete and clearing the marks.
 
+#include "editor/deletion.h"
 #include "editor/hover.h"
 #include "editor/placement.h"
-
-namespace veltro {
-
-struct EditorEnv;
-
-// Deletes what is selected.
-void Button_del(const EditorEnv& w);
-// Clears every selection mark.
-void Deselect(const EditorEnv& w);
-
-} // namespace veltro
+#include "editor/selection.h"

@@ -32,7 +32,7 @@ void EditorState::reset() {
     wire_start = WireStart{};
     mouse_x = mouse_y = 0;
     hot_nd = hot_k = hot_line = 0;
-    line_drag = 0;
+    line_drag = drag_line = 0;
     plane_pointer = Pointer::Default;
 }
 

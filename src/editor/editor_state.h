@@ -57,6 +57,7 @@ struct EditorState {
 
     // Moving.
     int line_drag = 0;
+    int drag_line = 0; // the segment a drag took hold of; it keeps it until the release
     Pointer plane_pointer = Pointer::Default; // the drawing surface's own pointer
 
     EditorState();

@@ -1,7 +1,6 @@
 # Files of src/editor.
 list(APPEND VELTRO_CORE_SOURCES
     editor/editor_state.cpp
-    editor/editor_commands.cpp
     editor/editor_texts.cpp
     editor/surface_events.cpp
     editor/hover_look.cpp
@@ -23,6 +22,11 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/wire_ends.cpp
     editor/end_draw.cpp
     editor/wire_abandon.cpp
+    editor/selection.cpp
+    editor/deletion.cpp
+    editor/unused_nodes.cpp
+    editor/moving.cpp
+    editor/drag_steps.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     editor/symbols.cpp

@@ -6,8 +6,10 @@
 #include "editor/editor_env.h"
 #include "editor/hover.h"
 #include "editor/lamp_colour.h"
+#include "editor/moving.h"
 #include "editor/placement.h"
 #include "editor/rails.h"
+#include "editor/selection.h"
 #include "editor/wire_drawing.h"
 #include "editor/wire_ends.h"
 #include "model/mouse_codes.h"
@@ -15,14 +17,17 @@
 namespace veltro {
 
 // The steps of a press on the surface, in their fixed order.
-void plane_MouseDown(const EditorEnv& w, int Button, int, float X, float Y) {
-    if (w.ui.button(kTbDelete).Enabled && Button != kMouseLeft) Deselect(w);
-    if (Button == kMouseLeft) Wire_Press(w, X, Y);
+void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y) {
+    if (Selection_On(w) && Button != kMouseLeft) Deselect(w);
+    if (Button != kMouseLeft) return;
+    Wire_Press(w, X, Y);
+    // A Ctrl-press that started no wire marks what lies under the pointer.
+    if (Shift == kCtrlKey && w.ed.drawing == 0 && w.running == 0) Select_Press(w);
 }
 
 // The steps of a move over the surface, in their fixed order; a move outside
 // the surface does nothing.
-void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
+void plane_MouseMove(const EditorEnv& w, int Button, int Shift, float X, float Y) {
     if (!(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height)) return;
     Follow_Cursor(w, X, Y);
     if (w.running == 0) {
@@ -39,8 +44,7 @@ void plane_MouseMove(const EditorEnv& w, int Button, int, float X, float Y) {
     w.ed.mouse_x = X;
     w.ed.mouse_y = Y;
     Junction_Preview(w);
-    // Over the free surface the pointer is the plain one, in both modes.
-    w.ui.MousePointer = Pointer::Default;
+    Drag_Segment(w, Button, Shift);
     Close_Color_Panel(w);
 }
 
@@ -53,14 +57,16 @@ void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
         Wire_Release(w, X, Y);
     } else if (w.ed.line_drag != 0) {
         w.ed.line_drag = 0;
+        Release_Dragged_Segment(w);
         Tidy_Segment_Drag(w);
     }
 }
 
 void k_MouseMove_Edit(const EditorEnv& w, int Index, int Button, int Shift, float X, float Y) {
+    if (w.ed.placing_k == 0) return k_Drag(w, Index, Button, Shift, X, Y);
     // The component being placed lies under the pointer; it follows the
     // pointer as if the move had reached the surface.
-    if (w.ed.placing_k != -1 || Index != w.ed.placed_k) return;
+    if (Index != w.ed.placed_k) return;
     const ImageCtl* img = w.c.k.find(Index);
     if (!img) return;
     plane_MouseMove(w, Button, Shift, img->Left + X / 150.0f, img->Top + Y / 150.0f);

@@ -1,0 +1,151 @@
+// Move_Object: re-routing a terminal segment after its component moved, and
+// moving a segment sideways to the pointer.
+#include "editor/moving.h"
+
+#include "editor/editor_env.h"
+#include "editor/segment_ops.h"
+#include "editor/selection.h"
+#include "model/program_info.h"
+
+namespace veltro {
+
+namespace {
+
+enum class Axis { Horizontal, Vertical, None };
+
+Axis own_axis(const LineCtl& l) {
+    if (l.Y1 == l.Y2 && l.X1 != l.X2) return Axis::Horizontal;
+    if (l.X1 == l.X2 && l.Y1 != l.Y2) return Axis::Vertical;
+    return Axis::None;
+}
+
+bool zero_length(const LineCtl& l) {
+    return l.X1 == l.X2 && l.Y1 == l.Y2;
+}
+
+// The axis a terminal segment keeps. A zero-length one has none of its own;
+// wires alternate, so it takes the axis across that of the nearest segment
+// with a length, walking away from the terminal through `far_slot`.
+Axis kept_axis(const Circuit& c, int s, int far_slot) {
+    bool across = false;
+    for (int steps = 0; c.line_in_use(s) && steps <= kMaxIndex; ++steps) {
+        const LineCtl& l = c.l[s];
+        if (!zero_length(l)) {
+            const Axis a = own_axis(l);
+            if (a == Axis::None || !across) return a;
+            return a == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
+        }
+        const EndRef& next = c.line_rec(s).slot(far_slot);
+        if (next.kindInt() != kKindSegment) return Axis::None;
+        s = next.index;
+        across = !across;
+    }
+    return Axis::None;
+}
+
+bool is_segment(const EndRef& r) {
+    return r.kindInt() == kKindSegment;
+}
+
+// A single segment from one terminal of T straight to its other terminal
+// says in its records neither which end is which; it is turned to run from
+// the left terminal to the right one, as its first and second ends.
+void face_terminals(Circuit& c, int T, int S) {
+    Eleman& s = c.line_rec(S);
+    LineCtl& l = c.l[S];
+    if (!s.slot1.is(T, kKindComponent) || !s.slot3.is(T, kKindComponent) || l.X1 <= l.X2) return;
+    std::swap(l.X1, l.X2);
+    std::swap(l.Y1, l.Y2);
+}
+
+// The terminal point of S on component T; false when T holds no S.
+bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
+    const Eleman& k = c.k_rec(T);
+    const bool right = k.slot3.is(S, kKindSegment);
+    if (!right && !k.slot1.is(S, kKindSegment)) return false;
+    const ImageCtl* img = c.k.find(T);
+    float dy = 1;
+    if (img && !img->Visible) {
+        img = c.k.find(Partner_Of(c, T));
+        dy = 2;
+    }
+    if (!img) return false;
+    tx = img->Left + (right ? 2.0f : 0.0f);
+    ty = img->Top + dy;
+    return true;
+}
+
+void follow_terminal(const EditorEnv& w, int T, int S) {
+    Circuit& c = w.c;
+    float tx = 0, ty = 0;
+    if (c.line_in_use(S) && c.k_in_use(T)) face_terminals(c, T, S);
+    if (!c.line_in_use(S) || !c.k_in_use(T) || !terminal_point(c, T, S, tx, ty)) {
+        w.desktop.message("Design Error: k'ya line baglanmamis ama beraber haraket etmek isteniyor",
+                          kAppTitle);
+        return;
+    }
+    const bool ends = c.line_rec(S).slot3.is(T, kKindComponent);
+    if (!ends && !c.line_rec(S).slot1.is(T, kKindComponent)) {
+        w.desktop.message("Moving Error: kaydirma referasninda hata var-k lye baglanmamis",
+                          kAppTitle);
+        return;
+    }
+    const int far_slot = ends ? 1 : 3;
+    if (!is_segment(c.line_rec(S).slot(far_slot))) Add_Zero_Line(w, ends ? 1 : 2, S);
+    const EndRef far = c.line_rec(S).slot(far_slot);
+    if (!is_segment(far) || !c.line_in_use(far.index)) return; // no room for the hinge
+    LineCtl& s = c.l[S];
+    LineCtl& n = c.l[far.index];
+    const Axis axis = kept_axis(c, S, far_slot);
+    if (axis == Axis::Horizontal) {
+        s.Y1 = s.Y2 = ty;
+        (ends ? s.X2 : s.X1) = tx;
+        (ends ? n.Y2 : n.Y1) = ty;
+    } else if (axis == Axis::Vertical) {
+        s.X1 = s.X2 = tx;
+        (ends ? s.Y2 : s.Y1) = ty;
+        (ends ? n.X2 : n.X1) = tx;
+    }
+}
+
+void follow_pointer(const EditorEnv& w, int S) {
+    Circuit& c = w.c;
+    if (!c.line_in_use(S)) return;
+    if (!is_segment(c.line_rec(S).slot3)) Add_Zero_Line(w, 2, S);
+    if (!is_segment(c.line_rec(S).slot1)) Add_Zero_Line(w, 1, S);
+    const EndRef prev = c.line_rec(S).slot1, next = c.line_rec(S).slot3;
+    if (!is_segment(prev) || !is_segment(next) || !c.line_in_use(prev.index) ||
+        !c.line_in_use(next.index))
+        return; // no room for the hinges
+    LineCtl& s = c.l[S];
+    LineCtl& p = c.l[prev.index];
+    LineCtl& n = c.l[next.index];
+    const float mx = w.ed.mouse_x, my = w.ed.mouse_y;
+    switch (own_axis(s)) {
+    case Axis::Horizontal:
+        s.Y1 = s.Y2 = my;
+        n.Y1 = my;
+        p.Y2 = my;
+        break;
+    case Axis::Vertical:
+        s.X1 = s.X2 = mx;
+        n.X1 = mx;
+        p.X2 = mx;
+        break;
+    case Axis::None:
+        break;
+    }
+}
+
+} // namespace
+
+void Move_Object(const EditorEnv& w, int TYP, int T_index, int line_index) {
+    if (TYP == kKindComponent)
+        follow_terminal(w, T_index, line_index);
+    else if (TYP == 0 && T_index == 0)
+        follow_pointer(w, line_index);
+    else
+        w.desktop.message("Moving Error: kaydirmada sorun var", kAppTitle);
+}
+
+} // namespace veltro

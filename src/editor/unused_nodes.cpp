@@ -1,0 +1,80 @@
+// Clear_Unused_Nodes: a junction left with two segments is no junction; the
+// two wires become one, straight or with a bend.
+#include "editor/deletion.h"
+#include "editor/editor_env.h"
+#include "editor/segment_ops.h"
+
+namespace veltro {
+
+namespace {
+
+void reverse(Circuit& c, int s) {
+    Eleman& e = c.line_rec(s);
+    std::swap(e.slot1, e.slot3);
+    LineCtl& l = c.l[s];
+    std::swap(l.X1, l.X2);
+    std::swap(l.Y1, l.Y2);
+}
+
+// Reverses segment s and then each following one through `slot` (3 walks
+// back, 1 walks ahead) of the segment just reversed.
+void reverse_wire(Circuit& c, int s, int slot) {
+    for (int steps = 0; c.line_in_use(s) && steps <= kMaxIndex; ++steps) {
+        reverse(c, s);
+        const EndRef& next = c.line_rec(s).slot(slot);
+        if (next.kindInt() != kKindSegment) return;
+        s = next.index;
+    }
+}
+
+EndRef seg(int i) {
+    return EndRef{static_cast<std::int16_t>(i), kKindSegment};
+}
+
+void join(const EditorEnv& w, int i, int A, int B) {
+    Circuit& c = w.c;
+    const Eleman a = c.line_rec(A), b = c.line_rec(B);
+    if (a.slot3 == b.slot3)
+        reverse_wire(c, A, 3);
+    else if (a.slot1 == b.slot1)
+        reverse_wire(c, A, 1);
+    const LineCtl &la = c.l[A], &lb = c.l[B];
+    const bool in_line = (la.X1 == la.X2 && lb.X1 == lb.X2) || (la.Y1 == la.Y2 && lb.Y1 == lb.Y2);
+    const bool a_ends_here = c.line_rec(A).slot3.is(i, kKindJunction);
+    if (in_line) {
+        LineCtl& l = c.l[A];
+        const EndRef far = a_ends_here ? c.line_rec(B).slot3 : c.line_rec(B).slot1;
+        if (a_ends_here) {
+            c.line_rec(A).slot3 = far;
+            l.X2 = c.l[B].X2, l.Y2 = c.l[B].Y2;
+        } else {
+            c.line_rec(A).slot1 = far;
+            l.X1 = c.l[B].X1, l.Y1 = c.l[B].Y1;
+        }
+        Change_Line(w, far.kindInt(), far.index, B, A);
+        Discard_Line(w, B);
+    } else if (a_ends_here) {
+        c.line_rec(A).slot3 = seg(B);
+        c.line_rec(B).slot1 = seg(A);
+    } else {
+        c.line_rec(A).slot1 = seg(B);
+        c.line_rec(B).slot3 = seg(A);
+    }
+}
+
+} // namespace
+
+void Clear_Unused_Nodes(const EditorEnv& w) {
+    Circuit& c = w.c;
+    for (int i = 1; i <= c.nd_top(); ++i) {
+        const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
+        if (list.count != 2) continue;
+        const int A = list.lines[0], B = list.lines[1];
+        if (!c.line_in_use(A) || !c.line_in_use(B) || A == B) continue;
+        join(w, i, A, B);
+        c.Release_Nd(i);
+        if (w.ed.hot_nd == i) w.ed.hot_nd = 0;
+    }
+}
+
+} // namespace veltro
