@@ -47,17 +47,6 @@ bool is_segment(const EndRef& r) {
     return r.kindInt() == kKindSegment;
 }
 
-// A single segment from one terminal of T straight to its other terminal
-// says in its records neither which end is which; it is turned to run from
-// the left terminal to the right one, as its first and second ends.
-void face_terminals(Circuit& c, int T, int S) {
-    Eleman& s = c.line_rec(S);
-    LineCtl& l = c.l[S];
-    if (!s.slot1.is(T, kKindComponent) || !s.slot3.is(T, kKindComponent) || l.X1 <= l.X2) return;
-    std::swap(l.X1, l.X2);
-    std::swap(l.Y1, l.Y2);
-}
-
 // The terminal point of S on component T; false when T holds no S.
 bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
     const Eleman& k = c.k_rec(T);
@@ -78,7 +67,6 @@ bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
 void follow_terminal(const EditorEnv& w, int T, int S) {
     Circuit& c = w.c;
     float tx = 0, ty = 0;
-    if (c.line_in_use(S) && c.k_in_use(T)) face_terminals(c, T, S);
     if (!c.line_in_use(S) || !c.k_in_use(T) || !terminal_point(c, T, S, tx, ty)) {
         w.desktop.message("Design Error: k'ya line baglanmamis ama beraber haraket etmek isteniyor",
                           kAppTitle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace veltro::test {
 
@@ -48,7 +49,8 @@ std::vector<std::string> Wire_Shapes(Circuit& c) {
         }
         std::string head = end_name(c.line_rec(first).slot1);
         std::string tail = end_name(c.line_rec(last).slot3);
-        if (pts.back() < pts.front()) {
+        const LineCtl &a = c.l[first], &z = c.l[last];
+        if (std::pair(z.X2, z.Y2) < std::pair(a.X1, a.Y1)) {
             std::reverse(pts.begin(), pts.end());
             std::swap(head, tail);
         }

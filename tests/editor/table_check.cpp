@@ -120,8 +120,14 @@ class Checker {
             float tx = 0, ty = 0;
             if (terminal == 0)
                 fault("segment ", s, ": component ", r.index, " does not name it");
-            else if (terminal_point(r.index, terminal, tx, ty) && (tx != x || ty != y))
-                fault("segment ", s, ": end off the terminal of ", r.index);
+            else if (terminal_point(r.index, terminal, tx, ty) && (tx != x || ty != y)) {
+                // One segment between a component's own two terminals is in
+                // both of its slots; its other end is at the other terminal.
+                float ox = 0, oy = 0;
+                const bool both = k.slot1.is(s, kKindSegment) && k.slot3.is(s, kKindSegment);
+                if (!both || !terminal_point(r.index, 3, ox, oy) || ox != x || oy != y)
+                    fault("segment ", s, ": end off the terminal of ", r.index);
+            }
             break;
         }
         case kKindJunction: {
