@@ -2,6 +2,8 @@
 // moving a segment sideways to the pointer.
 #include "editor/moving.h"
 
+#include <utility>
+
 #include "editor/editor_env.h"
 #include "editor/segment_ops.h"
 #include "editor/selection.h"
@@ -25,7 +27,8 @@ bool zero_length(const LineCtl& l) {
 
 // The axis a terminal segment keeps. A zero-length one has none of its own;
 // wires alternate, so it takes the axis across that of the nearest segment
-// with a length, walking away from the terminal through `far_slot`.
+// with a length, walking away from the terminal through `far_slot`. (Left
+// as it is, it would stay behind and leave the terminal.)
 Axis kept_axis(const Circuit& c, int s, int far_slot) {
     bool across = false;
     for (int steps = 0; c.line_in_use(s) && steps <= kMaxIndex; ++steps) {
@@ -36,7 +39,9 @@ Axis kept_axis(const Circuit& c, int s, int far_slot) {
             return a == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
         }
         const EndRef& next = c.line_rec(s).slot(far_slot);
-        if (next.kindInt() != kKindSegment) return Axis::None;
+        // The wire has shrunk to the point of what it ends on; either axis
+        // unfolds it into a corner there.
+        if (next.kindInt() != kKindSegment) return Axis::Horizontal;
         s = next.index;
         across = !across;
     }
@@ -47,11 +52,9 @@ bool is_segment(const EndRef& r) {
     return r.kindInt() == kKindSegment;
 }
 
-// The terminal point of S on component T; false when T holds no S.
-bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
-    const Eleman& k = c.k_rec(T);
-    const bool right = k.slot3.is(S, kKindSegment);
-    if (!right && !k.slot1.is(S, kKindSegment)) return false;
+// The point of component T's right or left terminal; for a hidden partner
+// a row below the shown image's.
+bool terminal_xy(const Circuit& c, int T, bool right, float& tx, float& ty) {
     const ImageCtl* img = c.k.find(T);
     float dy = 1;
     if (img && !img->Visible) {
@@ -62,6 +65,29 @@ bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
     tx = img->Left + (right ? 2.0f : 0.0f);
     ty = img->Top + dy;
     return true;
+}
+
+// The terminal point of S on component T; false when T holds no S.
+bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
+    const Eleman& k = c.k_rec(T);
+    const bool right = k.slot3.is(S, kKindSegment);
+    if (!right && !k.slot1.is(S, kKindSegment)) return false;
+    return terminal_xy(c, T, right, tx, ty);
+}
+
+// A single segment between a component's two own terminals is in both of
+// its slots, and the records do not say which end is which. The hinges
+// re-point the component's left slot first: the segment is turned so that
+// its second end, which gets the first hinge, lies on the left terminal.
+void face_own_terminals(Circuit& c, int S) {
+    const Eleman& s = c.line_rec(S);
+    const int T = s.slot1.index;
+    if (!s.slot1.is(T, kKindComponent) || !s.slot3.is(T, kKindComponent) || !c.k_in_use(T)) return;
+    float lx = 0, ly = 0;
+    LineCtl& l = c.l[S];
+    if (!terminal_xy(c, T, false, lx, ly) || (l.X2 == lx && l.Y2 == ly)) return;
+    std::swap(l.X1, l.X2);
+    std::swap(l.Y1, l.Y2);
 }
 
 void follow_terminal(const EditorEnv& w, int T, int S) {
@@ -99,6 +125,7 @@ void follow_terminal(const EditorEnv& w, int T, int S) {
 void follow_pointer(const EditorEnv& w, int S) {
     Circuit& c = w.c;
     if (!c.line_in_use(S)) return;
+    face_own_terminals(c, S);
     if (!is_segment(c.line_rec(S).slot3)) Add_Zero_Line(w, 2, S);
     if (!is_segment(c.line_rec(S).slot1)) Add_Zero_Line(w, 1, S);
     const EndRef prev = c.line_rec(S).slot1, next = c.line_rec(S).slot3;

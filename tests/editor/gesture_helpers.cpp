@@ -64,3 +64,27 @@ std::vector<std::string> Wire_Shapes(Circuit& c) {
 }
 
 } // namespace veltro::test
+
+namespace veltro::test {
+
+std::string Dump_Tables(const Circuit& c) {
+    std::ostringstream s;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i)) continue;
+        const ImageCtl& k = c.k[i];
+        const Eleman& e = c.k_rec(i);
+        s << "k" << i << " type " << c.k_info[i].k_type << " at " << k.Left << "," << k.Top
+          << (k.Visible ? "" : " hidden") << " slots " << end_name(e.slot1) << " "
+          << end_name(e.slot3) << "\n";
+    }
+    for (int i = 1; i <= c.line_top(); ++i) {
+        if (!c.line_in_use(i)) continue;
+        const LineCtl& l = c.l[i];
+        const Eleman& e = c.line_rec(i);
+        s << "l" << i << " " << point(l.X1, l.Y1) << " " << point(l.X2, l.Y2) << " "
+          << end_name(e.slot1) << " " << end_name(e.slot3) << "\n";
+    }
+    return s.str();
+}
+
+} // namespace veltro::test

@@ -50,4 +50,7 @@ inline int Live_Segments(const Circuit& c) {
 // whatever the segment numbers. Uses the scratch list set_line.
 std::vector<std::string> Wire_Shapes(Circuit& c);
 
+// The live components and segments with their links, for a failure's report.
+std::string Dump_Tables(const Circuit& c);
+
 } // namespace veltro::test

@@ -140,6 +140,31 @@ TEST_F(Moving, ASegmentBetweenAComponentsOwnTerminalsFollowsBoth) {
     EXPECT_EQ(Wire_Shapes(d.w.c).size(), 1u);
 }
 
+// The same between a jog button's partner's terminals, below the image, in
+// both drawing directions: dragging it sideways keeps each hinge on its
+// terminal.
+TEST_F(Moving, ASegmentBetweenAPartnersOwnTerminalsDragsWithBothEndsInPlace) {
+    for (bool right_to_left : {true, false}) {
+        SCOPED_TRACE(right_to_left);
+        EditorDriver dd;
+        CircuitBuilder bb{dd.w};
+        const int jog = bb.component(kJogButton, 10, 5, "J1");
+        const int p = bb.partner(jog);
+        if (right_to_left)
+            bb.wire(bb.right(p), {}, bb.left(p));
+        else
+            bb.wire(bb.left(p), {}, bb.right(p));
+        Hover_At(dd, 11, 7);
+        dd.press(11, 7);
+        dd.move(11, 7.8f, kMouseLeft);
+        EXPECT_EQ(Faults_Text(dd.w), "");
+        dd.release(11, 7.8f);
+        EXPECT_EQ(Faults_Text(dd.w), "");
+        EXPECT_EQ(Wire_Shapes(dd.w.c).size(), 1u);
+        EXPECT_EQ(Live_Segments(dd.w.c), 5);
+    }
+}
+
 TEST_F(Moving, AVerticalSegmentAtAJunctionMovesSidewaysAndTheJunctionStays) {
     const int k1 = b.component(kContactor, 10, 5, "K1");
     const int k2 = b.component(kContactor, 18, 14, "K2");

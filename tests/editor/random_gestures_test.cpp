@@ -1,0 +1,276 @@
+// Seeded random sequences of editing gestures. After every gesture the
+// tables pass the strict check, the circuit saves and reopens to the same
+// text, and compiling it ends with a run or a message. A failure names the
+// seed and the gestures; VELTRO_GESTURE_SEED=n replays one seed, and
+// VELTRO_GESTURE_TRACE=1 adds the tables after every gesture and move.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "app/document_commands.h"
+#include "app/run_stop.h"
+#include "app/undo_commands.h"
+#include "gesture_helpers.h"
+#include "model/circuit_file_apply.h"
+#include "model/circuit_file_reader.h"
+#include "support/circuit_builder.h"
+#include "table_check.h"
+
+namespace veltro::test {
+namespace {
+
+class RandomEditor {
+  public:
+    explicit RandomEditor(unsigned seed) : rng_(seed) { reopened_.Form_Load(); }
+
+    // One gesture; returns the faults found after it (empty when sound).
+    std::string step() {
+        switch (pick(0, 11)) {
+        case 0:
+        case 1:
+            place();
+            break;
+        case 2:
+            name();
+            break;
+        case 3:
+            wire();
+            break;
+        case 4:
+            junction();
+            break;
+        case 5:
+            select_component();
+            break;
+        case 6:
+            select_at();
+            break;
+        case 7:
+            deselect();
+            break;
+        case 8:
+            remove();
+            break;
+        case 9:
+        case 10:
+            drag_component();
+            break;
+        default:
+            drag_segment();
+            break;
+        }
+        trace();
+        if (!faults_.empty()) return faults_;
+        if (std::string f = Faults_Text(d_.w); !f.empty()) return f + Dump_Tables(d_.w.c);
+        return save_reopen_compile();
+    }
+    std::string log() const { return log_.str(); }
+
+  private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    float pickf(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+    template <class... A> void note(const A&... parts) {
+        (log_ << ... << parts);
+        log_ << "\n";
+    }
+    void trace() {
+        if (std::getenv("VELTRO_GESTURE_TRACE")) log_ << Dump_Tables(d_.w.c);
+    }
+    void check_within(const char* what) {
+        trace();
+        if (std::string f = Faults_Text(d_.w); !f.empty() && faults_.empty())
+            faults_ = std::string(what) + ": " + f + Dump_Tables(d_.w.c);
+    }
+
+    std::vector<int> shown() const {
+        std::vector<int> out;
+        for (int i = 1; i <= d_.w.c.k_top(); ++i)
+            if (d_.w.c.k_in_use(i) && d_.w.c.k[i].Visible) out.push_back(i);
+        return out;
+    }
+    std::vector<End> free_terminals() const {
+        std::vector<End> out;
+        const Circuit& c = d_.w.c;
+        for (int i = 1; i <= c.k_top(); ++i) {
+            if (!c.k_in_use(i)) continue;
+            for (int side : {1, 3})
+                if (c.k_rec(i).slot(side).index == 0) out.push_back(End{kKindComponent, i, side});
+        }
+        return out;
+    }
+    std::vector<int> segments(float min_length) const {
+        std::vector<int> out;
+        const Circuit& c = d_.w.c;
+        for (int s = 1; s <= c.line_top(); ++s) {
+            if (!c.line_in_use(s)) continue;
+            const LineCtl& l = c.l[s];
+            if (std::abs(l.X2 - l.X1) + std::abs(l.Y2 - l.Y1) >= min_length) out.push_back(s);
+        }
+        return out;
+    }
+    template <class T> T any(const std::vector<T>& v) {
+        return v[static_cast<std::size_t>(pick(0, static_cast<int>(v.size()) - 1))];
+    }
+
+    void place() {
+        if (shown().size() >= 30) return;
+        const int type = pick(1, 10), left = pick(4, 26), top = pick(2, 26);
+        note("place ", type, " at ", left, ",", top);
+        d_.place(type, left, top);
+    }
+    void name() {
+        const auto ks = shown();
+        if (ks.empty()) return;
+        const int i = any(ks);
+        const int t = d_.w.c.k_info[i].k_type;
+        if (t == kClosedSwitch || t == kOpenSwitch) {
+            const int items = static_cast<int>(d_.w.ed.Combo1.items.size());
+            if (items == 0) return;
+            const int item = pick(0, items - 1);
+            note("link ", i, " to item ", item);
+            d_.link(i, item);
+        } else {
+            const std::string n = "N" + std::to_string(++names_);
+            note("name ", i, " ", n);
+            d_.name(i, n);
+        }
+    }
+    End any_end(const End& not_this) {
+        std::vector<End> ends = free_terminals();
+        std::erase_if(ends, [&](const End& e) {
+            return e.index == not_this.index && e.side == not_this.side;
+        });
+        ends.push_back(b_.leftRail());
+        ends.push_back(b_.rightRail());
+        return any(ends);
+    }
+    void wire() {
+        const auto from = free_terminals();
+        if (from.empty()) return;
+        const End a = any(from), z = any_end(a);
+        note("wire ", a.index, ":", a.side, " to ", z.kind, ":", z.index, ":", z.side);
+        b_.connect(a, z);
+    }
+    void junction() {
+        auto ends = free_terminals();
+        if (ends.size() < 2) return;
+        const float x = static_cast<float>(pick(5, 28)), y = static_cast<float>(pick(2, 28));
+        note("junction at ", x, ",", y);
+        const int n = b_.junctionAt(x, y);
+        for (int w = 0; w < 2; ++w) {
+            const std::size_t at =
+                static_cast<std::size_t>(pick(0, static_cast<int>(ends.size()) - 1));
+            b_.connect(ends[at], b_.junction(n));
+            ends.erase(ends.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        b_.wire(b_.junction(n), {}, pick(0, 1) ? b_.leftRail() : b_.rightRail());
+    }
+    void select_component() {
+        const auto ks = shown();
+        if (ks.empty()) return;
+        const int i = any(ks);
+        note("ctrl-click component ", i);
+        Ctrl_Click_Component(d_, i);
+    }
+    void select_at() {
+        const auto segs = segments(1);
+        float x = pickf(1, 35), y = pickf(1, 30);
+        if (!segs.empty() && pick(0, 3) != 0) {
+            const LineCtl& l = d_.w.c.l[any(segs)];
+            x = (l.X1 + l.X2) / 2, y = (l.Y1 + l.Y2) / 2;
+        } else if (pick(0, 1) != 0) {
+            for (int n = 1; n <= d_.w.c.nd_top(); ++n)
+                if (const ShapeCtl* dot = d_.w.c.nd.find(n); dot && d_.w.c.nd_in_use(n))
+                    x = dot->Left + dot->Width / 2, y = dot->Top + dot->Height / 2;
+        }
+        note("ctrl-click at ", x, ",", y);
+        Ctrl_Click_At(d_, x, y);
+    }
+    void deselect() {
+        const float x = pickf(1, 35), y = pickf(1, 30);
+        note("right click at ", x, ",", y);
+        d_.click(x, y, kMouseRight);
+    }
+    void remove() {
+        note("delete");
+        Press_Delete(d_);
+    }
+    void drag_component() {
+        const auto ks = shown();
+        if (ks.empty()) return;
+        const int i = any(ks);
+        const ImageCtl& img = d_.w.c.k[i];
+        float x = img.Left + pickf(0.1f, 1.9f), y = img.Top + pickf(0.1f, 1.9f);
+        note("drag component ", i, " from ", x, ",", y);
+        d_.press(x, y);
+        for (int m = pick(1, 3); m > 0; --m) {
+            x += pickf(-4, 4), y += pickf(-4, 4);
+            note("  to ", x, ",", y);
+            d_.move(x, y, kMouseLeft);
+            check_within("during the drag");
+        }
+        d_.release(x, y);
+    }
+    void drag_segment() {
+        const auto segs = segments(1);
+        if (segs.empty()) return;
+        const LineCtl& l = d_.w.c.l[any(segs)];
+        float x = (l.X1 + l.X2) / 2, y = (l.Y1 + l.Y2) / 2;
+        const bool vertical = l.X1 == l.X2;
+        note("drag segment at ", x, ",", y);
+        Hover_At(d_, x, y);
+        d_.press(x, y);
+        for (int m = pick(1, 3); m > 0; --m) {
+            (vertical ? x : y) += pickf(-3, 3);
+            note("  to ", x, ",", y);
+            d_.move(x, y, kMouseLeft);
+            check_within("during the drag");
+        }
+        d_.release(x, y);
+    }
+
+    std::string save_reopen_compile() {
+        const std::string text = Snapshot_Text(d_.w);
+        CircuitFileData data;
+        if (Read_Circuit_Text(text, data)) return "the saved text does not open:\n" + text;
+        Empty_Document(reopened_);
+        Apply_Circuit_Data(reopened_, data);
+        if (Snapshot_Text(reopened_) != text) return "reopened, the text differs:\n" + text;
+        desk_.messages.clear();
+        Button_Run(reopened_);
+        const bool ran = reopened_.running == -1;
+        if (ran) Button_Run(reopened_);
+        if (!ran && desk_.messages.empty()) return "the compile ended without a run or a message";
+        return "";
+    }
+
+    std::mt19937 rng_;
+    EditorDriver d_;
+    CircuitBuilder b_{d_.w};
+    FakeDesktop desk_;
+    Workbench reopened_{desk_};
+    std::ostringstream log_;
+    std::string faults_;
+    int names_ = 0;
+};
+
+TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
+    unsigned first = 1, last = 40;
+    if (const char* one = std::getenv("VELTRO_GESTURE_SEED"))
+        first = last = static_cast<unsigned>(std::strtoul(one, nullptr, 10));
+    for (unsigned seed = first; seed <= last; ++seed) {
+        RandomEditor r(seed);
+        for (int g = 0; g < 150; ++g) {
+            const std::string faults = r.step();
+            if (faults.empty()) continue;
+            FAIL() << "seed " << seed << ", gesture " << g << ":\n"
+                   << faults << "\ngestures:\n"
+                   << r.log();
+        }
+    }
+}
+
+} // namespace
+} // namespace veltro::test
