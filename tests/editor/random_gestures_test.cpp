@@ -1,4 +1,5 @@
-// Seeded random sequences of editing gestures. After every gesture the
+// Seeded random sequences of editing gestures, undo and redo among them.
+// After every gesture the
 // tables pass the strict check, the circuit saves and reopens to the same
 // text, and compiling it ends with a run or a message. A failure names the
 // seed and the gestures; VELTRO_GESTURE_SEED=n replays one seed, and
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "app/document_commands.h"
@@ -23,11 +25,14 @@ namespace {
 
 class RandomEditor {
   public:
-    explicit RandomEditor(unsigned seed) : rng_(seed) { reopened_.Form_Load(); }
+    explicit RandomEditor(unsigned seed) : rng_(seed) {
+        reopened_.Form_Load();
+        texts_.insert(Snapshot_Text(d_.w));
+    }
 
     // One gesture; returns the faults found after it (empty when sound).
     std::string step() {
-        switch (pick(0, 11)) {
+        switch (pick(0, 13)) {
         case 0:
         case 1:
             place();
@@ -57,10 +62,19 @@ class RandomEditor {
         case 10:
             drag_component();
             break;
-        default:
+        case 11:
             drag_segment();
             break;
+        case 12:
+            undo(true);
+            break;
+        default:
+            undo(false);
+            break;
         }
+        // The window records a step once an event has ended a gesture.
+        Record_Gesture_End(d_.w);
+        texts_.insert(Snapshot_Text(d_.w));
         trace();
         if (!faults_.empty()) return faults_;
         if (std::string f = Faults_Text(d_.w); !f.empty()) return f + Dump_Tables(d_.w.c);
@@ -193,6 +207,16 @@ class RandomEditor {
         note("right click at ", x, ",", y);
         d_.click(x, y, kMouseRight);
     }
+    // Undo and redo return to a state the document had.
+    void undo(bool back) {
+        note(back ? "undo" : "redo");
+        if (back)
+            Edit_Undo(d_.w);
+        else
+            Edit_Redo(d_.w);
+        if (!texts_.count(Snapshot_Text(d_.w)) && faults_.empty())
+            faults_ = "the text after the step back or ahead is no earlier one\n";
+    }
     void remove() {
         note("delete");
         Press_Delete(d_);
@@ -252,6 +276,7 @@ class RandomEditor {
     FakeDesktop desk_;
     Workbench reopened_{desk_};
     std::ostringstream log_;
+    std::set<std::string> texts_;
     std::string faults_;
     int names_ = 0;
 };
