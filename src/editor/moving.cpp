@@ -52,6 +52,15 @@ bool is_segment(const EndRef& r) {
     return r.kindInt() == kKindSegment;
 }
 
+// Whether the segment through `r` can be stretched across `axis`: a
+// neighbour running along the same axis (a wire folded back on itself, as
+// a file's whole-number heights can leave one) would turn slanted, so it
+// needs a hinge of its own.
+bool needs_hinge(const Circuit& c, const EndRef& r, Axis axis) {
+    if (!is_segment(r) || !c.line_in_use(r.index)) return true;
+    return axis != Axis::None && own_axis(c.l[r.index]) == axis;
+}
+
 // The point of component T's right or left terminal; for a hidden partner
 // a row below the shown image's.
 bool terminal_xy(const Circuit& c, int T, bool right, float& tx, float& ty) {
@@ -105,12 +114,13 @@ void follow_terminal(const EditorEnv& w, int T, int S) {
         return;
     }
     const int far_slot = ends ? 1 : 3;
-    if (!is_segment(c.line_rec(S).slot(far_slot))) Add_Zero_Line(w, ends ? 1 : 2, S);
+    const Axis axis = kept_axis(c, S, far_slot);
+    if (needs_hinge(c, c.line_rec(S).slot(far_slot), own_axis(c.l[S])))
+        Add_Zero_Line(w, ends ? 1 : 2, S);
     const EndRef far = c.line_rec(S).slot(far_slot);
     if (!is_segment(far) || !c.line_in_use(far.index)) return; // no room for the hinge
     LineCtl& s = c.l[S];
     LineCtl& n = c.l[far.index];
-    const Axis axis = kept_axis(c, S, far_slot);
     if (axis == Axis::Horizontal) {
         s.Y1 = s.Y2 = ty;
         (ends ? s.X2 : s.X1) = tx;
@@ -126,8 +136,9 @@ void follow_pointer(const EditorEnv& w, int S) {
     Circuit& c = w.c;
     if (!c.line_in_use(S)) return;
     face_own_terminals(c, S);
-    if (!is_segment(c.line_rec(S).slot3)) Add_Zero_Line(w, 2, S);
-    if (!is_segment(c.line_rec(S).slot1)) Add_Zero_Line(w, 1, S);
+    const Axis axis = own_axis(c.l[S]);
+    if (needs_hinge(c, c.line_rec(S).slot3, axis)) Add_Zero_Line(w, 2, S);
+    if (needs_hinge(c, c.line_rec(S).slot1, axis)) Add_Zero_Line(w, 1, S);
     const EndRef prev = c.line_rec(S).slot1, next = c.line_rec(S).slot3;
     if (!is_segment(prev) || !is_segment(next) || !c.line_in_use(prev.index) ||
         !c.line_in_use(next.index))
@@ -136,7 +147,7 @@ void follow_pointer(const EditorEnv& w, int S) {
     LineCtl& p = c.l[prev.index];
     LineCtl& n = c.l[next.index];
     const float mx = w.ed.mouse_x, my = w.ed.mouse_y;
-    switch (own_axis(s)) {
+    switch (axis) {
     case Axis::Horizontal:
         s.Y1 = s.Y2 = my;
         n.Y1 = my;

@@ -27,6 +27,19 @@ void reverse_wire(Circuit& c, int s, int slot) {
     }
 }
 
+// The bend at a dissolved junction. Ends drawn to a junction may lie a
+// rounding error apart; the corner takes the vertical segment's x and the
+// horizontal one's y, so both keep their axis and meet exactly.
+void corner(float& ax, float& ay, bool a_horizontal, float& bx, float& by) {
+    if (a_horizontal) {
+        ax = bx;
+        by = ay;
+    } else {
+        bx = ax;
+        ay = by;
+    }
+}
+
 EndRef seg(int i) {
     return EndRef{static_cast<std::int16_t>(i), kKindSegment};
 }
@@ -56,9 +69,27 @@ void join(const EditorEnv& w, int i, int A, int B) {
     } else if (a_ends_here) {
         c.line_rec(A).slot3 = seg(B);
         c.line_rec(B).slot1 = seg(A);
+        corner(c.l[A].X2, c.l[A].Y2, la.Y1 == la.Y2, c.l[B].X1, c.l[B].Y1);
     } else {
         c.line_rec(A).slot1 = seg(B);
         c.line_rec(B).slot3 = seg(A);
+        corner(c.l[A].X1, c.l[A].Y1, la.Y1 == la.Y2, c.l[B].X2, c.l[B].Y2);
+    }
+}
+
+// A zero-length segment at the junction has no direction to join by; where
+// a segment lies behind it, it goes first and that segment meets the
+// junction instead (as a file's whole-number heights can leave a stub).
+void drop_zero_ends(const EditorEnv& w, int i) {
+    Circuit& c = w.c;
+    const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
+    for (int m = 0; m < 2 && list.count == 2; ++m) {
+        const int s = list.lines[static_cast<std::size_t>(m)];
+        if (!c.line_in_use(s)) continue;
+        const LineCtl& l = c.l[s];
+        const Eleman& e = c.line_rec(s);
+        const EndRef& behind = e.slot1.is(i, kKindJunction) ? e.slot3 : e.slot1;
+        if (l.X1 == l.X2 && l.Y1 == l.Y2 && behind.kindInt() == kKindSegment) Zero_Line(w, s);
     }
 }
 
@@ -69,6 +100,7 @@ void Clear_Unused_Nodes(const EditorEnv& w) {
     for (int i = 1; i <= c.nd_top(); ++i) {
         const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
         if (list.count != 2) continue;
+        drop_zero_ends(w, i);
         const int A = list.lines[0], B = list.lines[1];
         if (!c.line_in_use(A) || !c.line_in_use(B) || A == B) continue;
         join(w, i, A, B);

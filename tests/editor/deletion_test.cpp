@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/undo_commands.h"
 #include "editor/deletion.h"
 #include "editor/selection.h"
@@ -76,6 +78,49 @@ TEST_F(Deleting, AJunctionLeftWithTwoWiresBecomesAStraightWireOrABend) {
         EXPECT_EQ(dd.w.c.nd_lines[static_cast<std::size_t>(n)].count, 0);
         EXPECT_EQ(Wire_Shapes(dd.w.c), t.shapes);
         EXPECT_EQ(dd.w.c.Load_Nd(), n);
+    }
+}
+
+// Two ways a junction's leftovers can be uneven: a zero-length stub at it
+// (a file keeps heights whole, so a 0.3 stub can come back as nothing), and
+// a wire drawn to it a rounding error beside the others.
+TEST_F(Deleting, AJunctionsZeroStubOrUnevenEndStillJoinsCleanly) {
+    struct Case {
+        const char* what;
+        bool stub;
+        std::vector<std::string> shapes;
+        int segments;
+    };
+    const Case cases[] = {
+        {"a zero-length stub", true, {"(2:1) 12,6 30,6 (5:1)"}, 1},
+        {"an end a rounding error off", false, {"(2:1) 12,6 20,6 20,13 16,13 (2:2)"}, 3},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        EditorDriver dd;
+        CircuitBuilder bb{dd.w};
+        const int k1 = bb.component(kContactor, 10, 5, "K1");
+        const int k2 = bb.component(kContactor, 14, 12, "K2");
+        const int n = bb.junctionAt(20, 6);
+        if (t.stub)
+            bb.wire(bb.right(k1), {Pt{20, 6}}, bb.junction(n));
+        else
+            bb.connect(bb.right(k1), bb.junction(n));
+        bb.connect(bb.junction(n), bb.rightRail());
+        const auto up = bb.wire(bb.right(k2), {Pt{20, 13}}, bb.junction(n));
+        if (!t.stub) {
+            const float off = std::nextafter(20.0f, 0.0f);
+            dd.w.c.l[up[0]].X2 = dd.w.c.l[up[1]].X1 = dd.w.c.l[up[1]].X2 = off;
+        }
+        ASSERT_EQ(Faults_Text(dd.w), "");
+        if (t.stub)
+            Ctrl_Click_At(dd, 18, 13.1f); // K2's wire
+        else
+            Ctrl_Click_At(dd, 25, 6.1f); // the rail wire
+        Press_Delete(dd);
+        EXPECT_EQ(Faults_Text(dd.w), "");
+        EXPECT_EQ(Wire_Shapes(dd.w.c), t.shapes);
+        EXPECT_EQ(Live_Segments(dd.w.c), t.segments);
     }
 }
 

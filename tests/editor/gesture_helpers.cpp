@@ -15,8 +15,9 @@ std::string end_name(const EndRef& r) {
     return s.str();
 }
 
-std::string point(float x, float y) {
+std::string point(float x, float y, int precision = 6) {
     std::ostringstream s;
+    s.precision(precision);
     s << x << "," << y;
     return s.str();
 }
@@ -81,7 +82,7 @@ std::string Dump_Tables(const Circuit& c) {
         if (!c.line_in_use(i)) continue;
         const LineCtl& l = c.l[i];
         const Eleman& e = c.line_rec(i);
-        s << "l" << i << " " << point(l.X1, l.Y1) << " " << point(l.X2, l.Y2) << " "
+        s << "l" << i << " " << point(l.X1, l.Y1, 9) << " " << point(l.X2, l.Y2, 9) << " "
           << end_name(e.slot1) << " " << end_name(e.slot3) << "\n";
     }
     return s.str();

@@ -209,6 +209,17 @@ TEST_F(Moving, ASegmentDraggedAcrossItsOwnWireMakesTheCrossingABend) {
     EXPECT_EQ(Wire_Shapes(d.w.c).size(), 1u);
 }
 
+// A wire folded back along itself (two horizontal segments in a row, as a
+// file's whole-number heights can leave one): the neighbour gets a hinge
+// instead of being turned slanted.
+TEST_F(Moving, ASegmentWithAParallelNeighbourGetsAHingeThere) {
+    const int k = b.component(kContactor, 10, 5, "K1");
+    b.wire(b.right(k), {Pt{20, 6}}, b.rightRail());
+    drag_segment(25, 6, {Pt{25, 7}, Pt{25, 8}});
+    EXPECT_EQ(Wire_Shapes(d.w.c),
+              std::vector<std::string>{"(2:1) 12,6 20.3,6 20.3,8 29.7,8 29.7,6 30,6 (5:1)"});
+}
+
 TEST_F(Moving, ADragKeepsItsSegmentWhenThePointerPassesAnother) {
     const int k = b.component(kContactor, 5, 5, "K1");
     b.wire(b.right(k), {Pt{10, 6}, Pt{10, 12}}, b.rightRail());

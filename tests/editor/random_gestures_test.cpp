@@ -41,7 +41,10 @@ class RandomEditor {
             name();
             break;
         case 3:
-            wire();
+            if (pick(0, 1) != 0)
+                wire();
+            else
+                draw();
             break;
         case 4:
             junction();
@@ -167,6 +170,107 @@ class RandomEditor {
         note("wire ", a.index, ":", a.side, " to ", z.kind, ":", z.index, ":", z.side);
         b_.connect(a, z);
     }
+    // The pointer comes to rest, as a student's does before a press or a
+    // release: hover ticks let go of what it left and find what it is on.
+    void rest(Pt p, int buttons = 0) {
+        d_.move(p.x, p.y, buttons);
+        for (int n = 0; n < 3; ++n)
+            d_.tick();
+        d_.move(p.x, p.y, buttons);
+    }
+    // Just beside a free terminal, where the terminal marker shows.
+    Pt beside(const End& t) const {
+        Pt p = b_.point(t);
+        p.x += t.side == 1 ? -0.15f : 0.15f;
+        return p;
+    }
+    // Where a drawn wire may be released: a free terminal, a rail, a
+    // segment, a junction, or nowhere in particular.
+    Pt target() {
+        const Circuit& c = d_.w.c;
+        switch (pick(0, 4)) {
+        case 0:
+            if (const auto ts = free_terminals(); !ts.empty()) return beside(any(ts));
+            break;
+        case 1: {
+            const int rail = pick(0, 1);
+            const float x = c.r[rail].X1 + (rail == 0 ? 0.2f : -0.2f);
+            return Pt{x, pickf(c.r[0].Y1 + 1, c.r[0].Y2 - 1)};
+        }
+        case 2:
+            if (const auto segs = segments(1); !segs.empty()) {
+                const LineCtl& l = c.l[any(segs)];
+                return Pt{(l.X1 + l.X2) / 2, (l.Y1 + l.Y2) / 2};
+            }
+            break;
+        case 3:
+            for (int n = c.nd_top(); n >= 1; --n)
+                if (const ShapeCtl* dot = c.nd.find(n); dot && c.nd_in_use(n))
+                    return Pt{dot->Left + dot->Width / 2, dot->Top + dot->Height / 2};
+            break;
+        default:
+            break;
+        }
+        return Pt{pickf(1, 35), pickf(1, 30)};
+    }
+    // A press there reaches a component image or a label, not the surface,
+    // or lies outside the surface, where no pointer can press.
+    bool off_surface(Pt p) const {
+        const Circuit& c = d_.w.c;
+        if (!(0 < p.x && p.x < d_.w.ui.plane_width && 0 < p.y && p.y < d_.w.ui.plane_height))
+            return true;
+        auto inside = [&](float l, float t, float wd, float h) {
+            return p.x >= l && p.x < l + wd && p.y >= t && p.y < t + h;
+        };
+        for (int i = 1; i <= c.k_top(); ++i) {
+            if (!c.k_in_use(i)) continue;
+            const ImageCtl& k = c.k[i];
+            const LabelCtl &n = c.Label1[i], &v = c.label2[i];
+            if ((k.Visible && inside(k.Left, k.Top, k.Width, k.Height)) ||
+                (n.Visible && n.Enabled && inside(n.Left, n.Top, n.Width, n.Height)) ||
+                (v.Visible && v.Enabled && inside(v.Left, v.Top, v.Width, v.Height)))
+                return true;
+        }
+        return false;
+    }
+    void stroke(Pt from, Pt to) {
+        note("  stroke ", from.x, ",", from.y, " to ", to.x, ",", to.y);
+        rest(from);
+        d_.press(from.x, from.y);
+        rest(to, kMouseLeft);
+        d_.release(to.x, to.y);
+        if (std::string f = Faults_Text(d_.w, CheckOptions{d_.w.ed.drawing != 0});
+            !f.empty() && faults_.empty())
+            faults_ = "after the stroke: " + f + Dump_Tables(d_.w.c);
+    }
+    // A wire drawn with the mouse from a free terminal, elbow by elbow; one
+    // left open is abandoned with Escape after a Delete that must do nothing.
+    void draw() {
+        const auto ts = free_terminals();
+        if (ts.empty()) return;
+        note("draw");
+        Pt at = beside(any(ts));
+        if (off_surface(at)) return;
+        // The next stroke of an open wire starts where the last one ended;
+        // a press there on a label or an image would not reach the surface
+        // (and the moves that follow it would still stretch the wire).
+        for (int n = pick(1, 3); n > 0 && (n == 3 || (d_.w.ed.drawing != 0 && !off_surface(at)));
+             --n) {
+            Pt to = target();
+            // A release outside leaves where the wire ends unknown to the
+            // next press; a student's pointer stays on the drawing.
+            if (to.x <= 0 || to.y <= 0) to = Pt{pickf(1, 35), pickf(1, 30)};
+            stroke(at, to);
+            at = to;
+        }
+        if (d_.w.ed.drawing == 0) return;
+        const std::string open = Snapshot_Text(d_.w);
+        Press_Delete(d_);
+        if (Snapshot_Text(d_.w) != open && faults_.empty())
+            faults_ = "Delete changed the drawing while a wire was open\n";
+        note("  escape");
+        Form_KeyDown(d_.w, kKeyEscape);
+    }
     void junction() {
         auto ends = free_terminals();
         if (ends.size() < 2) return;
@@ -262,6 +366,7 @@ class RandomEditor {
         Empty_Document(reopened_);
         Apply_Circuit_Data(reopened_, data);
         if (Snapshot_Text(reopened_) != text) return "reopened, the text differs:\n" + text;
+        if (std::string f = Faults_Text(reopened_); !f.empty()) return "reopened: " + f;
         desk_.messages.clear();
         Button_Run(reopened_);
         const bool ran = reopened_.running == -1;
