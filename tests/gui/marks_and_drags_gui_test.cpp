@@ -8,7 +8,6 @@
 #include "app/main_window.h"
 #include "editor/plane_view.h"
 #include "event_helpers.h"
-#include "support/circuit_builder.h"
 
 namespace veltro {
 namespace {
@@ -35,11 +34,28 @@ class MarksAndDrags : public ::testing::Test {
         QTest::mouseClick(win.view(), Qt::LeftButton, {}, at);
         return kk;
     }
+    void mouse(QEvent::Type type, float x, float y, bool held) {
+        const QPointF at = win.view()->unitsToPixels(x, y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, win.view()->mapToGlobal(at), button,
+                      held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(win.view(), &e);
+    }
     // The pointer rests at (x, y) until the hover tick has found what is there.
-    void rest(float x, float y) {
-        QTest::mouseMove(win.view(), px(x, y));
+    void rest(float x, float y, bool held = false) {
+        mouse(QEvent::MouseMove, x, y, held);
         win.hoverTick();
         win.hoverTick();
+        mouse(QEvent::MouseMove, x, y, held);
+    }
+    // A wire drawn with the mouse: a press just beside a terminal, a drag
+    // and a release on its target.
+    void wire(float x1, float y1, float x2, float y2) {
+        rest(x1, y1);
+        mouse(QEvent::MouseButtonPress, x1, y1, true);
+        rest(x2, y2, true);
+        mouse(QEvent::MouseButtonRelease, x2, y2, false);
+        ASSERT_EQ(win.bench().ed.drawing, 0) << "the wire is finished";
     }
     QImage shot() { return win.view()->grab().toImage(); }
     // The painted colour nearest to black within a pixel of (x, y).
@@ -64,17 +80,17 @@ class MarksAndDrags : public ::testing::Test {
 
 TEST_F(MarksAndDrags, CtrlClickAComponentAndAWireThenDeleteLeavesTheDrawingAsBefore) {
     Workbench& w = win.bench();
-    test::CircuitBuilder b(w);
     const int k2 = place(kContactor, 16, 12);
     win.syncFromCore();
     const QImage before = shot();
     const std::vector<std::string> coils = w.ed.Combo1.items;
 
     const int k1 = place(kContactor, 10, 5);
-    b.connect(b.left(k1), b.leftRail());
-    b.connect(b.right(k1), b.rightRail());
-    const auto k2_wire = b.connect(b.right(k2), b.rightRail());
-    win.syncFromCore();
+    wire(9.85f, 6, 3.1f, 6);
+    wire(12.15f, 6, 30.1f, 6);
+    wire(18.15f, 13, 30.1f, 13);
+    const int k2_wire = w.c.k_rec(k2).slot3.index;
+    ASSERT_NE(k2_wire, 0);
     ASSERT_NE(shot(), before);
 
     QTest::mouseClick(win.view(), Qt::LeftButton, Qt::ControlModifier, px(11, 6));
@@ -98,16 +114,14 @@ TEST_F(MarksAndDrags, CtrlClickAComponentAndAWireThenDeleteLeavesTheDrawingAsBef
     EXPECT_EQ(w.ed.Combo1.items, coils);
     // What went is free again, the last freed first.
     EXPECT_EQ(place(kLamp, 20, 20), k1);
-    EXPECT_EQ(w.c.Load_Line(), k2_wire.front());
+    EXPECT_EQ(w.c.Load_Line(), k2_wire);
 }
 
 TEST_F(MarksAndDrags, ADraggedComponentsWiresFollowIt) {
     Workbench& w = win.bench();
-    test::CircuitBuilder b(w);
     const int k = place(kContactor, 12, 6);
-    b.connect(b.left(k), b.leftRail());
-    b.connect(b.right(k), b.rightRail());
-    win.syncFromCore();
+    wire(11.85f, 7, 3.1f, 7);
+    wire(14.15f, 7, 30.1f, 7);
     ASSERT_EQ(darkest(shot(), 8, 7).lightness(), 0);
 
     using test::Mouse;
