@@ -315,15 +315,24 @@ TEST_F(Deleting, DeleteWhileAWireIsDrawnDoesNothing) {
     const int k1 = b.component(kContactor, 10, 5, "K1");
     b.connect(b.left(k1), b.leftRail());
     Ctrl_Click_Component(d, k1);
+    Stroke(d, 12.15f, 6, 16, 9); // a wire left open at K1's right terminal
+    ASSERT_NE(d.w.ed.drawing, 0);
     const std::string before = Snapshot_Text(d.w);
     d.w.doc.changed = 0;
-    d.w.ed.drawing = -1; // a wire is open at K1's right terminal
     Press_Delete(d);
     d.toolbar(kTbDelete);
     EXPECT_EQ(Snapshot_Text(d.w), before);
     EXPECT_EQ(d.w.doc.changed, 0);
     EXPECT_TRUE(d.w.ui.button(kTbDelete).Enabled);
     EXPECT_EQ(d.w.c.k[k1].BorderStyle, 1);
+    // Finished on the rail, the wire drawn from the marked K1 goes with it.
+    Stroke(d, 16, 9, 29.9f, 9);
+    ASSERT_EQ(d.w.ed.drawing, 0);
+    EXPECT_NE(d.w.c.k_rec(k1).slot3, EndRef{});
+    Press_Delete(d);
+    expect_sound();
+    EXPECT_EQ(Live_Segments(d.w.c), 0);
+    EXPECT_EQ(d.w.c.r1_lines, decltype(d.w.c.r1_lines){});
 }
 
 TEST_F(Deleting, EditorsOpenOnARemovedComponentClose) {

@@ -125,14 +125,19 @@ TEST_F(Marks, ThePressesThatClearTheMarksAndThoseThatKeepThem) {
     }
 }
 
-TEST_F(Marks, NoMarkingWhileAWireIsDrawnOrInRunMode) {
-    d.w.ed.drawing = -1;
+TEST_F(Marks, NoMarkingWhileAWireIsDrawn) {
+    const int k3 = b.component(kContactor, 24, 25, "K3");
+    Stroke(d, 23.85f, 26, 20, 28); // released on nothing: the wire stays open
+    ASSERT_NE(d.w.ed.drawing, 0);
     Ctrl_Click_Component(d, k1);
-    d.click(25, 6.1f, kMouseLeft, kCtrlKey);
-    d.w.ed.drawing = 0;
+    Hover_At(d, 25, 6.1f);
+    EXPECT_NE(d.w.ed.drawing, 0);
     EXPECT_EQ(d.w.c.k[k1].BorderStyle, 0);
     expect_red(to_rail, false);
     EXPECT_FALSE(flag());
+    Form_KeyDown(d.w, kKeyEscape);
+    EXPECT_EQ(d.w.c.k_rec(k3).slot1, EndRef{});
+    EXPECT_EQ(Faults_Text(d.w), "");
 }
 
 TEST_F(Marks, StartingARunClearsTheMarksAndStoppingLeavesDeleteOff) {
