@@ -120,6 +120,8 @@ PlaneView::Hit PlaneView::hitTest(QPointF u) const {
         if (img && img->Visible && inside(img->Left, img->Top, img->Width, img->Height, u))
             return {Target::Image, i};
     }
+    // While a wire is drawn the labels take no press: the wire goes on there.
+    if (w_.ed.drawing != 0) return {Target::Surface, 0};
     for (int i = c.Label1.highest(); i >= 1; --i) {
         const LabelCtl* l = c.Label1.find(i);
         if (l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, u))

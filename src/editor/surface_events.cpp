@@ -51,6 +51,13 @@ void plane_MouseMove(const EditorEnv& w, int Button, int Shift, float X, float Y
 // The steps of a release on the surface, in their fixed order; it reaches
 // the surface when the press did, wherever the pointer now is.
 void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
+    const bool outside = !(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height);
+    if (outside && w.ed.drawing != 0 && w.c.l.exists(w.ed.next_line)) {
+        // Moves beyond the edge left the elbow at the last point inside; the
+        // wire goes on from there, not from a point it never reached.
+        X = w.c.l[w.ed.next_line].X2;
+        Y = w.c.l[w.ed.next_line].Y2;
+    }
     w.ed.start_x = X;
     w.ed.start_y = Y;
     if (w.ed.drawing != 0) {

@@ -28,6 +28,7 @@ EditorDriver::Hit EditorDriver::hitTest(float x, float y) const {
         if (const ImageCtl* img = c.k.find(i);
             img && img->Visible && inside(img->Left, img->Top, img->Width, img->Height, x, y))
             return {Target::Image, i};
+    if (w.ed.drawing != 0) return {Target::Surface, 0}; // labels take no press then
     for (int i = c.Label1.highest(); i >= 1; --i)
         if (const LabelCtl* l = c.Label1.find(i);
             l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, x, y))

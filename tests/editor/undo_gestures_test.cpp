@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/undo_commands.h"
+#include "gesture_helpers.h"
 #include "wire_fixture.h"
 
 namespace veltro::test {
@@ -34,6 +35,7 @@ TEST(UndoGestures, EachGestureUndoesAndRedoesExactly) {
     struct Gesture {
         const char* what;
         std::function<void(Sketch&)> act;
+        std::function<void(Sketch&)> prepare = [](Sketch&) {};
     };
     const Gesture gestures[] = {
         {"a placed component",
@@ -66,6 +68,30 @@ TEST(UndoGestures, EachGestureUndoesAndRedoesExactly) {
              s.rest({10.15f, 5}, kMouseLeft);
              s.d.release(10.15f, 5);
          }},
+        {"a Delete",
+         [](Sketch& s) {
+             Ctrl_Click_Component(s.d, s.coil);
+             EXPECT_FALSE(Record_Gesture_End(s.d.w)) << "a mark alone changes no file text";
+             Press_Delete(s.d);
+         }},
+        {"a component move",
+         [](Sketch& s) {
+             s.d.press(15, 5);
+             for (int i = 1; i <= 8; ++i)
+                 s.d.move(15 + 0.5f * static_cast<float>(i), 5, kMouseLeft);
+             s.d.release(19, 5);
+         }},
+        {"a segment drag",
+         [](Sketch& s) {
+             Hover_At(s.d, 7, 5);
+             s.d.press(7, 5);
+             for (int i = 1; i <= 6; ++i)
+                 s.d.move(7, 5 + 0.5f * static_cast<float>(i), kMouseLeft);
+             s.d.release(7, 8);
+         },
+         [](Sketch& s) {
+             s.stroke(Hand::leftOf(14, 4), {3.1f, 5});
+         }}, // K1 to the left rail
         {"a rail resize",
          [](Sketch& s) {
              for (int i = 1; i <= 20; ++i)
@@ -76,6 +102,8 @@ TEST(UndoGestures, EachGestureUndoesAndRedoesExactly) {
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.what);
         Sketch s;
+        g.prepare(s);
+        Record_Gesture_End(s.d.w);
         const std::string before = Snapshot_Text(s.d.w);
         g.act(s);
         s.check();
