@@ -48,6 +48,26 @@ void motor(Workbench& w, int type, std::array<std::string, 3> slots) {
     w.motor.M_option.Top = 1.6f;
 }
 
+// A run of parts wired one after another from the left: a component is
+// entered at its left terminal and left at its right one; a junction or a
+// rail is a point the run passes through.
+struct Part {
+    End in, out;
+};
+Part through(CircuitBuilder& b, int k) {
+    return {b.left(k), b.right(k)};
+}
+Part point(End e) {
+    return {e, e};
+}
+void series(CircuitBuilder& b, std::initializer_list<Part> parts) {
+    const Part* last = nullptr;
+    for (const Part& p : parts) {
+        if (last) b.connect(last->out, p.in);
+        last = &p;
+    }
+}
+
 // Stop S0 and start S1 with the seal-in contact K1 below the start button:
 // returns the junctions in front of (a) and behind (b) the start button.
 struct StartStop {
@@ -61,12 +81,8 @@ StartStop start_stop(CircuitBuilder& b, int coil_x, const std::string& coil = "K
     out.seal = b.component(kOpenSwitch, 11, 8, coil);
     out.a = b.junctionAt(9, row(3));
     out.b = b.junctionAt(15, row(3));
-    b.connect(b.leftRail(), b.left(s0));
-    b.connect(b.right(s0), b.junction(out.a));
-    b.connect(b.junction(out.a), b.left(s1));
-    b.connect(b.right(s1), b.junction(out.b));
-    b.connect(b.junction(out.b), b.left(k1));
-    b.connect(b.right(k1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, s0), point(b.junction(out.a)), through(b, s1),
+               point(b.junction(out.b)), through(b, k1), point(b.rightRail())});
     return out;
 }
 
@@ -85,17 +101,11 @@ void seal_in_stage(CircuitBuilder& b, Stage stage) {
     lamp_colour(b.bench(), h1, kGreen);
     if (stage != Stage::Wired) return;
     int a = b.junctionAt(9, row(3)), z = b.junctionAt(15, row(3));
-    b.connect(b.leftRail(), b.left(s0));
-    b.connect(b.right(s0), b.junction(a));
-    b.connect(b.junction(a), b.left(s1));
-    b.connect(b.right(s1), b.junction(z));
-    b.connect(b.junction(z), b.left(k1));
-    b.connect(b.right(k1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, s0), point(b.junction(a)), through(b, s1),
+               point(b.junction(z)), through(b, k1), point(b.rightRail())});
     b.connect(b.left(seal), b.junction(a));
     b.connect(b.right(seal), b.junction(z));
-    b.connect(b.leftRail(), b.left(pilot));
-    b.connect(b.right(pilot), b.left(h1));
-    b.connect(b.right(h1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, pilot), through(b, h1), point(b.rightRail())});
 }
 
 void seal_in(CircuitBuilder& b) {
@@ -115,18 +125,11 @@ void jog_and_run(CircuitBuilder& b) {
     int s2 = b.component(kJogButton, 15, 8, "S2");
     int a = b.junctionAt(9, 4), bb = b.junctionAt(19, 4);
     int j = b.junctionAt(9, 9), k = b.junctionAt(19, 9);
-    b.connect(b.leftRail(), b.left(s0));
-    b.connect(b.right(s0), b.junction(a));
-    b.connect(b.junction(a), b.left(s1));
-    b.connect(b.right(s1), b.junction(bb));
-    b.connect(b.junction(bb), b.left(k1));
-    b.connect(b.right(k1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, s0), point(b.junction(a)), through(b, s1),
+               point(b.junction(bb)), through(b, k1), point(b.rightRail())});
     // The seal-in runs through the jog button's break contact ...
-    b.connect(b.junction(a), b.junction(j));
-    b.connect(b.junction(j), b.left(seal));
-    b.connect(b.right(seal), b.left(s2));
-    b.connect(b.right(s2), b.junction(k));
-    b.connect(b.junction(k), b.junction(bb));
+    series(b, {point(b.junction(a)), point(b.junction(j)), through(b, seal), through(b, s2),
+               point(b.junction(k)), point(b.junction(bb))});
     // ... and its make contact bridges the start button.
     int jog = b.partner(s2);
     b.wire(b.left(jog), {{14, 10}, {14, 12}, {9, 12}}, b.junction(j));
@@ -142,24 +145,15 @@ void two_places(CircuitBuilder& b) {
     int k1 = b.component(kContactor, 23, 3, "K1");
     int a = b.junctionAt(13, 4), a2 = b.junctionAt(13, 9);
     int z = b.junctionAt(19, 4), z2 = b.junctionAt(19, 9);
-    b.connect(b.leftRail(), b.left(s1));
-    b.connect(b.right(s1), b.left(s2));
-    b.connect(b.right(s2), b.junction(a));
-    b.connect(b.junction(a), b.left(s3));
-    b.connect(b.right(s3), b.junction(z));
-    b.connect(b.junction(z), b.left(k1));
-    b.connect(b.right(k1), b.rightRail());
-    b.connect(b.junction(a), b.junction(a2));
-    b.connect(b.junction(a2), b.left(s4));
-    b.connect(b.right(s4), b.junction(z2));
-    b.connect(b.junction(z2), b.junction(z));
+    series(b, {point(b.leftRail()), through(b, s1), through(b, s2), point(b.junction(a)),
+               through(b, s3), point(b.junction(z)), through(b, k1), point(b.rightRail())});
+    series(b, {point(b.junction(a)), point(b.junction(a2)), through(b, s4), point(b.junction(z2)),
+               point(b.junction(z))});
     b.connect(b.left(seal), b.junction(a2));
     b.connect(b.right(seal), b.junction(z2));
     int pilot = b.component(kOpenSwitch, 15, 18, "K1");
     int h1 = b.component(kLamp, 23, 18, "H1");
-    b.connect(b.leftRail(), b.left(pilot));
-    b.connect(b.right(pilot), b.left(h1));
-    b.connect(b.right(h1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, pilot), through(b, h1), point(b.rightRail())});
     lamp_colour(b.bench(), h1, kGreen);
 }
 
@@ -247,12 +241,8 @@ void off_delay_lamp(CircuitBuilder& b) {
     int t1 = b.component(kInverseTimeDelayRelay, 22, 3, "T1", "5");
     int contact = b.component(kOpenSwitch, 5, 8, "T1");
     int h1 = b.component(kLamp, 22, 8, "H1");
-    b.connect(b.leftRail(), b.left(s1));
-    b.connect(b.right(s1), b.left(t1));
-    b.connect(b.right(t1), b.rightRail());
-    b.connect(b.leftRail(), b.left(contact));
-    b.connect(b.right(contact), b.left(h1));
-    b.connect(b.right(h1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, s1), through(b, t1), point(b.rightRail())});
+    series(b, {point(b.leftRail()), through(b, contact), through(b, h1), point(b.rightRail())});
     lamp_colour(b.bench(), h1, kYellow);
 }
 
@@ -269,24 +259,17 @@ void motor_sequence(CircuitBuilder& b) {
     int k2 = b.component(kContactor, 26, 13, "K2");
     int a = b.junctionAt(9, 4), j1 = b.junctionAt(9, 9), z = b.junctionAt(15, 4);
     int c = b.junctionAt(15, 14), d = b.junctionAt(20, 14);
-    b.connect(b.leftRail(), b.left(s0));
-    b.connect(b.right(s0), b.junction(a));
-    b.connect(b.junction(a), b.left(s1));
-    b.connect(b.right(s1), b.junction(z));
-    b.connect(b.junction(z), b.left(k1));
-    b.connect(b.right(k1), b.rightRail());
-    b.connect(b.junction(a), b.junction(j1));
-    b.connect(b.junction(j1), b.left(seal1));
-    b.connect(b.right(seal1), b.junction(z));
+    series(b, {point(b.leftRail()), through(b, s0), point(b.junction(a)), through(b, s1),
+               point(b.junction(z)), through(b, k1), point(b.rightRail())});
+    series(b,
+           {point(b.junction(a)), point(b.junction(j1)), through(b, seal1), point(b.junction(z))});
     b.connect(b.left(s3), b.junction(j1));
     b.connect(b.right(s3), b.junction(c));
     b.connect(b.junction(c), b.left(s2));
     b.connect(b.right(s2), b.junction(d));
     b.connect(b.left(seal2), b.junction(c));
     b.connect(b.right(seal2), b.junction(d));
-    b.connect(b.junction(d), b.left(k1_runs));
-    b.connect(b.right(k1_runs), b.left(k2));
-    b.connect(b.right(k2), b.rightRail());
+    series(b, {point(b.junction(d)), through(b, k1_runs), through(b, k2), point(b.rightRail())});
 }
 
 // The limit switch B1 ends the motion: its break contact drops K1, its make
@@ -299,13 +282,8 @@ void limit_switch(CircuitBuilder& b) {
     int k1 = b.component(kContactor, 25, 3, "K1");
     int h1 = b.component(kLamp, 25, 13, "H1");
     int a = b.junctionAt(13, 4), z = b.junctionAt(19, 4);
-    b.connect(b.leftRail(), b.left(b1));
-    b.connect(b.right(b1), b.left(s0));
-    b.connect(b.right(s0), b.junction(a));
-    b.connect(b.junction(a), b.left(s1));
-    b.connect(b.right(s1), b.junction(z));
-    b.connect(b.junction(z), b.left(k1));
-    b.connect(b.right(k1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, b1), through(b, s0), point(b.junction(a)),
+               through(b, s1), point(b.junction(z)), through(b, k1), point(b.rightRail())});
     b.connect(b.left(seal), b.junction(a));
     b.connect(b.right(seal), b.junction(z));
     int reached = b.partner(b1);
@@ -323,9 +301,7 @@ void unnamed_error(CircuitBuilder& b) {
     b.connect(b.right(ss.seal), b.junction(ss.b));
     int pilot = b.component(kOpenSwitch, 11, 13, "K1");
     int h1 = b.component(kLamp, 22, 13, "Label");
-    b.connect(b.leftRail(), b.left(pilot));
-    b.connect(b.right(pilot), b.left(h1));
-    b.connect(b.right(h1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, pilot), through(b, h1), point(b.rightRail())});
     lamp_colour(b.bench(), h1, kGreen);
 }
 
@@ -335,9 +311,7 @@ void unwired_contact_error(CircuitBuilder& b) {
     b.connect(b.left(ss.seal), b.junction(ss.a));
     int pilot = b.component(kOpenSwitch, 11, 13, "K1");
     int h1 = b.component(kLamp, 22, 13, "H1");
-    b.connect(b.leftRail(), b.left(pilot));
-    b.connect(b.right(pilot), b.left(h1));
-    b.connect(b.right(h1), b.rightRail());
+    series(b, {point(b.leftRail()), through(b, pilot), through(b, h1), point(b.rightRail())});
     lamp_colour(b.bench(), h1, kGreen);
 }
 
