@@ -11,22 +11,13 @@
 #include "editor/editor_boxes.h"
 #include "editor/plane_view.h"
 #include "model/lamp_palette.h"
+#include "shown_window.h"
 
 namespace veltro {
 namespace {
 
-class EditorGui : public ::testing::Test {
+class EditorGui : public test::ShownWindow {
   protected:
-    void SetUp() override {
-        win.resize(900, 650);
-        win.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
-        win.activateWindow();
-        QApplication::setActiveWindow(&win);
-        // On a display without a window manager activation may lag behind.
-        (void)QTest::qWaitForWindowActive(&win, 2000);
-    }
-    QPoint px(float x, float y) const { return win.view()->unitsToPixels(x, y).toPoint(); }
     // Clicks tool bar button `position`, then moves to the image's top-left
     // cell at (left, top) and sets the component down there.
     int place(int position, int left, int top) {
@@ -45,9 +36,6 @@ class EditorGui : public ::testing::Test {
         const LabelCtl& l = win.bench().c.Label1[i];
         QTest::mouseClick(win.view(), Qt::LeftButton, {}, px(l.Left + 1.6f, l.Top + 0.8f));
     }
-
-    QTemporaryDir settings;
-    MainWindow win{settings.path()};
 };
 
 TEST_F(EditorGui, PlaceNameLinkAndColourWithTheMouseAndTheKeyboard) {

@@ -8,21 +8,13 @@
 #include "app/main_window.h"
 #include "editor/plane_view.h"
 #include "event_helpers.h"
+#include "shown_window.h"
 
 namespace veltro {
 namespace {
 
-class MarksAndDrags : public ::testing::Test {
+class MarksAndDrags : public test::ShownWindow {
   protected:
-    void SetUp() override {
-        win.resize(900, 650);
-        win.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
-        win.activateWindow();
-        QApplication::setActiveWindow(&win);
-        (void)QTest::qWaitForWindowActive(&win, 2000);
-    }
-    QPoint px(float x, float y) const { return win.view()->unitsToPixels(x, y).toPoint(); }
     int place(int type, int left, int top) {
         const int position = kTbFirstComponent + type - 1;
         QTest::mouseClick(win.toolbar()->widgetForAction(win.toolbarAction(position)),
@@ -73,9 +65,6 @@ class MarksAndDrags : public ::testing::Test {
         if (qEnvironmentVariableIsSet("VELTRO_TEST_HOLD_MS"))
             QTest::qWait(qEnvironmentVariableIntValue("VELTRO_TEST_HOLD_MS"));
     }
-
-    QTemporaryDir settings;
-    MainWindow win{settings.path()};
 };
 
 TEST_F(MarksAndDrags, CtrlClickAComponentAndAWireThenDeleteLeavesTheDrawingAsBefore) {
