@@ -132,9 +132,16 @@ using Route = std::vector<RouteStep>;
 // What the search from one start finds: the first route to each object it
 // meets, in the order of the search; `faulted` when the search stops with a
 // fault before it has met everything.
+struct JunctionFan;
 struct RouteTable {
     std::unordered_map<int, Route> to;
     bool faulted = false;
+    // Set when the search's first wire, ending at segment v, leads to such a
+    // junction: `to` is left empty and the junction is asked instead.
+    const JunctionFan* fan = nullptr;
+    // Set instead when it ends at an object: the only one the search meets.
+    int object = -1;
+    int l = 0, v = 0;
 };
 // A junction whose every wire leads straight to an object that is not a
 // junction: the search below it meets each object through one wire, the

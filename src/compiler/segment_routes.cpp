@@ -89,15 +89,6 @@ class Explore {
     Route path_;
 };
 
-const RouteTable& Table_Of(const CompileEnv& w, int l, int source_k, int source_t) {
-    auto key = static_cast<std::uint64_t>(l) << 16 |
-               static_cast<std::uint64_t>(source_k & 0x1FFF) << 3 |
-               static_cast<std::uint64_t>(source_t & 7);
-    auto [it, made] = w.comp.routes.try_emplace(key);
-    if (made) Explore(w, it->second).from(l, source_k, source_t);
-    return it->second;
-}
-
 const JunctionFan& Fan_Of(const CompileEnv& w, int n) {
     const Circuit& c = w.c;
     auto [it, made] = w.comp.fans.try_emplace(n);
@@ -122,39 +113,65 @@ const JunctionFan& Fan_Of(const CompileEnv& w, int n) {
     return fan;
 }
 
+// The table of the search from segment l. Every way through a bank starts
+// a search of its own from each of its contacts, and a walk of the whole
+// bank from each would grow with the bank's size squared: through a
+// junction whose wires all end at objects, the routes are looked up at the
+// junction instead.
+const RouteTable& Table_Of(const CompileEnv& w, int l, int source_k, int source_t) {
+    auto key = static_cast<std::uint64_t>(l) << 16 |
+               static_cast<std::uint64_t>(source_k & 0x1FFF) << 3 |
+               static_cast<std::uint64_t>(source_t & 7);
+    auto [it, made] = w.comp.routes.try_emplace(key);
+    RouteTable& table = it->second;
+    if (!made) return table;
+    int v = 0;
+    EndRef far;
+    if (!First_Wire(w, l, source_k, source_t, v, far)) {
+        table.faulted = true;
+        return table;
+    }
+    table.l = l;
+    table.v = v;
+    int kind = far.kindInt();
+    if (kind == kKindComponent || kind == kKindRightRail) {
+        table.object = Object_Key(far.index, kind);
+        return table;
+    }
+    if (!Is_Junction(w.c, far)) return table;
+    const JunctionFan& fan = Fan_Of(w, far.index);
+    if (fan.odd == -1 || fan.odd == v) {
+        table.fan = &fan;
+        return table;
+    }
+    Explore(w, table).from(l, source_k, source_t);
+    return table;
+}
+
 // One search of the way: the route found (empty for none), or why there
-// is none. Every way through a bank starts a search of its own from each
-// of its contacts, and a walk of the whole bank from each would grow with
-// the bank's size squared: through a junction whose wires all end at
-// objects, the route is looked up at the junction instead.
+// is none.
 enum class Found { kRoute, kNone, kFault };
 Found Look_Up(const CompileEnv& w, int l, int source_k, int source_t, int dest_k, int dest_t,
               Route& route) {
     route.clear();
-    int v = 0;
-    EndRef far;
-    if (!First_Wire(w, l, source_k, source_t, v, far)) return Found::kFault;
+    const RouteTable& table = Table_Of(w, l, source_k, source_t);
     int key = Object_Key(dest_k, dest_t);
-    int kind = far.kindInt();
-    if (kind == kKindComponent || kind == kKindRightRail) {
-        if (Object_Key(far.index, kind) != key) return Found::kNone;
-        route.push_back(RouteStep{l, v});
+    if (table.object >= 0) {
+        if (table.object != key) return Found::kNone;
+        route.push_back(RouteStep{table.l, table.v});
         return Found::kRoute;
     }
-    if (!Is_Junction(w.c, far)) return Found::kNone;
-    const JunctionFan& fan = Fan_Of(w, far.index);
-    if (fan.odd == -1 || fan.odd == v) {
-        auto it = std::lower_bound(fan.to.begin(), fan.to.end(), key,
+    if (const JunctionFan* fan = table.fan) {
+        auto it = std::lower_bound(fan->to.begin(), fan->to.end(), key,
                                    [](const FanEntry& e, int k) { return e.key < k; });
-        for (; it != fan.to.end() && it->key == key; ++it) {
-            if (it->l == v) continue;
-            route.push_back(RouteStep{l, v});
+        for (; it != fan->to.end() && it->key == key; ++it) {
+            if (it->l == table.v) continue;
+            route.push_back(RouteStep{table.l, table.v});
             route.push_back(RouteStep{it->l, it->v});
             return Found::kRoute;
         }
         return Found::kNone;
     }
-    const RouteTable& table = Table_Of(w, l, source_k, source_t);
     auto it = table.to.find(key);
     if (it != table.to.end()) {
         route = it->second;
