@@ -132,9 +132,30 @@ using Route = std::vector<RouteStep>;
 // What the search from one start finds: the first route to each object it
 // meets, in the order of the search; `faulted` when the search stops with a
 // fault before it has met everything.
+struct JunctionFan;
 struct RouteTable {
     std::unordered_map<int, Route> to;
     bool faulted = false;
+    // Set when the search's first wire, ending at segment v, leads to such a
+    // junction: `to` is left empty and the junction is asked instead.
+    const JunctionFan* fan = nullptr;
+    // Set instead when it ends at an object: the only one the search meets.
+    int object = -1;
+    int l = 0, v = 0;
+};
+// A junction whose every wire leads straight to an object that is not a
+// junction: the search below it meets each object through one wire, the
+// first in the junction's list that is not the wire it came in by.
+struct FanEntry {
+    int key = 0;   // the object met
+    int order = 0; // the wire's place in the junction's list
+    int l = 0, v = 0;
+};
+struct JunctionFan {
+    std::vector<FanEntry> to; // by object, then by place in the list
+    // The wires that the plain search would fault on or go on from: -1 for
+    // none, -2 for more than one.
+    int odd = -1;
 };
 
 // Polled during a long compile; true ends the compile as a Stop would.
@@ -172,10 +193,11 @@ struct CompilerState {
     std::vector<NetGroups> net_groups; // per net, built when first asked for
     std::vector<int> nets_grouped;
     std::unordered_map<std::uint64_t, RouteTable> routes;
+    std::unordered_map<int, JunctionFan> fans;
     // The arrival marks of the last way; every other segment in use is black
     // with line_net 0 once lines_clean is set.
     std::vector<std::int16_t> arrived;
-    std::vector<const Route*> route_hops; // scratch of one way's routes
+    std::vector<Route> route_hops; // scratch of one way's routes; empty for none
     std::vector<std::int16_t> route_lines;
     std::vector<int> route_marks;
     bool lines_clean = false;

@@ -19,6 +19,26 @@ int Object_Key(int index, int kind) {
     return (index + 32768) * 8 + kind;
 }
 
+// The wire from segment l that the search of Lines_Between follows from
+// the source: its far segment v and what lies beyond. False where the
+// search faults.
+bool First_Wire(const CompileEnv& w, int l, int source_k, int source_t, int& v, EndRef& far) {
+    const Circuit& c = w.c;
+    const WireList& wire = Wire_Of(w, l);
+    if (!wire.whole) return false;
+    const EndRef near3 = c.line_rec(l).slot3, near1 = c.line_rec(l).slot1;
+    if (near3.is(source_k, source_t)) {
+        v = wire.segments.front();
+        far = c.line_rec(v).slot1;
+    } else if (near1.is(source_k, source_t)) {
+        v = wire.segments.back();
+        far = c.line_rec(v).slot3;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The search of Lines_Between from segment l, walked to its end: at every
 // object that is not a junction the route there is kept if it is the first.
 class Explore {
@@ -35,20 +55,9 @@ class Explore {
     bool from(int l, int source_k, int source_t) {
         const Circuit& c = w_.c;
         CompilerState& cs = w_.comp;
-        const WireList& wire = Wire_Of(w_, l);
-        const EndRef near3 = c.line_rec(l).slot3, near1 = c.line_rec(l).slot1;
         int v = 0;
         EndRef far;
-        if (!wire.whole) return fault();
-        if (near3.is(source_k, source_t)) {
-            v = wire.segments.front();
-            far = c.line_rec(v).slot1;
-        } else if (near1.is(source_k, source_t)) {
-            v = wire.segments.back();
-            far = c.line_rec(v).slot3;
-        } else {
-            return fault();
-        }
+        if (!First_Wire(w_, l, source_k, source_t, v, far)) return fault();
         path_.push_back(RouteStep{l, v});
         int kind = far.kindInt();
         if (kind == kKindComponent || kind == kKindRightRail) {
@@ -80,23 +89,94 @@ class Explore {
     Route path_;
 };
 
+const JunctionFan& Fan_Of(const CompileEnv& w, int n) {
+    const Circuit& c = w.c;
+    auto [it, made] = w.comp.fans.try_emplace(n);
+    JunctionFan& fan = it->second;
+    if (!made) return fan;
+    for (int j = 0; j < Nd_Count(c, n); ++j) {
+        int x = c.nd_lines[at(n)].lines[at(j)];
+        if (!c.line_in_use(x)) continue;
+        int v = 0;
+        EndRef far;
+        if (!First_Wire(w, x, n, kKindJunction, v, far) || Is_Junction(c, far)) {
+            fan.odd = fan.odd == -1 || fan.odd == x ? x : -2;
+            continue;
+        }
+        int kind = far.kindInt();
+        if (kind == kKindComponent || kind == kKindRightRail)
+            fan.to.push_back(FanEntry{Object_Key(far.index, kind), j, x, v});
+    }
+    std::sort(fan.to.begin(), fan.to.end(), [](const FanEntry& a, const FanEntry& b) {
+        return a.key != b.key ? a.key < b.key : a.order < b.order;
+    });
+    return fan;
+}
+
+// The table of the search from segment l. Every way through a bank starts
+// a search of its own from each of its contacts, and a walk of the whole
+// bank from each would grow with the bank's size squared: through a
+// junction whose wires all end at objects, the routes are looked up at the
+// junction instead.
 const RouteTable& Table_Of(const CompileEnv& w, int l, int source_k, int source_t) {
     auto key = static_cast<std::uint64_t>(l) << 16 |
                static_cast<std::uint64_t>(source_k & 0x1FFF) << 3 |
                static_cast<std::uint64_t>(source_t & 7);
     auto [it, made] = w.comp.routes.try_emplace(key);
-    if (made) Explore(w, it->second).from(l, source_k, source_t);
-    return it->second;
+    RouteTable& table = it->second;
+    if (!made) return table;
+    int v = 0;
+    EndRef far;
+    if (!First_Wire(w, l, source_k, source_t, v, far)) {
+        table.faulted = true;
+        return table;
+    }
+    table.l = l;
+    table.v = v;
+    int kind = far.kindInt();
+    if (kind == kKindComponent || kind == kKindRightRail) {
+        table.object = Object_Key(far.index, kind);
+        return table;
+    }
+    if (!Is_Junction(w.c, far)) return table;
+    const JunctionFan& fan = Fan_Of(w, far.index);
+    if (fan.odd == -1 || fan.odd == v) {
+        table.fan = &fan;
+        return table;
+    }
+    Explore(w, table).from(l, source_k, source_t);
+    return table;
 }
 
-// One search of the way: the route found, or why there is none.
+// One search of the way: the route found (empty for none), or why there
+// is none.
 enum class Found { kRoute, kNone, kFault };
 Found Look_Up(const CompileEnv& w, int l, int source_k, int source_t, int dest_k, int dest_t,
-              const Route*& route) {
+              Route& route) {
+    route.clear();
     const RouteTable& table = Table_Of(w, l, source_k, source_t);
-    auto it = table.to.find(Object_Key(dest_k, dest_t));
-    route = it == table.to.end() ? nullptr : &it->second;
-    if (route) return Found::kRoute;
+    int key = Object_Key(dest_k, dest_t);
+    if (table.object >= 0) {
+        if (table.object != key) return Found::kNone;
+        route.push_back(RouteStep{table.l, table.v});
+        return Found::kRoute;
+    }
+    if (const JunctionFan* fan = table.fan) {
+        auto it = std::lower_bound(fan->to.begin(), fan->to.end(), key,
+                                   [](const FanEntry& e, int k) { return e.key < k; });
+        for (; it != fan->to.end() && it->key == key; ++it) {
+            if (it->l == table.v) continue;
+            route.push_back(RouteStep{table.l, table.v});
+            route.push_back(RouteStep{it->l, it->v});
+            return Found::kRoute;
+        }
+        return Found::kNone;
+    }
+    auto it = table.to.find(key);
+    if (it != table.to.end()) {
+        route = it->second;
+        return Found::kRoute;
+    }
     return table.faulted ? Found::kFault : Found::kNone;
 }
 
@@ -127,21 +207,26 @@ int Write_Route(const CompileEnv& w, const Route& route, int line_min, Put put) 
 }
 
 // The routes of every search of the way, in order, or false when one of
-// them does not find its route as plainly as that.
-bool Plan(const CompileEnv& w, const Way& way, std::vector<const Route*>& hops) {
+// them does not find its route as plainly as that. hops keeps its routes'
+// room from one way to the next; `used` of them are this way's.
+bool Plan(const CompileEnv& w, const Way& way, std::vector<Route>& hops, std::size_t& used) {
     const Circuit& c = w.c;
     CompilerState& cs = w.comp;
-    const Route* route = nullptr;
+    used = 0;
+    auto next = [&]() -> Route& {
+        if (used == hops.size()) hops.emplace_back();
+        return hops[used++];
+    };
+    Route& first = next();
     for (std::int16_t s : c.r0_lines) {
         if (s == 0 || !c.line_in_use(s)) continue;
-        Found f = Look_Up(w, s, 0, kKindLeftRail, way.comp[0], kKindComponent, route);
+        Found f = Look_Up(w, s, 0, kKindLeftRail, way.comp[0], kKindComponent, first);
         if (f == Found::kFault) return false;
         if (f == Found::kRoute) break;
     }
-    if (!route) return false;
-    hops.push_back(route);
+    if (first.empty()) return false;
     std::vector<int>& marks = cs.route_marks;
-    marks.assign(1, route->back().v);
+    marks.assign(1, first.back().v);
     auto arrived = [&](int s) {
         if (std::find(marks.begin(), marks.end(), s) != marks.end()) return true;
         return !c.line_in_use(s) && s >= 0 && s < kTablePositions && cs.line_net[at(s)] == -1;
@@ -153,10 +238,10 @@ bool Plan(const CompileEnv& w, const Way& way, std::vector<const Route*>& hops) 
         int s3 = rec.slot3.index, s1 = rec.slot1.index;
         int dest_k = last ? 1 : way.comp[at(i + 1)],
             dest_t = last ? kKindRightRail : kKindComponent;
+        Route& route = next();
         Found f = Look_Up(w, arrived(s3) ? s1 : s3, k, kKindComponent, dest_k, dest_t, route);
         if (f == Found::kFault || (f == Found::kNone && !last)) return false;
-        hops.push_back(route);
-        if (route) marks.push_back(route->back().v);
+        if (!route.empty()) marks.push_back(route.back().v);
     }
     return true;
 }
@@ -185,17 +270,17 @@ bool Route_Lines_Of_Way(const CompileEnv& w, int way_index) {
     const Circuit& c = w.c;
     CompilerState& cs = w.comp;
     Way& way = cs.way[at(way_index)];
-    std::vector<const Route*>& hops = cs.route_hops;
-    hops.clear();
-    if (!cs.wires.active || way.comp_count < 1 || !Plan(w, way, hops)) return false;
+    std::vector<Route>& hops = cs.route_hops;
+    std::size_t used = 0;
+    if (!cs.wires.active || way.comp_count < 1 || !Plan(w, way, hops, used)) return false;
     // Every segment written must be one that the collection finds again.
     std::vector<std::int16_t>& all = cs.route_lines;
     all.clear();
     int line_count = 0;
-    for (const Route* route : hops) {
-        if (!route) continue;
+    for (std::size_t h = 0; h < used; ++h) {
+        if (hops[h].empty()) continue;
         line_count =
-            Write_Route(w, *route, line_count, [&](int, std::int16_t s) { all.push_back(s); });
+            Write_Route(w, hops[h], line_count, [&](int, std::int16_t s) { all.push_back(s); });
         if (line_count < 0) return false;
     }
     std::sort(all.begin(), all.end());
@@ -207,13 +292,14 @@ bool Route_Lines_Of_Way(const CompileEnv& w, int way_index) {
     Clear_Way_Lines(w);
     line_count = 0;
     cs.way_flag = 0;
-    for (const Route* route : hops) {
-        cs.way_flag = route ? -1 : 0;
-        if (!route) continue;
-        line_count = Write_Route(w, *route, line_count,
+    for (std::size_t h = 0; h < used; ++h) {
+        const Route& route = hops[h];
+        cs.way_flag = route.empty() ? 0 : -1;
+        if (route.empty()) continue;
+        line_count = Write_Route(w, route, line_count,
                                  [&](int pos, std::int16_t s) { way.line[at(pos)] = s; });
         way.line_count = static_cast<std::int16_t>(line_count);
-        int v = route->back().v;
+        int v = route.back().v;
         cs.line_net[at(v)] = -1;
         cs.arrived.push_back(static_cast<std::int16_t>(v));
     }

@@ -175,6 +175,7 @@ const WireList& Wire_Of(const CompileEnv& w, int x) {
 void Start_Wires(const CompileEnv& w) {
     WireCache& cache = w.comp.wires;
     w.comp.routes.clear();
+    w.comp.fans.clear();
     w.comp.lines_clean = false;
     cache.active = true;
     cache.heads_known = false;
@@ -187,6 +188,7 @@ void Start_Wires(const CompileEnv& w) {
 void Stop_Wires(const CompileEnv& w) {
     WireCache& cache = w.comp.wires;
     w.comp.routes.clear();
+    w.comp.fans.clear();
     w.comp.lines_clean = false;
     cache.active = false;
     cache.heads_known = false;

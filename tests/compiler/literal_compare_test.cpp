@@ -181,6 +181,63 @@ TEST(LiteralCompile, BanksNearTheLastSlot) {
     }
 }
 
+// Two banks with a wire from a junction to a third junction that leads
+// nowhere: the search through that junction goes on into a junction and
+// is walked in full. Damaged, the wire's end at the bank's junction names
+// the third one, and a search that comes to it before what it looks for
+// faults on it. The coil may also come first in its junction's list.
+TEST(LiteralCompile, BanksWithAnOddWireAtAJunction) {
+    struct Case {
+        int at_bank; // 0: no extra wire; 1 or 2: from that bank's junction
+        bool wire_first, damaged, coil_first;
+        bool ok;
+    };
+    const Case cases[] = {
+        {0, false, false, false, true}, {0, false, false, true, true},
+        {1, false, false, false, true}, {2, true, false, true, true},
+        {1, false, true, false, true},  {1, true, true, false, false},
+        {2, false, true, false, true},  {2, true, true, false, false},
+        {2, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at_bank) + (c.wire_first ? " first" : "") +
+                     (c.damaged ? " damaged" : "") + (c.coil_first ? " coil first" : ""));
+        Started st;
+        CircuitBuilder cb(st.w);
+        int j1 = cb.junctionAt(9, 1), j2 = cb.junctionAt(15, 1), j3 = cb.junctionAt(30, 1);
+        auto extra = [&] {
+            int from = c.at_bank == 1 ? j1 : j2;
+            std::vector<int> segs = cb.wire(cb.junction(from), {Pt{20, 40}}, cb.junction(j3));
+            if (!c.damaged) return;
+            Circuit& circuit = st.w.c;
+            int seg = segs.front();
+            int slot = circuit.line_rec(seg).slot3.is(from, kKindJunction) ? 3 : 1;
+            circuit.Change_Eleman(circuit.line_eleman[static_cast<std::size_t>(seg)], j3,
+                                  kKindJunction, slot);
+        };
+        if (c.at_bank > 0 && c.wire_first) extra();
+        int coil = cb.component(kContactor, 17, 2, "K1");
+        if (c.coil_first) cb.connect(cb.left(coil), cb.junction(j2));
+        for (int row = 0; row < 3; ++row) {
+            int k = cb.component(kOpenSwitch, 5, 2 + 3 * row, "K1");
+            cb.connect(cb.left(k), cb.leftRail());
+            cb.connect(cb.right(k), cb.junction(j1));
+        }
+        for (int row = 0; row < 4; ++row) {
+            int k = cb.component(kOpenSwitch, 11, 2 + 3 * row, "K1");
+            cb.connect(cb.left(k), cb.junction(j1));
+            cb.connect(cb.right(k), cb.junction(j2));
+        }
+        if (!c.coil_first) cb.connect(cb.left(coil), cb.junction(j2));
+        cb.connect(cb.right(coil), cb.rightRail());
+        if (c.at_bank > 0 && !c.wire_first) extra();
+        Compiled literal = Literal_Compile(st.w);
+        Compiled got = Run_Compiler(st);
+        EXPECT_EQ(got, literal);
+        EXPECT_EQ(got.ok, c.ok);
+    }
+}
+
 // The near-limit family: banks whose ways fill most of the slots and dead
 // pairs that the search meets with them in their slots (behind the banks)
 // or before them, as plain contacts from the left rail (the compile then
