@@ -91,6 +91,36 @@ void Draw_On_Delay_Lamp(Hand& h) {
     h.draw(h.rightOf(h1), {}, {30.1f, 10});
 }
 
+// Stop and start from two places, the second start button and the seal-in
+// contact joined in by splitting the wires they meet.
+void Draw_Two_Places(Hand& h) {
+    EditorDriver& d = h.d;
+    const int s1 = d.place(kStopButton, 5, 3), s2 = d.place(kStopButton, 9, 3);
+    const int s3 = d.place(kStartButton, 15, 3), s4 = d.place(kStartButton, 15, 8);
+    const int k1 = d.place(kContactor, 23, 3), seal = d.place(kOpenSwitch, 15, 13);
+    const int pilot = d.place(kOpenSwitch, 15, 18), h1 = d.place(kLamp, 23, 18);
+    d.name(s1, "S1");
+    d.name(s2, "S2");
+    d.name(s3, "S3");
+    d.name(s4, "S4");
+    d.name(k1, "K1");
+    d.link(seal, 0);
+    d.link(pilot, 0);
+    d.name(h1, "H1");
+    h.draw(h.leftOf(s1), {}, {3.1f, 4});
+    h.draw(h.rightOf(s1), {}, h.leftOf(s2));
+    h.draw(h.rightOf(s2), {}, h.leftOf(s3));
+    h.draw(h.rightOf(s3), {}, h.leftOf(k1));
+    h.draw(h.rightOf(k1), {}, {30.1f, 4});
+    h.draw(h.leftOf(s4), {}, {13, 4});
+    h.draw(h.rightOf(s4), {}, {19, 4});
+    h.draw(h.leftOf(seal), {}, {14, 9});
+    h.draw(h.rightOf(seal), {}, {18, 9});
+    h.draw(h.leftOf(pilot), {}, {3.1f, 19});
+    h.draw(h.rightOf(pilot), {}, h.leftOf(h1));
+    h.draw(h.rightOf(h1), {}, {30.1f, 19});
+}
+
 TEST(DrawnExamples, RunLikeTheShippedFiles) {
     struct Case {
         const char* file;
@@ -103,6 +133,9 @@ TEST(DrawnExamples, RunLikeTheShippedFiles) {
          "press S1 left; release S1 left; press S0 left; release S0 left; cycle"},
         {"on-delay-lamp.trv", Draw_On_Delay_Lamp, "press S1 right; release S1 right; wait 4"},
         {"on-delay-lamp.trv", Draw_On_Delay_Lamp, "press S1 right; release S1 right; wait 6"},
+        {"two-places.trv", Draw_Two_Places, "press S4 left; release S4 left; cycle"},
+        {"two-places.trv", Draw_Two_Places,
+         "press S3 left; release S3 left; press S2 left; release S2 left; cycle"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(std::string(t.file) + ": " + t.steps);
