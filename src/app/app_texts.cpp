@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/string_table.h"
+
 namespace veltro {
 
 const std::string& App_Text(AppText id, int lang) {
@@ -29,17 +31,7 @@ const std::string& App_Text(AppText id, int lang) {
 }
 
 std::string App_Text(AppText id, int lang, const std::string& arg1, const std::string& arg2) {
-    const std::string& pattern = App_Text(id, lang);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() &&
-            (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            out += pattern[++i] == '1' ? arg1 : arg2;
-            continue;
-        }
-        out += pattern[i];
-    }
-    return out;
+    return StringTable::Arg(App_Text(id, lang), {arg1, arg2});
 }
 
 } // namespace veltro

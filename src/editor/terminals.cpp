@@ -1,16 +1,11 @@
 #include "editor/terminals.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 namespace veltro {
 
 namespace {
-
-bool two_contacts(int t) {
-    return t == kJogButton || t == kBorderKey;
-}
 
 // The terminal of component `owner` whose column is the marker's, on an
 // image at `left`.
@@ -24,14 +19,6 @@ Terminal column_match(const Circuit& c, int owner, float left, int dot_column) {
 }
 
 } // namespace
-
-int Partner_Of(const Circuit& c, int i) {
-    if (!c.k_in_use(i) || !two_contacts(c.k_info[i].k_type) || !c.label2.exists(i)) return 0;
-    const std::string& caption = c.label2[i].Caption;
-    int p = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), p);
-    return c.k_in_use(p) ? p : 0;
-}
 
 bool Terminal_Free(const Circuit& c, int k, int slot) {
     return c.k_rec(k).slot(slot).kindInt() != kKindSegment;

@@ -4,6 +4,7 @@
 // partner's two one unit lower.
 
 #include "model/circuit.h"
+#include "model/partner.h"
 
 namespace veltro {
 
@@ -11,10 +12,6 @@ struct Terminal {
     int k = 0;    // the component (or partner) that owns it; 0 = none
     int slot = 0; // 1 the left terminal, 3 the right one
 };
-
-// The partner named by the value label of a jog button or limit switch, 0
-// for other components.
-int Partner_Of(const Circuit& c, int i);
 
 // A terminal slot is free when it holds no segment.
 bool Terminal_Free(const Circuit& c, int k, int slot);

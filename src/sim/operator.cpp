@@ -1,3 +1,4 @@
+#include "model/partner.h"
 #include "motor/motor_animation.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
@@ -12,14 +13,6 @@ bool Is_Push(int t) {
 }
 bool Is_Pair(int t) {
     return t == kJogButton || t == kBorderKey;
-}
-
-// The hidden partner of a jog button or limit switch, 0 when the link is broken.
-int Partner_Of(const Circuit& c, int shown) {
-    double v = Val(sim::Value_Text(c, shown));
-    int p = (v >= 1 && v <= kMaxComponents) ? static_cast<int>(v) : 0;
-    if (p == shown || !c.k_in_use(p) || c.k_info[p].k_type != c.k_info[shown].k_type) return 0;
-    return p;
 }
 
 // Runs a cycle; false when it ended the run (a motor fault), after which the
