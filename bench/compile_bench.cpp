@@ -16,7 +16,7 @@ using namespace veltro::test;
 
 // A started window with a builder for its circuit.
 struct Window : Started {
-    CircuitBuilder b{w};
+    CircuitBuilder b{w, Drawn::InTables};
 };
 
 int Ways_In_Use(const Workbench& w) {

@@ -15,7 +15,7 @@ using namespace veltro::test;
 
 // A started window with a builder for its circuit.
 struct Window : Started {
-    CircuitBuilder b{w};
+    CircuitBuilder b{w, Drawn::InTables};
 };
 
 void BM_Cycle_996_Ways(benchmark::State& state) {

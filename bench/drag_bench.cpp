@@ -29,7 +29,7 @@ std::vector<Pt> zigzag(float x, float y, int bends) {
 
 struct Drawing : Started {
     Drawing() {
-        CircuitBuilder b(w);
+        CircuitBuilder b(w, Drawn::InTables);
         Rung_Circuit(b, 97);
         k = b.component(kContactor, 60, 300, "KD");
         b.wire(b.left(k), zigzag(20, 301, 100), b.leftRail());

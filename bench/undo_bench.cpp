@@ -13,7 +13,7 @@ using namespace veltro;
 using namespace veltro::test;
 
 struct Window : Started {
-    CircuitBuilder b{w};
+    CircuitBuilder b{w, Drawn::InTables};
 };
 
 void BM_UndoRedoOnRungs(benchmark::State& state) {

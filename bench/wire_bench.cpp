@@ -18,7 +18,7 @@ using namespace veltro;
 using namespace veltro::test;
 
 struct Window : Started {
-    CircuitBuilder b{w};
+    CircuitBuilder b{w, Drawn::InTables};
     SurfaceRouter s{w};
 
     void rest(float x, float y, int buttons) {

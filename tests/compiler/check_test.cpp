@@ -145,7 +145,7 @@ TEST_F(CheckerFiles, UsageErrorsAndHelp) {
 
 TEST_F(CheckerFiles, TimeoutGivesUpALongCompile) {
     Started st;
-    CircuitBuilder cb(st.w);
+    CircuitBuilder cb(st.w, Drawn::InTables);
     Bank_Circuit(cb, {12, 83});
     std::string banks = (dir / "banks.trv").string();
     ASSERT_FALSE(Replace_File(banks, Write_Circuit_Text(st.w)));

@@ -14,7 +14,8 @@ struct Cancel_After : CompileWatch {
 };
 
 TEST_F(CompilerTest, CancelledCompileReturnsToEditModeWithNothingChanged) {
-    Bank_Circuit(b, {12, 83});
+    CircuitBuilder t{w, Drawn::InTables}; // banks of junctions beyond the surface
+    Bank_Circuit(t, {12, 83});
     for (int looks : {0, 3}) {
         SCOPED_TRACE(looks);
         Cancel_After watch(looks);

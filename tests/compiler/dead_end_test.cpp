@@ -21,7 +21,7 @@ struct Outcome {
 Outcome Compile(const std::function<void(CircuitBuilder&)>& build, bool prune) {
     Started st;
     st.w.comp.prune_dead_ends = prune;
-    CircuitBuilder cb(st.w);
+    CircuitBuilder cb(st.w, Drawn::InTables);
     build(cb);
     Button_Run(st.w);
     Outcome out;

@@ -134,7 +134,7 @@ TEST(LiteralCompile, GeneratedDrawingsCompileAsTheStagesGiveThem) {
         if (st.w.running == -1) Button_Run(st.w);
         Button_New_Continue(st.w);
         st.desk.messages.clear();
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables);
         Random_Drawing(cb, seed);
         Compiled literal = Literal_Compile(st.w);
         Compiled got = Run_Compiler(st);
@@ -173,7 +173,7 @@ TEST(LiteralCompile, BanksNearTheLastSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.sizes) + " dead " + std::to_string(c.dead_levels));
         Started st;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables);
         Bank_Circuit(cb, c.sizes);
         Dead_Jog_Chain(cb, 1, c.dead_levels);
         Compiled literal = Literal_Compile(st.w);
@@ -203,7 +203,7 @@ TEST(LiteralCompile, BanksWithAnOddWireAtAJunction) {
         SCOPED_TRACE(std::to_string(c.at_bank) + (c.wire_first ? " first" : "") +
                      (c.damaged ? " damaged" : "") + (c.coil_first ? " coil first" : ""));
         Started st;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables);
         int j1 = cb.junctionAt(9, 1), j2 = cb.junctionAt(15, 1), j3 = cb.junctionAt(30, 1);
         auto extra = [&] {
             int from = c.at_bank == 1 ? j1 : j2;
@@ -256,7 +256,7 @@ TEST(LiteralCompile, DeadPairsNearTheLastSlot) {
                 SCOPED_TRACE(::testing::PrintToString(sizes) + " stages " + std::to_string(stages) +
                              " shape " + std::to_string(shape));
                 Started st;
-                CircuitBuilder cb(st.w);
+                CircuitBuilder cb(st.w, Drawn::InTables);
                 if (shape == 1) Dead_Pairs(cb, cb.leftRail(), stages);
                 Bank_Circuit(cb, sizes);
                 if (shape == 0) Dead_Pairs(cb, cb.leftRail(), stages);
@@ -303,7 +303,7 @@ TEST(LiteralCompile, NearLimitFamilyAt37StagesEndsWithinABound) {
         Started st;
         Step_Bound bound;
         st.w.comp.watch = &bound;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables);
         Near_Limit_Circuit(cb, c.banks, 37);
         ASSERT_LE(st.w.c.k_top(), 100);
         Compiled got = Run_Compiler(st);

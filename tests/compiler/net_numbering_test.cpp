@@ -22,17 +22,18 @@ TEST(NetNumberingOrder, SingleRungInBothDrawingOrders) {
 }
 
 TEST_F(NetNumbering, MarksEachNetInItsPaletteColour) {
-    int button = b.component(kStartButton, 5, 2, "S1");
-    int coil = b.component(kContactor, 12, 2, "K1");
-    auto left = b.connect(b.left(button), b.leftRail());
-    auto right = b.connect(b.right(coil), b.rightRail());
-    auto middle = b.wire(b.right(button), {Pt{9, 3}}, b.left(coil));
+    CircuitBuilder t{w, Drawn::InTables}; // wires that end on nothing
+    int button = t.component(kStartButton, 5, 2, "S1");
+    int coil = t.component(kContactor, 12, 2, "K1");
+    auto left = t.connect(t.left(button), t.leftRail());
+    auto right = t.connect(t.right(coil), t.rightRail());
+    auto middle = t.wire(t.right(button), {Pt{9, 3}}, t.left(coil));
     // Nets 4 to 15: components whose left terminal ends in a two-segment
     // dangling wire; net 15 reaches the colour index -1.
     std::vector<std::vector<int>> dangling;
     for (int i = 0; i < 12; ++i) {
-        int k = b.component(kLamp, 20, 2 + 3 * i, "H" + std::to_string(i));
-        dangling.push_back(b.wire(b.left(k), {Pt{18, 3.0f + 3 * i}}, End{}));
+        int k = t.component(kLamp, 20, 2 + 3 * i, "H" + std::to_string(i));
+        dangling.push_back(t.wire(t.left(k), {Pt{18, 3.0f + 3 * i}}, End{}));
     }
     number();
     ASSERT_EQ(w.comp.net_count, 16);
@@ -74,7 +75,7 @@ TEST_F(NetNumbering, ShortCircuitEndsTheCompileAndLeavesRunMode) {
     for (const ShortCase& c : kShortCases) {
         SCOPED_TRACE(c.name);
         Started fresh;
-        CircuitBuilder cb(fresh.w);
+        CircuitBuilder cb(fresh.w, Drawn::InTables); // wires from rail to rail
         c.build(cb);
         // A dangling wire whose warnings would follow in a later step.
         int k = cb.component(kLamp, 20, 20, "H9");
@@ -92,10 +93,11 @@ TEST_F(NetNumbering, ShortCircuitEndsTheCompileAndLeavesRunMode) {
 }
 
 TEST_F(NetNumbering, ComponentOnOneJunctionTwiceIsListedTwice) {
-    int k = b.component(kLamp, 10, 2, "H1");
-    int n = b.junctionAt(8, 6);
-    b.connect(b.left(k), b.junction(n));
-    b.connect(b.right(k), b.junction(n));
+    CircuitBuilder t{w, Drawn::InTables}; // junctions laid before their wires
+    int k = t.component(kLamp, 10, 2, "H1");
+    int n = t.junctionAt(8, 6);
+    t.connect(t.left(k), t.junction(n));
+    t.connect(t.right(k), t.junction(n));
     number();
     EXPECT_EQ(w.comp.net_count, 4);
     EXPECT_EQ(net(3), (std::vector<int>{k, k}));
@@ -103,9 +105,10 @@ TEST_F(NetNumbering, ComponentOnOneJunctionTwiceIsListedTwice) {
 }
 
 TEST_F(NetNumbering, UnattachedWireWarnsOncePerSegmentAndMakesNoNet) {
+    CircuitBuilder t{w, Drawn::InTables}; // a wire that ends on nothing
     Rung r = rung();
-    int k = b.component(kLamp, 20, 10, "H1");
-    auto loose = b.wire(End{}, {Pt{15, 8}}, b.left(k));
+    int k = t.component(kLamp, 20, 10, "H1");
+    auto loose = t.wire(End{}, {Pt{15, 8}}, t.left(k));
     number();
     EXPECT_EQ(texts(), std::vector<std::string>(
                            2, "Compile Error: line daha once modify yapilmis olmasi gerekiyor"));

@@ -64,14 +64,16 @@ TEST_F(RunStop, CompileFaultReturnsToACleanEditMode) {
 TEST_F(RunStop, StopClearsEveryTraceOfTheRun) {
     int relay = b.component(kTimeDelayRelay, 12, 2, "T1", "5");
     int contact = b.component(kOpenSwitch, 5, 2, "T1");
-    int other = b.component(kOpenSwitch, 5, 6, "K9");
-    int lamp = b.component(kLamp, 12, 6, "H1");
     auto wires = b.connect(b.left(contact), b.leftRail());
     b.connect(b.right(contact), b.left(relay));
     b.connect(b.right(relay), b.rightRail());
-    b.connect(b.left(other), b.leftRail());
-    b.connect(b.right(other), b.left(lamp));
-    b.connect(b.right(lamp), b.rightRail());
+    // A contact of a coil the drawing lacks, as a file may hold.
+    CircuitBuilder t(w, Drawn::InTables);
+    int other = t.component(kOpenSwitch, 5, 6, "K9");
+    int lamp = t.component(kLamp, 12, 6, "H1");
+    t.connect(t.left(other), t.leftRail());
+    t.connect(t.right(other), t.left(lamp));
+    t.connect(t.right(lamp), t.rightRail());
     Button_Run(w);
     ASSERT_EQ(w.running, -1);
     // What a run leaves behind.

@@ -13,15 +13,16 @@ namespace {
 using Termination = CompilerTest;
 
 TEST_F(Termination, ClosedLoopOfWiresThroughJunctionsCompiles) {
-    int button = b.component(kStartButton, 5, 2, "S1");
-    int coil = b.component(kContactor, 20, 2, "K1");
-    int n1 = b.junctionAt(10, 3), n2 = b.junctionAt(15, 3);
-    auto rail_left = b.connect(b.left(button), b.leftRail());
-    auto rail_right = b.connect(b.right(coil), b.rightRail());
-    auto to_n1 = b.connect(b.right(button), b.junction(n1));
-    auto upper = b.wire(b.junction(n1), {}, b.junction(n2));
-    auto lower = b.wire(b.junction(n1), {Pt{10, 6}, Pt{15, 6}}, b.junction(n2));
-    auto to_n2 = b.connect(b.left(coil), b.junction(n2));
+    CircuitBuilder t{w, Drawn::InTables}; // wire loops the editor cannot draw
+    int button = t.component(kStartButton, 5, 2, "S1");
+    int coil = t.component(kContactor, 20, 2, "K1");
+    int n1 = t.junctionAt(10, 3), n2 = t.junctionAt(15, 3);
+    auto rail_left = t.connect(t.left(button), t.leftRail());
+    auto rail_right = t.connect(t.right(coil), t.rightRail());
+    auto to_n1 = t.connect(t.right(button), t.junction(n1));
+    auto upper = t.wire(t.junction(n1), {}, t.junction(n2));
+    auto lower = t.wire(t.junction(n1), {Pt{10, 6}, Pt{15, 6}}, t.junction(n2));
+    auto to_n2 = t.connect(t.left(coil), t.junction(n2));
     Button_Run(w);
     ASSERT_EQ(w.running, -1);
     // The walk comes back round the loop to junction 1 and finds its
@@ -39,17 +40,18 @@ TEST_F(Termination, ClosedLoopOfWiresThroughJunctionsCompiles) {
 }
 
 TEST_F(Termination, ClosedLoopThroughTheJunctionThatStartsANetCompiles) {
+    CircuitBuilder t{w, Drawn::InTables}; // wire loops the editor cannot draw
     // The two wires between the junctions are drawn first, so the net of the
     // middle starts at junction 1 and its walk comes back round the loop to it.
-    int n1 = b.junctionAt(10, 3), n2 = b.junctionAt(15, 3);
-    auto upper = b.wire(b.junction(n1), {}, b.junction(n2));
-    auto lower = b.wire(b.junction(n1), {Pt{10, 6}, Pt{15, 6}}, b.junction(n2));
-    int button = b.component(kStartButton, 5, 2, "S1");
-    int coil = b.component(kContactor, 20, 2, "K1");
-    b.connect(b.left(button), b.leftRail());
-    b.connect(b.right(coil), b.rightRail());
-    auto to_n1 = b.connect(b.right(button), b.junction(n1));
-    b.connect(b.left(coil), b.junction(n2));
+    int n1 = t.junctionAt(10, 3), n2 = t.junctionAt(15, 3);
+    auto upper = t.wire(t.junction(n1), {}, t.junction(n2));
+    auto lower = t.wire(t.junction(n1), {Pt{10, 6}, Pt{15, 6}}, t.junction(n2));
+    int button = t.component(kStartButton, 5, 2, "S1");
+    int coil = t.component(kContactor, 20, 2, "K1");
+    t.connect(t.left(button), t.leftRail());
+    t.connect(t.right(coil), t.rightRail());
+    auto to_n1 = t.connect(t.right(button), t.junction(n1));
+    t.connect(t.left(coil), t.junction(n2));
     Button_Run(w);
     ASSERT_EQ(w.running, -1) << ::testing::PrintToString(texts());
     auto twice = [](int sgm) {
@@ -62,33 +64,35 @@ TEST_F(Termination, ClosedLoopThroughTheJunctionThatStartsANetCompiles) {
 }
 
 TEST_F(Termination, LadderOfDoubledWiresBetweenManyJunctions) {
+    CircuitBuilder t{w, Drawn::InTables}; // wire loops the editor cannot draw
     // 99 junctions in a row, each pair joined twice: 2^98 routes through the
     // ladder, of which the search must try few.
-    int button = b.component(kStartButton, 2, 2, "S1");
-    int coil = b.component(kContactor, 300, 2, "K1");
-    b.connect(b.left(button), b.leftRail());
-    b.connect(b.right(coil), b.rightRail());
-    int prev = b.junctionAt(5, 3);
-    b.connect(b.right(button), b.junction(prev));
+    int button = t.component(kStartButton, 2, 2, "S1");
+    int coil = t.component(kContactor, 300, 2, "K1");
+    t.connect(t.left(button), t.leftRail());
+    t.connect(t.right(coil), t.rightRail());
+    int prev = t.junctionAt(5, 3);
+    t.connect(t.right(button), t.junction(prev));
     for (int i = 1; i < 99; ++i) {
         float x = 5 + 3.0f * i;
-        int n = b.junctionAt(x, 3);
-        b.wire(b.junction(prev), {}, b.junction(n));
-        b.wire(b.junction(prev), {Pt{x - 3, 5}, Pt{x, 5}}, b.junction(n));
+        int n = t.junctionAt(x, 3);
+        t.wire(t.junction(prev), {}, t.junction(n));
+        t.wire(t.junction(prev), {Pt{x - 3, 5}, Pt{x, 5}}, t.junction(n));
         prev = n;
     }
     // The coil hangs off the first junction, so the search into the ladder
     // comes back empty-handed.
-    b.connect(b.left(coil), b.junction(1));
+    t.connect(t.left(coil), t.junction(1));
     Button_Run(w);
     EXPECT_EQ(w.running, -1);
     EXPECT_EQ(ways(), (std::vector<std::vector<int>>{{button, coil}}));
 }
 
 TEST_F(Termination, ChainOfParallelPairsEndingNowhere) {
+    CircuitBuilder t{w, Drawn::InTables}; // wire loops the editor cannot draw
     // 48 banks of two contacts and a coil whose far end dangles: 2^48 paths,
     // none of which reaches the right rail.
-    Bank_Circuit(b, std::vector<int>(48, 2));
+    Bank_Circuit(t, std::vector<int>(48, 2));
     int coil = w.c.k_top();
     Circuit& c = w.c;
     int seg = c.k_rec(coil).slot3.index;
@@ -106,7 +110,7 @@ TEST_F(Termination, CapacitiesStopTheCompileWithAMessage) {
     {
         // 60 lamps between two joined junctions: 120 ends on one net.
         Started st;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables); // beyond the surface
         int j1 = cb.junctionAt(5, 1), j2 = cb.junctionAt(9, 1);
         cb.wire(cb.junction(j1), {}, cb.junction(j2));
         for (int i = 0; i < 60; ++i) {
@@ -125,7 +129,7 @@ TEST_F(Termination, CapacitiesStopTheCompileWithAMessage) {
     for (int wires : {1, 3}) {
         SCOPED_TRACE(std::to_string(wires) + " wires");
         Started st;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables); // beyond the surface
         int button = cb.component(kStartButton, 5, 2, "S1");
         int coil = cb.component(kContactor, 12, 2, "K1");
         cb.connect(cb.left(button), cb.leftRail());
@@ -208,7 +212,7 @@ TEST(TerminationDamage, CompileEndsOnDamagedTables) {
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.name);
         Started st;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables); // damaged below
         Rung r;
         r.button = cb.component(kStartButton, 5, 2, "S1");
         r.coil = cb.component(kContactor, 14, 2, "K1");

@@ -38,13 +38,11 @@ TEST_F(WaySearch, ParallelStartButtonsGiveTwoBranchCopies) {
     int b1 = b.component(kStartButton, 5, 2, "S1");
     int b2 = b.component(kStartButton, 5, 6, "S2");
     int coil = b.component(kContactor, 14, 2, "K1");
-    int n = b.junctionAt(10, 3);
     b.connect(b.left(b1), b.leftRail());
     b.connect(b.left(b2), b.leftRail());
-    b.connect(b.right(b1), b.junction(n));
-    b.connect(b.right(b2), b.junction(n));
-    b.connect(b.left(coil), b.junction(n));
+    b.connect(b.right(b1), b.left(coil));
     b.connect(b.right(coil), b.rightRail());
+    b.wire(b.right(b2), {{10, 7}}, b.onWire(10, 3));
     Button_Run(w);
     EXPECT_TRUE(s.desk.messages.empty());
     // Slot 1 held each button's own way, which turned back through the other
@@ -57,21 +55,23 @@ TEST_F(WaySearch, ParallelStartButtonsGiveTwoBranchCopies) {
 }
 
 TEST_F(WaySearch, WireFromAJunctionToTheRightRailBelongsToTheWay) {
-    int button = b.component(kStartButton, 5, 2, "S1");
-    int k1 = b.component(kContactor, 12, 2, "K1");
-    int k2 = b.component(kContactor, 12, 6, "K2");
-    int n1 = b.junctionAt(10, 3), n2 = b.junctionAt(16, 3);
-    std::vector<int> common = b.connect(b.left(button), b.leftRail());
+    CircuitBuilder t{w,
+                     Drawn::InTables}; // a wire from a junction; the junction's order is asserted
+    int button = t.component(kStartButton, 5, 2, "S1");
+    int k1 = t.component(kContactor, 12, 2, "K1");
+    int k2 = t.component(kContactor, 12, 6, "K2");
+    int n1 = t.junctionAt(10, 3), n2 = t.junctionAt(16, 3);
+    std::vector<int> common = t.connect(t.left(button), t.leftRail());
     auto add = [](std::vector<int>& to, const std::vector<int>& wire) {
         to.insert(to.end(), wire.begin(), wire.end());
     };
-    add(common, b.connect(b.right(button), b.junction(n1)));
-    std::vector<int> via1 = b.connect(b.left(k1), b.junction(n1));
-    std::vector<int> via2 = b.connect(b.left(k2), b.junction(n1));
-    add(via1, b.connect(b.right(k1), b.junction(n2)));
-    add(via2, b.connect(b.right(k2), b.junction(n2)));
+    add(common, t.connect(t.right(button), t.junction(n1)));
+    std::vector<int> via1 = t.connect(t.left(k1), t.junction(n1));
+    std::vector<int> via2 = t.connect(t.left(k2), t.junction(n1));
+    add(via1, t.connect(t.right(k1), t.junction(n2)));
+    add(via2, t.connect(t.right(k2), t.junction(n2)));
     // Tried last at junction 2, after the other contactor's wire.
-    add(common, b.wire(b.junction(n2), {}, b.rightRail()));
+    add(common, t.wire(t.junction(n2), {}, t.rightRail()));
     Button_Run(w);
     ASSERT_EQ(ways(), (std::vector<std::vector<int>>{{button, k1}, {button, k2}}));
     for (auto [slot, own] : {std::pair{1, via1}, std::pair{2, via2}}) {
@@ -165,7 +165,8 @@ TEST(WaySearchCases, CompileOrStopWithTheMessage) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         Started st;
-        CircuitBuilder cb(st.w);
+        // Faults the editor cannot draw: open wires, a terminal named twice.
+        CircuitBuilder cb(st.w, Drawn::InTables);
         c.build(cb);
         Button_Run(st.w);
         std::vector<std::string> got;
@@ -259,7 +260,7 @@ TEST(WaySearchBanks, EveryCombinationOfContactsIsOneWayUpToTheSlots) {
     for (const BankCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.sizes));
         Started st;
-        CircuitBuilder cb(st.w);
+        CircuitBuilder cb(st.w, Drawn::InTables);
         BankCircuit bank = Bank_Circuit(cb, c.sizes);
         Button_Run(st.w);
         std::vector<std::string> got;

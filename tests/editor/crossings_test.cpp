@@ -3,7 +3,7 @@
 #include "editor/crossings.h"
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -50,7 +50,7 @@ class Loop : public testing::Test {
         EXPECT_EQ(Faults_Text(d.w), "");
     }
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
     int k1 = 0;
     std::vector<int> s;
 };
@@ -92,7 +92,7 @@ class Drawing : public testing::Test {
         d.w.ed.next_line = s.back();
     }
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
     int k1 = 0;
     std::vector<int> s;
 };
@@ -155,7 +155,7 @@ TEST_F(Loop, TheEndOfASegmentDragTidiesItsWire) {
 
 TEST(DragTidy, AZeroLengthSegmentLeftByADragGoesOnRelease) {
     EditorDriver d;
-    CircuitBuilder b(d.w);
+    CircuitBuilder b(d.w, Drawn::InTables);
     const int k1 = b.component(kContactor, 5, 5, "K1");
     const auto s = b.wire(b.right(k1), {Pt{12, 6}, Pt{12, 6}, Pt{16, 6}, Pt{16, 9}}, b.rightRail());
     // H (7,6)-(12,6), Z, H (12,6)-(16,6), V (16,6)-(16,9), H to the rail

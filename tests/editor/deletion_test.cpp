@@ -8,7 +8,7 @@
 #include "gesture_helpers.h"
 #include "motor/motor_panel.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -17,7 +17,7 @@ class Deleting : public testing::Test {
   protected:
     void expect_sound() { EXPECT_EQ(Faults_Text(d.w), ""); }
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
 };
 
 TEST_F(Deleting, AComponentGoesWithBothWiresAndItsIndicesAreReusedLastFreedFirst) {
@@ -63,7 +63,7 @@ TEST_F(Deleting, AJunctionLeftWithTwoWiresBecomesAStraightWireOrABend) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         EditorDriver dd;
-        CircuitBuilder bb{dd.w};
+        CircuitBuilder bb{dd.w, Drawn::InTables};
         const int k1 = bb.component(kContactor, 10, 5, "K1");
         const int k2 = bb.component(kContactor, 18, 12, "K2");
         const int n = bb.junctionAt(20, 6);
@@ -98,7 +98,7 @@ TEST_F(Deleting, AJunctionsZeroStubOrUnevenEndStillJoinsCleanly) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         EditorDriver dd;
-        CircuitBuilder bb{dd.w};
+        CircuitBuilder bb{dd.w, Drawn::InTables};
         const int k1 = bb.component(kContactor, 10, 5, "K1");
         const int k2 = bb.component(kContactor, 14, 12, "K2");
         const int n = bb.junctionAt(20, 6);

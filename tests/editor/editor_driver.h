@@ -1,67 +1,24 @@
 #pragma once
-// Drives the editor as the screen would, without one: moves, presses and
-// releases at grid coordinates go to the object under the pointer (the
-// colour panel, the topmost component image, a name or value label, else
-// the surface) with the view's capture rule; a press on the surface takes
-// the keyboard focus from an open property editor; ticks run Line_Nd while
-// Timer1 is on.
+// A started window's core on a fake desktop, driven by a student's mouse
+// and keyboard (see StudentInput).
 
 #include <string>
 
-#include "app/surface_router.h"
-#include "app/workbench.h"
-#include "model/mouse_codes.h"
-#include "support/fake_desktop.h"
+#include "support/bench_fixture.h"
+#include "support/student_input.h"
 
 namespace veltro::test {
 
-class EditorDriver {
+class EditorDriver : public Started, public StudentInput {
   public:
-    EditorDriver();
-
-    FakeDesktop desk;
-    Workbench w{desk};
+    EditorDriver() : StudentInput(Started::w) {}
 
     operator EditorEnv() { return w; }
-
-    void move(float x, float y, int buttons = 0, int shift = 0);
-    void press(float x, float y, int button = kMouseLeft, int shift = 0);
-    void release(float x, float y, int button = kMouseLeft, int shift = 0);
-    void click(float x, float y, int button = kMouseLeft, int shift = 0);
-    // One Timer1 tick; false when the timer is off.
-    bool tick();
-
-    void toolbar(int position);
-    // Places a component of `type` with its image's top-left at (left, top):
-    // the tool bar button, a move there and a click. Returns its index.
-    int place(int type, int left, int top);
-    // Clicks the name label of component i.
-    void clickName(int i);
-    void clickValue(int i);
-    // Types into the focused text box, one character at a time, as a
-    // keyboard would (a full box takes no more).
-    void type(const std::string& utf8);
-    void enter();
-    // Names component i by typing into the name box and pressing Enter.
-    void name(int i, const std::string& text);
-    // Links contact i to the coil list item `item` by picking it and moving
-    // the focus to the surface.
-    void link(int i, int item);
 
     int messages() const { return static_cast<int>(desk.messages.size()); }
     std::string lastMessage() const {
         return desk.messages.empty() ? std::string() : desk.messages.back().text;
     }
-
-  private:
-    enum class Target { None, Surface, Image, NameLabel, ValueLabel, ColorPanel };
-    struct Hit {
-        Target target = Target::None;
-        int index = 0;
-    };
-    Hit hitTest(float x, float y) const;
-    SurfaceRouter router_{w};
-    Hit captured_;
 };
 
 } // namespace veltro::test

@@ -34,14 +34,7 @@ inline void Ctrl_Click_At(EditorDriver& d, float x, float y) {
 // a free terminal starts a wire), a drag and a release at (x2, y2); released
 // on nothing, the wire stays open.
 inline void Stroke(EditorDriver& d, float x1, float y1, float x2, float y2) {
-    Hover_At(d, x1, y1);
-    d.move(x1, y1);
-    d.press(x1, y1);
-    d.move(x2, y2, kMouseLeft);
-    d.tick();
-    d.tick();
-    d.move(x2, y2, kMouseLeft);
-    d.release(x2, y2);
+    d.stroke(x1, y1, x2, y2);
 }
 
 inline void Press_Delete(EditorDriver& d) {

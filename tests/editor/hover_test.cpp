@@ -3,7 +3,7 @@
 #include "editor/hover.h"
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -34,7 +34,7 @@ class Hover : public testing::Test {
             d.tick();
     }
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
     int H = 0, V = 0, k = 0, n = 0;
 };
 

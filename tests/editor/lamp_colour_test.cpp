@@ -4,7 +4,7 @@
 #include "editor/lamp_colour.h"
 #include "editor_driver.h"
 #include "model/lamp_palette.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {

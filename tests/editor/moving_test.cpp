@@ -3,7 +3,7 @@
 #include "editor/moving.h"
 #include "gesture_helpers.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -36,7 +36,7 @@ class Moving : public testing::Test {
         expect_sound();
     }
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
 };
 
 TEST_F(Moving, TheFirstEventPutsThePointerInTheTopLeftCellWithTheLabelsAndTheDisc) {
@@ -147,7 +147,7 @@ TEST_F(Moving, ASegmentBetweenAPartnersOwnTerminalsDragsWithBothEndsInPlace) {
     for (bool right_to_left : {true, false}) {
         SCOPED_TRACE(right_to_left);
         EditorDriver dd;
-        CircuitBuilder bb{dd.w};
+        CircuitBuilder bb{dd.w, Drawn::InTables};
         const int jog = bb.component(kJogButton, 10, 5, "J1");
         const int p = bb.partner(jog);
         if (right_to_left)

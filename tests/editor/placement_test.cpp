@@ -4,7 +4,7 @@
 #include "editor/placement.h"
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -109,7 +109,7 @@ TEST(Placement, MovesOutsideTheSurfaceAndSecondStartsChangeNothing) {
 // component placed must still follow the pointer.
 TEST(Placement, FollowsThePointerWhateverTheHoverFinds) {
     EditorDriver d;
-    CircuitBuilder b(d.w);
+    CircuitBuilder b(d.w, Drawn::InTables);
     const int n = b.junctionAt(10, 10);
     const int k = b.component(kContactor, 4, 9, "K1");
     b.connect(b.right(k), b.junction(n));
@@ -128,7 +128,7 @@ TEST(Placement, FollowsThePointerWhateverTheHoverFinds) {
 
 TEST(Placement, AFullComponentTableRefusesWithAMessageAndChangesNothing) {
     EditorDriver d;
-    CircuitBuilder b(d.w);
+    CircuitBuilder b(d.w, Drawn::InTables);
     for (int i = 0; i < 99; ++i)
         b.component(kStartButton, 5, 5, "S" + std::to_string(i));
     d.w.doc.changed = 0;
@@ -155,7 +155,7 @@ TEST(Placement, AFullComponentTableRefusesWithAMessageAndChangesNothing) {
 
 TEST(Placement, TheFullTableMessageFollowsTheLanguage) {
     EditorDriver d;
-    CircuitBuilder b(d.w);
+    CircuitBuilder b(d.w, Drawn::InTables);
     for (int i = 0; i < 100; ++i)
         b.component(kLamp, 5, 5, "H" + std::to_string(i));
     pChangeLang(d.w, 1);

@@ -4,7 +4,7 @@
 #include "editor/properties.h"
 #include "editor_driver.h"
 #include "motor/motor_panel.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {

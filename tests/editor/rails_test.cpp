@@ -19,7 +19,7 @@ struct Ladder : test::Started {
     // K1 wired to both rails, and a wire drawn from the right rail to K2, so
     // that the rail is at the first end of that wire's segment.
     Ladder() {
-        test::CircuitBuilder b(w);
+        test::CircuitBuilder b(w, test::Drawn::InTables);
         int k1 = b.component(kContactor, 10, 4, "K1");
         int k2 = b.component(kContactor, 10, 8, "K2");
         to_left = b.connect(b.leftRail(), b.left(k1)).front();

@@ -18,7 +18,7 @@
 #include "model/circuit_file_apply.h"
 #include "model/circuit_file_reader.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -377,7 +377,7 @@ class RandomEditor {
 
     std::mt19937 rng_;
     EditorDriver d_;
-    CircuitBuilder b_{d_.w};
+    CircuitBuilder b_{d_.w, Drawn::InTables};
     FakeDesktop desk_;
     Workbench reopened_{desk_};
     std::ostringstream log_;

@@ -4,7 +4,7 @@
 #include "editor/segment_ops.h"
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -48,7 +48,7 @@ TEST(ChangeLine, RailsEmptyOrReplaceTheFirstEntryOnly) {
 // A segment and a component with the same index as the segment replaced.
 TEST(ChangeLine, ASegmentMatchesKindAndIndexNotIndexAlone) {
     EditorDriver d;
-    CircuitBuilder b(d.w);
+    CircuitBuilder b(d.w, Drawn::InTables);
     const int k1 = b.component(kContactor, 5, 5, "K1");
     const int k2 = b.component(kContactor, 12, 5, "K2");
     const auto segs = b.wire(b.right(k1), {Pt{9, 6}}, b.left(k2));
@@ -77,7 +77,7 @@ TEST(ChangeLine, AReferenceNotFoundIsReportedAndChangesNothing) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.typ);
         EditorDriver d;
-        CircuitBuilder b(d.w);
+        CircuitBuilder b(d.w, Drawn::InTables);
         const int k1 = b.component(kContactor, 5, 5, "K1");
         const auto segs = b.wire(b.right(k1), {}, b.rightRail());
         Change_Line(d.w, t.typ, t.typ == kKindComponent ? k1 : segs[0], 999, 3);
@@ -89,7 +89,7 @@ TEST(ChangeLine, AReferenceNotFoundIsReportedAndChangesNothing) {
 class ZeroLine : public testing::Test {
   protected:
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
     int k1 = b.component(kContactor, 5, 5, "K1");
 };
 
@@ -169,7 +169,7 @@ TEST(AddZeroLine, StubAndHingeThenZeroLineGiveTheSegmentBack) {
         SCOPED_TRACE(testing::Message() << "side " << t.side << " from " << t.from.x << ","
                                         << t.from.y << " to " << t.to.x << "," << t.to.y);
         EditorDriver d;
-        CircuitBuilder b(d.w);
+        CircuitBuilder b(d.w, Drawn::InTables);
         // Junctions at both ends: any point can hold one.
         const int a = b.junctionAt(t.from.x, t.from.y), z = b.junctionAt(t.to.x, t.to.y);
         const int L = b.wire(b.junction(a), {}, b.junction(z))[0];
@@ -211,7 +211,7 @@ TEST(AddZeroLine, StubAndHingeThenZeroLineGiveTheSegmentBack) {
 
 TEST(AddZeroLine, AStubDrawnRightToLeftRunsBack) {
     EditorDriver d;
-    CircuitBuilder b(d.w);
+    CircuitBuilder b(d.w, Drawn::InTables);
     const int a = b.junctionAt(12, 6), z = b.junctionAt(5, 6);
     const int L = b.wire(b.junction(a), {}, b.junction(z))[0];
     Add_Zero_Line(d.w, 1, L);

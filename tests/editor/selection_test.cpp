@@ -4,7 +4,7 @@
 #include "editor/selection.h"
 #include "gesture_helpers.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 namespace {
@@ -34,7 +34,7 @@ class Marks : public testing::Test {
     bool flag() { return d.w.ui.button(kTbDelete).Enabled; }
 
     EditorDriver d;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
     int k1 = 0, k2 = 0, jog = 0, t = 0;
     std::vector<int> left, to_t, to_rail, branch, partner_wire;
 };

@@ -9,7 +9,7 @@
 
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
-#include "table_check.h"
+#include "support/table_check.h"
 
 namespace veltro::test {
 
@@ -26,20 +26,11 @@ class Hand {
 
     const ImageCtl& img(int k) const { return d.w.c.k[k]; }
 
-    // The pointer comes to rest at (x, y) with `buttons` held: hover ticks
-    // let go of what it left and find what it is on.
-    void rest(Pt p, int buttons = 0) {
-        d.move(p.x, p.y, buttons);
-        for (int n = 0; n < 3; ++n)
-            d.tick();
-        d.move(p.x, p.y, buttons);
-    }
+    // The pointer comes to rest at (x, y) with `buttons` held.
+    void rest(Pt p, int buttons = 0) { d.rest(p.x, p.y, buttons); }
     // A press where the pointer rests, a drag to `to` and a release there.
     void stroke(Pt from, Pt to) {
-        rest(from);
-        d.press(from.x, from.y);
-        rest(to, kMouseLeft);
-        d.release(to.x, to.y);
+        d.stroke(from.x, from.y, to.x, to.y);
         check();
     }
     // Draws from `from` through the release points `via` to `to`.

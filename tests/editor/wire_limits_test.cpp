@@ -94,7 +94,7 @@ class Full : public Wiring {
         EXPECT_EQ(d.lastMessage(), Editor_Text(why, 0));
     }
     int lamp = 0;
-    CircuitBuilder b{d.w};
+    CircuitBuilder b{d.w, Drawn::InTables};
 };
 
 TEST_F(Full, AJunctionOfAHundredSegments) {

@@ -33,7 +33,7 @@ TEST(CompileProgress, ShowsAfterHalfASecondAndReportsCancel) {
 
 TEST(CompileProgress, CancelDuringACompileReturnsToEditMode) {
     test::Started st;
-    test::CircuitBuilder cb(st.w);
+    test::CircuitBuilder cb(st.w, test::Drawn::InTables);
     test::Bank_Circuit(cb, {12, 83});
     // Every look at the clock is 100 ms later; once the dialog is up, its
     // Cancel is pressed from the event loop the compile runs.

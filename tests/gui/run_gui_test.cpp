@@ -27,14 +27,11 @@ TEST(RunOnScreen, PressingTheStartButtonLightsTheSealedInRungUntilStop) {
     int start = b.component(kStartButton, 8, 4, "S1");
     int coil = b.component(kContactor, 18, 4, "K1");
     int seal = b.component(kOpenSwitch, 8, 8, "K1");
-    int n1 = b.junctionAt(6, 5), n2 = b.junctionAt(14, 5);
-    b.connect(b.junction(n1), b.leftRail());
-    b.connect(b.left(start), b.junction(n1));
-    b.connect(b.right(start), b.junction(n2));
-    b.wire(b.left(seal), {{6, 9}}, b.junction(n1));
-    b.wire(b.right(seal), {{14, 9}}, b.junction(n2));
-    b.connect(b.left(coil), b.junction(n2));
+    b.connect(b.left(start), b.leftRail());
+    b.connect(b.right(start), b.left(coil));
     b.connect(b.right(coil), b.rightRail());
+    b.wire(b.left(seal), {{6, 9}}, b.onWire(6, 5));
+    b.wire(b.right(seal), {{14, 9}}, b.onWire(14, 5));
     win.syncFromCore();
 
     win.toolbarAction(kTbRun)->trigger();

@@ -34,7 +34,7 @@ TEST(CircuitFileWriter, FreshWindowWritesTheEmptyCircuit) {
 
 TEST(CircuitFileWriter, SegmentHeightsRoundHalvesToEvenAndXKeepsItsFraction) {
     Started s;
-    test::CircuitBuilder b(s.w);
+    test::CircuitBuilder b(s.w, test::Drawn::InTables); // a wire drawn from the rail
     int k = b.component(kContactor, 10, 4, "K1");
     int seg = b.wire(b.leftRail(), {}, b.left(k)).front();
     LineCtl& l = s.w.c.l[seg];

@@ -18,7 +18,7 @@ namespace {
 // parallel with the start button through two junctions, rail wires at both
 // ends.
 void Build_Rung(Workbench& w) {
-    CircuitBuilder b(w);
+    CircuitBuilder b(w, Drawn::InTables);
     int stop = b.component(kStopButton, 6, 4, "S0");
     int start = b.component(kStartButton, 12, 4, "S1");
     int coil = b.component(kContactor, 20, 4, "K1");
@@ -38,7 +38,7 @@ void Build_Rung(Workbench& w) {
 // A jog button with its hidden partner, a time relay with a contact that
 // copies its time, and an inverse time relay with a fractional time.
 void Build_Jog_Timer(Workbench& w) {
-    CircuitBuilder b(w);
+    CircuitBuilder b(w, Drawn::InTables);
     int jog = b.component(kJogButton, 8, 4, "J1");
     int relay = b.component(kTimeDelayRelay, 20, 4, "T1", "5");
     int inverse = b.component(kInverseTimeDelayRelay, 20, 12, "T2", "2.5");
@@ -58,7 +58,7 @@ void Build_Jog_Timer(Workbench& w) {
 // circuit, a moved right rail, a wire end at a fractional x, and free
 // stacks of depth 0 (junctions) and 2 (components, segments).
 void Build_Lamps_Motor(Workbench& w) {
-    CircuitBuilder b(w);
+    CircuitBuilder b(w, Drawn::InTables);
     Circuit& c = w.c;
     const auto& swatch = w.ed.Color_panel.Shape4;
     int k1 = b.component(kContactor, 6, 2, "K1");

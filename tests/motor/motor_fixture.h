@@ -93,14 +93,11 @@ inline SealIn Build_Seal_In(Workbench& w) {
     s.start = b.component(kStartButton, 8, 4, "S1");
     s.coil = b.component(kContactor, 18, 4, "K1");
     s.seal = b.component(kOpenSwitch, 8, 8, "K1");
-    int n1 = b.junctionAt(6, 5), n2 = b.junctionAt(14, 5);
-    b.connect(b.junction(n1), b.leftRail());
-    b.connect(b.left(s.start), b.junction(n1));
-    b.connect(b.right(s.start), b.junction(n2));
-    b.wire(b.left(s.seal), {{6, 9}}, b.junction(n1));
-    b.wire(b.right(s.seal), {{14, 9}}, b.junction(n2));
-    b.connect(b.left(s.coil), b.junction(n2));
+    b.connect(b.left(s.start), b.leftRail());
+    b.connect(b.right(s.start), b.left(s.coil));
     b.connect(b.right(s.coil), b.rightRail());
+    b.wire(b.left(s.seal), {{6, 9}}, b.onWire(6, 5));
+    b.wire(b.right(s.seal), {{14, 9}}, b.onWire(14, 5));
     return s;
 }
 

@@ -91,7 +91,7 @@ TEST_F(CheckSteps, AStepThatCannotBePlayedExitsWithTwoBeforeTheCompile) {
     EXPECT_EQ(out, "");
 
     // A bad step string is reported for a circuit that does not compile too.
-    b.component(kLamp, 10, 10, "H1"); // not wired
+    b.component(kLamp, 20, 12, "H1"); // not wired
     EXPECT_EQ(check("press S1 left; jump"), 2);
     EXPECT_NE(err.find("step \"jump\": cannot read the step"), std::string::npos) << err;
     EXPECT_EQ(check("press H1 left"), 2);

@@ -62,12 +62,11 @@ TEST_F(SimTest, ConductingWaysAreMagentaAndThickTheOthersBlackAndThin) {
     int s1 = b.component(kStartButton, 5, 4, "S1");
     int s2 = b.component(kStartButton, 5, 8, "S2");
     int k1 = b.component(kContactor, 18, 4, "K1");
-    int n = b.junctionAt(12, 5);
     auto w1 = b.connect(b.left(s1), b.leftRail());
     auto w2 = b.connect(b.left(s2), b.leftRail());
-    auto m1 = b.connect(b.right(s1), b.junction(n));
-    auto m2 = b.wire(b.right(s2), {{12, 9}}, b.junction(n));
-    auto shared = b.connect(b.left(k1), b.junction(n));
+    b.connect(b.right(s1), b.left(k1));
+    auto m2 = b.wire(b.right(s2), {{12, 9}}, b.onWire(12, 5));
+    auto m1 = b.wireAt(b.right(s1)), shared = b.wireAt(b.left(k1));
     auto out = b.connect(b.right(k1), b.rightRail());
     run();
     int ways = 0;

@@ -36,16 +36,14 @@ TEST_F(SimTest, JogOpensItsClosedContactFirstAndBreaksTheSealIn) {
     int seal = b.component(kOpenSwitch, 5, 8, "K1");
     int jog = b.component(kJogButton, 11, 8, "J1");
     int k1 = b.component(kContactor, 20, 4, "K1");
-    int n = b.junctionAt(16, 5);
     int jog_no = b.partner(jog);
     b.connect(b.left(s1), b.leftRail());
-    b.connect(b.right(s1), b.junction(n));
+    b.connect(b.right(s1), b.left(k1));
     b.connect(b.left(seal), b.leftRail());
     b.connect(b.right(seal), b.left(jog));
-    b.wire(b.right(jog), {{16, 9}}, b.junction(n));
+    b.wire(b.right(jog), {{16, 9}}, b.onWire(16, 5));
     b.connect(b.left(jog_no), b.leftRail());
-    b.wire(b.right(jog_no), {{17, 10}, {17, 5}}, b.junction(n));
-    b.connect(b.left(k1), b.junction(n));
+    b.wire(b.right(jog_no), {{17, 10}}, b.onWire(17, 5));
     b.connect(b.right(k1), b.rightRail());
     run();
 
@@ -66,14 +64,16 @@ TEST_F(SimTest, JogOpensItsClosedContactFirstAndBreaksTheSealIn) {
 
 TEST_F(SimTest, JogBreaksBeforeItMakes) {
     // A lamp behind the jog's two contacts in series would light for one
-    // cycle if the open contact closed before the closed one opened.
-    int jog = b.component(kJogButton, 5, 4, "J1");
-    int jog_no = b.partner(jog);
-    int h1 = b.component(kLamp, 15, 4, "H1");
-    b.connect(b.left(jog), b.leftRail());
-    b.wire(b.right(jog), {{8, 5}, {8, 7}, {4, 7}, {4, 6}}, b.left(jog_no));
-    b.wire(b.right(jog_no), {{10, 6}, {10, 5}}, b.left(h1));
-    b.connect(b.right(h1), b.rightRail());
+    // cycle if the open contact closed before the closed one opened. The
+    // editor refuses a wire between a jog's own contacts.
+    CircuitBuilder t{w, Drawn::InTables};
+    int jog = t.component(kJogButton, 5, 4, "J1");
+    int jog_no = t.partner(jog);
+    int h1 = t.component(kLamp, 15, 4, "H1");
+    t.connect(t.left(jog), t.leftRail());
+    t.wire(t.right(jog), {{8, 5}, {8, 7}, {4, 7}, {4, 6}}, t.left(jog_no));
+    t.wire(t.right(jog_no), {{10, 6}, {10, 5}}, t.left(h1));
+    t.connect(t.right(h1), t.rightRail());
     run();
     press(jog);
     release(jog);

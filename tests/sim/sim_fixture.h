@@ -70,15 +70,13 @@ class SimTest : public ::testing::Test {
         s.start = b.component(kStartButton, 11, 4, "S1");
         s.coil = b.component(kContactor, 18, 4, "K1");
         s.seal = b.component(kOpenSwitch, 11, 8, "K1");
-        int a = b.junctionAt(9, 5), c = b.junctionAt(15, 5);
         b.connect(b.left(s.stop), b.leftRail());
-        b.connect(b.right(s.stop), b.junction(a));
-        b.connect(b.left(s.start), b.junction(a));
-        b.connect(b.right(s.start), b.junction(c));
-        b.wire(b.left(s.seal), {{9, 9}}, b.junction(a));
-        b.wire(b.right(s.seal), {{15, 9}}, b.junction(c));
-        b.connect(b.left(s.coil), b.junction(c));
+        b.connect(b.right(s.stop), b.left(s.start));
+        b.connect(b.right(s.start), b.left(s.coil));
         b.connect(b.right(s.coil), b.rightRail());
+        // The seal-in contact's wires split the rung's at two junctions.
+        b.wire(b.left(s.seal), {{9, 9}}, b.onWire(9, 5));
+        b.wire(b.right(s.seal), {{15, 9}}, b.onWire(15, 5));
         return s;
     }
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "student_input.h"
+
 namespace veltro::test {
 
 namespace {
@@ -13,12 +15,16 @@ void Place_Labels(Circuit& c, int i, float left, float top) {
     c.label2[i].Top = top + 2;
 }
 
+} // namespace
+
 int Coil_Position(const Workbench& w, const std::string& name) {
     const auto& items = w.ed.Combo1.items;
     for (std::size_t p = 0; p < items.size(); ++p)
         if (items[p] == name) return static_cast<int>(p);
     return -1;
 }
+
+namespace {
 
 int Relay_With_Name(Workbench& w, const std::string& name) {
     for (int i = 1; i <= w.c.k_top(); ++i) {
@@ -32,8 +38,14 @@ int Relay_With_Name(Workbench& w, const std::string& name) {
 
 } // namespace
 
+CircuitBuilder::CircuitBuilder(Workbench& w, Drawn how)
+    : w_(w), hand_(how == Drawn::ByHand ? std::make_unique<StudentInput>(w) : nullptr) {}
+
+CircuitBuilder::~CircuitBuilder() = default;
+
 int CircuitBuilder::component(int type, int left, int top, const std::string& name,
                               const std::string& time) {
+    if (hand_) return placeByHand(type, left, top, name, time);
     Circuit& c = w_.c;
     int kk = c.Load_K();
     if (kk == 0 || !c.Create_K_Record(kk, type)) throw std::runtime_error("component table full");
@@ -88,6 +100,9 @@ int CircuitBuilder::partner(int shown) const {
 }
 
 int CircuitBuilder::junctionAt(float x, float y) {
+    if (hand_)
+        throw std::logic_error("by hand, a junction comes from a wire released on another "
+                               "(onWire); a bare junction needs Drawn::InTables");
     Circuit& c = w_.c;
     int n = c.Load_Nd();
     if (n == 0) throw std::runtime_error("junction table full");
@@ -150,6 +165,7 @@ void CircuitBuilder::attach(const End& e, int seg, int slot) {
 }
 
 std::vector<int> CircuitBuilder::wire(const End& from, const std::vector<Pt>& via, const End& to) {
+    if (hand_) return wireByHand(from, via, to);
     Circuit& c = w_.c;
     std::vector<Pt> pts;
     pts.push_back(point(from));
@@ -186,6 +202,7 @@ std::vector<int> CircuitBuilder::wire(const End& from, const std::vector<Pt>& vi
 }
 
 std::vector<int> CircuitBuilder::connect(const End& from, const End& to) {
+    if (hand_) return wireByHand(from, {}, to); // the elbow follows the pointer
     Pt a = point(from), b = point(to);
     bool rail = to.kind == kKindLeftRail || to.kind == kKindRightRail ||
                 from.kind == kKindLeftRail || from.kind == kKindRightRail;

@@ -341,7 +341,7 @@ void write_all(std::span<const Lesson> lessons, const std::filesystem::path& dir
         FakeDesktop desk;
         Workbench w(desk);
         w.Form_Load();
-        CircuitBuilder b(w);
+        CircuitBuilder b(w, Drawn::InTables);
         lesson.draw(b);
         // A fixed stamp keeps the files unchanged when nothing was redrawn.
         w.doc.save_stamp = Save_Stamp("18.12.2026 12:00");

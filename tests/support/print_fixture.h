@@ -21,15 +21,12 @@ struct PrintFixture {
         start = b.component(kStartButton, 11, 4, "S1");
         coil = b.component(kContactor, 18, 4, "K1");
         seal = b.component(kOpenSwitch, 11, 8, "K1");
-        int a = b.junctionAt(9, 5), c = b.junctionAt(15, 5);
         b.connect(b.left(stop), b.leftRail());
-        b.connect(b.right(stop), b.junction(a));
-        b.connect(b.left(start), b.junction(a));
-        b.connect(b.right(start), b.junction(c));
-        b.wire(b.left(seal), {{9, 9}}, b.junction(a));
-        b.wire(b.right(seal), {{15, 9}}, b.junction(c));
-        b.connect(b.left(coil), b.junction(c));
+        b.connect(b.right(stop), b.left(start));
+        b.connect(b.right(start), b.left(coil));
         magenta_segment = b.connect(b.right(coil), b.rightRail()).front();
+        b.wire(b.left(seal), {{9, 9}}, b.onWire(9, 5));
+        b.wire(b.right(seal), {{15, 9}}, b.onWire(15, 5));
 
         jog = b.component(kJogButton, 5, 13, "J1");
         relay = b.component(kTimeDelayRelay, 18, 13, "T1", "5");

@@ -1,4 +1,4 @@
-#include "table_check.h"
+#include "support/table_check.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "editor_driver.h"
+#include "student_input.h"
 
 #include "app/commands.h"
 #include "editor/hover.h"
@@ -16,19 +16,15 @@ bool inside(float left, float top, float width, float height, float x, float y) 
 
 } // namespace
 
-EditorDriver::EditorDriver() {
-    w.Form_Load();
-}
-
-EditorDriver::Hit EditorDriver::hitTest(float x, float y) const {
-    const Circuit& c = w.c;
-    const int row = Color_Panel_Hit(w.ed.Color_panel, x, y);
+StudentInput::Hit StudentInput::hitTest(float x, float y) const {
+    const Circuit& c = w_.c;
+    const int row = Color_Panel_Hit(w_.ed.Color_panel, x, y);
     if (row != kColorPanelOutside) return {Target::ColorPanel, row};
     for (int i = c.k.highest(); i >= 1; --i)
         if (const ImageCtl* img = c.k.find(i);
             img && img->Visible && inside(img->Left, img->Top, img->Width, img->Height, x, y))
             return {Target::Image, i};
-    if (w.ed.drawing != 0) return {Target::Surface, 0}; // labels take no press then
+    if (w_.ed.drawing != 0) return {Target::Surface, 0}; // labels take no press then
     for (int i = c.Label1.highest(); i >= 1; --i)
         if (const LabelCtl* l = c.Label1.find(i);
             l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, x, y))
@@ -40,11 +36,11 @@ EditorDriver::Hit EditorDriver::hitTest(float x, float y) const {
     return {Target::Surface, 0};
 }
 
-void EditorDriver::move(float x, float y, int buttons, int shift) {
+void StudentInput::move(float x, float y, int buttons, int shift) {
     const Hit h = captured_.target != Target::None ? captured_ : hitTest(x, y);
     switch (h.target) {
     case Target::Image: {
-        const ImageCtl& img = w.c.k[h.index];
+        const ImageCtl& img = w_.c.k[h.index];
         router_.k_MouseMove(h.index, buttons, shift, (x - img.Left) * 150, (y - img.Top) * 150);
         break;
     }
@@ -61,13 +57,13 @@ void EditorDriver::move(float x, float y, int buttons, int shift) {
     }
 }
 
-void EditorDriver::press(float x, float y, int button, int shift) {
+void StudentInput::press(float x, float y, int button, int shift) {
     // The drawing takes the keyboard focus when it is clicked.
-    Focus_Plane(w);
+    Focus_Plane(w_);
     captured_ = hitTest(x, y);
     const Hit h = captured_;
     if (h.target == Target::Image) {
-        const ImageCtl& img = w.c.k[h.index];
+        const ImageCtl& img = w_.c.k[h.index];
         router_.k_MouseDown(h.index, button, shift, (x - img.Left) * 150, (y - img.Top) * 150);
     } else if (h.target == Target::Surface) {
         router_.plane_MouseDown(button, shift, x, y);
@@ -76,14 +72,14 @@ void EditorDriver::press(float x, float y, int button, int shift) {
     }
 }
 
-void EditorDriver::release(float x, float y, int button, int shift) {
+void StudentInput::release(float x, float y, int button, int shift) {
     const Hit h = captured_.target != Target::None ? captured_ : hitTest(x, y);
     captured_ = Hit{};
     const Hit now = hitTest(x, y);
     const bool same = now.target == h.target && now.index == h.index;
     switch (h.target) {
     case Target::Image: {
-        const ImageCtl* img = w.c.k.find(h.index);
+        const ImageCtl* img = w_.c.k.find(h.index);
         const float left = img ? img->Left : 0, top = img ? img->Top : 0;
         router_.k_MouseUp(h.index, button, shift, (x - left) * 150, (y - top) * 150);
         if (button == kMouseLeft && same) router_.k_Click(h.index);
@@ -103,72 +99,93 @@ void EditorDriver::release(float x, float y, int button, int shift) {
     }
 }
 
-void EditorDriver::click(float x, float y, int button, int shift) {
+void StudentInput::click(float x, float y, int button, int shift) {
     press(x, y, button, shift);
     release(x, y, button, shift);
 }
 
-bool EditorDriver::tick() {
-    if (!w.ui.Timer1.Enabled) return false;
-    Line_Nd(w);
+bool StudentInput::tick() {
+    if (!w_.ui.Timer1.Enabled) return false;
+    Line_Nd(w_);
     return true;
 }
 
-void EditorDriver::toolbar(int position) {
-    Toolbar1_ButtonClick(w, position);
+void StudentInput::toolbar(int position) {
+    Toolbar1_ButtonClick(w_, position);
 }
 
-int EditorDriver::place(int type, int left, int top) {
+int StudentInput::place(int type, int left, int top) {
     toolbar(kTbFirstComponent + type - 1);
-    const int kk = w.ed.placed_k;
+    const int kk = w_.ed.placed_k;
     move(static_cast<float>(left) + 0.5f, static_cast<float>(top) + 0.5f);
     click(static_cast<float>(left) + 0.5f, static_cast<float>(top) + 0.5f);
     return kk;
 }
 
-void EditorDriver::clickName(int i) {
-    const LabelCtl& l = w.c.Label1[i];
+void StudentInput::clickName(int i) {
+    const LabelCtl& l = w_.c.Label1[i];
     click(l.Left + l.Width / 2, l.Top + l.Height / 2);
 }
 
-void EditorDriver::clickValue(int i) {
-    const LabelCtl& l = w.c.label2[i];
+void StudentInput::clickValue(int i) {
+    const LabelCtl& l = w_.c.label2[i];
     click(l.Left + l.Width / 2, l.Top + l.Height / 2);
 }
 
-void EditorDriver::type(const std::string& utf8) {
-    EditBoxCtl* box = w.ed.Text1.HasFocus   ? &w.ed.Text1
-                      : w.ed.Text2.HasFocus ? &w.ed.Text2
-                                            : nullptr;
+void StudentInput::type(const std::string& utf8) {
+    EditBoxCtl* box = w_.ed.Text1.HasFocus   ? &w_.ed.Text1
+                      : w_.ed.Text2.HasFocus ? &w_.ed.Text2
+                                             : nullptr;
     for (int n = 0; box && n < Utf8_Length(utf8); ++n) {
         if (box->MaxLength > 0 && Utf8_Length(box->Text) >= box->MaxLength) return;
         const std::string typed =
             box->Text + Utf8_Prefix(utf8, n + 1).substr(Utf8_Prefix(utf8, n).size());
-        if (box == &w.ed.Text1)
-            Text1_Change(w, typed);
+        if (box == &w_.ed.Text1)
+            Text1_Change(w_, typed);
         else
-            Text2_Change(w, typed);
+            Text2_Change(w_, typed);
     }
 }
 
-void EditorDriver::enter() {
-    if (w.ed.Text1.HasFocus)
-        Text1_KeyDown(w, kKeyReturn, 0);
-    else if (w.ed.Text2.HasFocus)
-        Text2_KeyDown(w, kKeyReturn, 0);
+void StudentInput::enter() {
+    if (w_.ed.Text1.HasFocus)
+        Text1_KeyDown(w_, kKeyReturn, 0);
+    else if (w_.ed.Text2.HasFocus)
+        Text2_KeyDown(w_, kKeyReturn, 0);
 }
 
-void EditorDriver::name(int i, const std::string& text) {
+void StudentInput::name(int i, const std::string& text) {
     clickName(i);
-    Text1_Change(w, ""); // the student selects the old name and types over it
+    Text1_Change(w_, ""); // the student selects the old name and types over it
     type(text);
     enter();
 }
 
-void EditorDriver::link(int i, int item) {
+void StudentInput::link(int i, int item) {
     clickName(i);
-    Combo1_Click(w, item);
-    Focus_Plane(w);
+    Combo1_Click(w_, item);
+    Focus_Plane(w_);
+}
+
+void StudentInput::setTime(int i, const std::string& text) {
+    clickValue(i);
+    Text2_Change(w_, ""); // the old value selected and typed over
+    type(text);
+    enter();
+}
+
+void StudentInput::rest(float x, float y, int buttons) {
+    move(x, y, buttons);
+    for (int n = 0; n < 3; ++n)
+        tick();
+    move(x, y, buttons);
+}
+
+void StudentInput::stroke(float x1, float y1, float x2, float y2) {
+    rest(x1, y1);
+    press(x1, y1);
+    rest(x2, y2, kMouseLeft);
+    release(x2, y2);
 }
 
 } // namespace veltro::test
