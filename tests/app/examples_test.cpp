@@ -120,7 +120,7 @@ const Example kExamples[] = {
      "press S1 left; release S1 left; press B1 left; release B1 left; wait 1",
      {{"K1", 0}, {"H1", 0}}},
     // Faults a student meets: at Run, or while operating the circuit.
-    {"short-circuit-error.trv", "", {}, {}, "Error: There is short circuit : kisa devre var"},
+    {"short-circuit-error.trv", "", {}, {}, "Error: There is short circuit."},
     {"no-name-error.trv", "", {}, {}, "Error: Some elements have no label."},
     {"unwired-contact-error.trv",
      "",

@@ -2,6 +2,7 @@
 // keyboard, as a student draws them: what is drawn compiles and runs like
 // the shipped file under the same operator steps.
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "app/step_player.h"
 #include "app/step_script.h"
 #include "editor/properties.h"
+#include "support/lessons.h"
 #include "wire_fixture.h"
 
 namespace veltro::test {
@@ -150,6 +152,22 @@ TEST(DrawnExamples, RunLikeTheShippedFiles) {
         EXPECT_TRUE(drawn.compiled);
         EXPECT_EQ(drawn.states, shipped.states);
         EXPECT_EQ(drawn.messages, shipped.messages);
+    }
+}
+
+// Every shipped lesson, drawn with the mouse and the keyboard in a new
+// document, saves as the very file that ships: no lesson holds what a
+// student could not draw.
+TEST(DrawnExamples, EveryShippedLessonIsWhatTheMouseDraws) {
+    for (const Lesson& lesson : Lessons()) {
+        SCOPED_TRACE(lesson.file);
+        std::ifstream in(std::string(VELTRO_EXAMPLES) + "/" + lesson.file, std::ios::binary);
+        ASSERT_TRUE(in) << "missing";
+        const std::string shipped((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+        std::string drawn;
+        ASSERT_NO_THROW(drawn = Lesson_Text(lesson));
+        EXPECT_EQ(drawn, shipped) << "run make_lessons to write the lesson again";
     }
 }
 

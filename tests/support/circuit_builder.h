@@ -8,6 +8,7 @@
 // drawings beyond the surface, damaged tables) and for tests that name
 // segment indices.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,14 @@ class CircuitBuilder {
     std::vector<int> wireAt(const End& terminal) const;
     // A straight wire (inserting one bend when the ends are not aligned).
     std::vector<int> connect(const End& from, const End& to);
+
+    // Gives a lamp the colour of palette row `row` (by hand: its colour
+    // panel).
+    void lampColour(int lamp, int row);
+    // Chooses the motor circuit `type` with the coil of each slot and puts
+    // the motor panel's top-left at (left, top) (by hand: the panel, its OK
+    // and a drag of its title bar).
+    void motorCircuit(int type, const std::array<std::string, 3>& slots, float left, float top);
 
     Workbench& bench() { return w_; }
 

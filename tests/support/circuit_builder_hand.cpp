@@ -7,6 +7,7 @@
 
 #include "circuit_builder.h"
 #include "fake_desktop.h"
+#include "model/lamp_palette.h"
 #include "student_input.h"
 #include "table_check.h"
 
@@ -91,12 +92,13 @@ int CircuitBuilder::placeByHand(int type, int left, int top, const std::string& 
         throw std::runtime_error(what + " at " +
                                  Where(Pt{static_cast<float>(left), static_cast<float>(top)}) +
                                  " did not set it down there");
-    if (!name.empty() && Is_Contact(type)) {
+    const bool named = !name.empty() && name != "Label"; // the placed default
+    if (named && Is_Contact(type)) {
         if (const int pos = Coil_Position(w_, name); pos >= 0)
             hand_->link(kk, pos);
         else
             waiting_.push_back({kk, name}); // linked when its coil is named
-    } else if (!name.empty()) {
+    } else if (named) {
         hand_->name(kk, name);
         if (w_.c.Label1[kk].Caption != name)
             throw std::runtime_error(what + ": the name box kept \"" + w_.c.Label1[kk].Caption +
@@ -113,6 +115,36 @@ void CircuitBuilder::linkWaiting(const std::string& coil) {
     for (const WaitingContact& t : waiting_)
         if (t.coil == coil) hand_->link(t.index, pos);
     std::erase_if(waiting_, [&](const WaitingContact& t) { return t.coil == coil; });
+}
+
+void CircuitBuilder::lampColour(int lamp, int row) {
+    if (!hand_) {
+        w_.c.lamp[lamp].FillColor = Lamp_Palette_Colour(row);
+        return;
+    }
+    messages_seen_ = Shown_Messages(w_);
+    hand_->chooseLampColour(lamp, row);
+    if (w_.c.lamp[lamp].FillColor != Lamp_Palette_Colour(row))
+        throw std::runtime_error("the colour panel did not colour lamp " + std::to_string(lamp));
+    gestureDone("colouring a lamp");
+}
+
+void CircuitBuilder::motorCircuit(int type, const std::array<std::string, 3>& slots, float left,
+                                  float top) {
+    MotorState& m = w_.motor;
+    if (!hand_) {
+        m.motor_type = type;
+        m.motor_k_label = slots;
+        m.M_option.Left = left;
+        m.M_option.Top = top;
+        return;
+    }
+    messages_seen_ = Shown_Messages(w_);
+    if (!m.M_option.Visible) hand_->toolbar(kTbMotor);
+    hand_->chooseMotor(type, slots, left - m.M_option.Left, top - m.M_option.Top);
+    if (m.motor_type != type || m.motor_k_label != slots)
+        throw std::runtime_error("the motor panel did not take circuit " + std::to_string(type));
+    gestureDone("choosing the motor circuit");
 }
 
 Pt CircuitBuilder::releasePoint(const End& e, Pt previous) const {

@@ -5,6 +5,7 @@
 #include "editor/lamp_colour.h"
 #include "editor/name_rules.h"
 #include "editor/properties.h"
+#include "motor/motor_panel.h"
 
 namespace veltro::test {
 
@@ -172,6 +173,35 @@ void StudentInput::setTime(int i, const std::string& text) {
     Text2_Change(w_, ""); // the old value selected and typed over
     type(text);
     enter();
+}
+
+void StudentInput::chooseLampColour(int i, int row) {
+    const ImageCtl& img = w_.c.k[i];
+    click(img.Left + 1, img.Top + 1, kMouseRight);
+    if (!w_.ed.Color_panel.Visible) return;
+    const LabelCtl& r = w_.ed.Color_panel.Label10[static_cast<std::size_t>(row)];
+    const float x = r.Left + r.Width / 2, y = r.Top + r.Height / 2;
+    move(x, y);
+    click(x, y);
+}
+
+void StudentInput::chooseMotor(int circuit, const std::array<std::string, 3>& slots, float dx,
+                               float dy) {
+    MotorPanel& p = w_.motor.M_option;
+    if (!p.Visible) toolbar(kTbMotor);
+    p.List1.ListIndex = circuit;
+    List1_Click(w_);
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        ListCtl& list = p.Combo2[s];
+        list.ListIndex = -1;
+        for (std::size_t n = 0; n < list.items.size(); ++n)
+            if (!slots[s].empty() && list.items[n] == slots[s])
+                list.ListIndex = static_cast<int>(n);
+    }
+    Command1_Click(w_);
+    // The title bar takes twips: 150 to a unit.
+    Image2_MouseDown(w_, kMouseLeft, 0, 300, 60);
+    Image2_MouseMove(w_, kMouseLeft, 0, 300 + dx * 150, 60 + dy * 150);
 }
 
 void StudentInput::rest(float x, float y, int buttons) {

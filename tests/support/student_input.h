@@ -6,6 +6,7 @@
 // on the surface takes the keyboard focus from an open property editor;
 // ticks run Line_Nd while Timer1 is on.
 
+#include <array>
 #include <string>
 
 #include "app/surface_router.h"
@@ -43,6 +44,14 @@ class StudentInput {
     void link(int i, int item);
     // Sets a time relay's time by typing over its value.
     void setTime(int i, const std::string& text);
+
+    // Gives lamp i the colour of row `row` of the colour panel: a right
+    // click on the lamp opens the panel, a click on the row chooses.
+    void chooseLampColour(int i, int row);
+    // Shows the motor panel with the tool bar button, picks motor circuit
+    // `circuit` and the coil of each slot (by name; empty: none), presses OK
+    // and drags the panel by its title bar `dx`, `dy` units.
+    void chooseMotor(int circuit, const std::array<std::string, 3>& slots, float dx, float dy);
 
     // The pointer comes to rest at (x, y) with `buttons` held: hover ticks
     // let go of what it left and find what it is on.
