@@ -117,14 +117,6 @@ void Random_Drawing(CircuitBuilder& b, unsigned seed) {
     }
 }
 
-Compiled Run_Compiler(Started& st) {
-    Button_Run(st.w);
-    std::vector<std::string> texts;
-    for (const Shown& m : st.desk.messages)
-        texts.push_back(m.text);
-    return Outcome_Of(st.w, texts);
-}
-
 TEST(LiteralCompile, GeneratedDrawingsCompileAsTheStagesGiveThem) {
     int compiled = 0;
     // One window for all drawings, emptied with New between them.

@@ -5,6 +5,7 @@
 #include <queue>
 #include <set>
 
+#include "app/run_stop.h"
 #include "compiler/compile_common.h"
 
 namespace veltro::test {
@@ -468,6 +469,14 @@ void PrintTo(const Compiled& c, std::ostream* os) {
 
 Compiled Literal_Compile(const Workbench& w) {
     return Literal(w).run();
+}
+
+Compiled Run_Compiler(Started& st) {
+    Button_Run(st.w);
+    std::vector<std::string> texts;
+    for (const Shown& m : st.desk.messages)
+        texts.push_back(m.text);
+    return Outcome_Of(st.w, texts);
 }
 
 } // namespace veltro::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/workbench.h"
+#include "support/bench_fixture.h"
 
 namespace veltro::test {
 
@@ -32,5 +33,8 @@ Compiled Outcome_Of(const Workbench& w, const std::vector<std::string>& messages
 
 // The literal compile of the drawing in w (w is not changed).
 Compiled Literal_Compile(const Workbench& w);
+
+// Button_Run on the drawing in st, with the messages it showed.
+Compiled Run_Compiler(Started& st);
 
 } // namespace veltro::test

@@ -2,6 +2,7 @@
 // the keyboard through the editor's handlers, as a student does.
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -180,6 +181,11 @@ std::vector<int> CircuitBuilder::wireByHand(End from, std::vector<Pt> via, End t
     }
     std::vector<Pt> stops = via;
     stops.push_back(releasePoint(to, via.empty() ? point(from) : via.back()));
+    // A rail takes wires only above its last unit: a student lengthens the
+    // rails first.
+    if ((to.kind == kKindLeftRail || to.kind == kKindRightRail) &&
+        stops.back().y >= w_.c.r[1].Y2 - 1)
+        hand_->dragRailFoot(w_.c.r[1].X1, std::ceil(stops.back().y) + 3);
     Pt at = releasePoint(from, {});
     const std::string what = "the wire from " + Where(point(from));
     for (std::size_t n = 0; n < stops.size(); ++n) {

@@ -1,5 +1,8 @@
 #include "student_input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/commands.h"
 #include "editor/hover.h"
 #include "editor/lamp_colour.h"
@@ -202,6 +205,19 @@ void StudentInput::chooseMotor(int circuit, const std::array<std::string, 3>& sl
     // The title bar takes twips: 150 to a unit.
     Image2_MouseDown(w_, kMouseLeft, 0, 300, 60);
     Image2_MouseMove(w_, kMouseLeft, 0, 300 + dx * 150, 60 + dy * 150);
+}
+
+void StudentInput::dragRailFoot(float x, float y) {
+    const float fx = w_.c.r[1].X1, fy = w_.c.r[1].Y2;
+    rest(fx, fy);
+    press(fx, fy);
+    const int steps =
+        static_cast<int>(std::ceil(std::max(std::abs(x - fx), std::abs(y - fy)) / 0.5f));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        move(fx + (x - fx) * t, fy + (y - fy) * t, kMouseLeft);
+    }
+    release(x, y);
 }
 
 void StudentInput::rest(float x, float y, int buttons) {

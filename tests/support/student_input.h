@@ -53,6 +53,10 @@ class StudentInput {
     // and drags the panel by its title bar `dx`, `dy` units.
     void chooseMotor(int circuit, const std::array<std::string, 3>& slots, float dx, float dy);
 
+    // Drags the rail handle (the right rail's lower end) to (x, y) in small
+    // steps, as a hand does.
+    void dragRailFoot(float x, float y);
+
     // The pointer comes to rest at (x, y) with `buttons` held: hover ticks
     // let go of what it left and find what it is on.
     void rest(float x, float y, int buttons = 0);
