@@ -30,10 +30,6 @@ void Lock_Editor(Workbench& w, bool run) {
     w.motor.M_option.Label8.Enabled = !run;
 }
 
-bool Is_Relay(int t) {
-    return t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
-}
-
 // A run starts with no coil held by hand, and with every contact and motor
 // slot of a time relay armed at the relay's full time (a file may hold any
 // countdown in a contact's label).

@@ -17,7 +17,7 @@ namespace veltro {
 namespace {
 
 bool Exempt(int type) {
-    return type == kJogButton || type == kBorderKey;
+    return Has_Partner(type);
 }
 
 void Set_Comp_Count(CompilerState& cs, int w, int n) {

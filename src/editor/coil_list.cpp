@@ -9,8 +9,7 @@ namespace {
 int relay_named(const Circuit& c, const std::string& name) {
     for (int j = 1; j <= c.k_top(); ++j) {
         const int t = c.k_info[j].k_type;
-        if (c.k_in_use(j) && (t == kTimeDelayRelay || t == kInverseTimeDelayRelay) &&
-            c.Label1.exists(j) && c.Label1[j].Caption == name)
+        if (c.k_in_use(j) && Is_Relay(t) && c.Label1.exists(j) && c.Label1[j].Caption == name)
             return j;
     }
     return 0;

@@ -11,14 +11,6 @@ namespace veltro {
 
 namespace {
 
-bool is_coil(int t) {
-    return t == kContactor || t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
-}
-
-bool is_contact(int t) {
-    return t == kClosedSwitch || t == kOpenSwitch;
-}
-
 // A wire drawn to a marked component or junction after it was marked is
 // not red; it is marked now, so that nothing is left naming what goes.
 void mark_late_wires(const EditorEnv& w) {
@@ -73,7 +65,7 @@ void drop_coil_name(const EditorEnv& w, int i) {
     const std::string name = items[static_cast<std::size_t>(a)];
     for (int j = 1; j <= c.k_top(); ++j) {
         if (!c.k_in_use(j)) continue;
-        if (is_contact(c.k_info[j].k_type) && c.Label1.exists(j) && c.Label1[j].Caption == name)
+        if (Is_Contact(c.k_info[j].k_type) && c.Label1.exists(j) && c.Label1[j].Caption == name)
             c.Label1[j].Caption = "Label";
         if (c.k_info[j].coil_pos > a) --c.k_info[j].coil_pos;
     }
@@ -96,7 +88,7 @@ void remove_marked_components(const EditorEnv& w) {
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!img || !c.k_in_use(i) || img->BorderStyle != 1) continue;
-        if (is_coil(c.k_info[i].k_type)) drop_coil_name(w, i);
+        if (Is_Coil(c.k_info[i].k_type)) drop_coil_name(w, i);
         if (const int p = Partner_Of(c, i)) {
             close_editors_of(w, p);
             c.Release_K(p);

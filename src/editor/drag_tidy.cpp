@@ -73,7 +73,7 @@ void Tidy_Component_Release(const EditorEnv& w, int i) {
     const Circuit& c = w.c;
     if (!c.k_in_use(i)) return;
     const int t = c.k_info[i].k_type;
-    if (t == kJogButton || t == kBorderKey) {
+    if (Has_Partner(t)) {
         const int p = std::atoi(c.label2.exists(i) ? c.label2[i].Caption.c_str() : "0");
         if (p != i) treat(w, p, false);
     }

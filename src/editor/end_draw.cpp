@@ -30,28 +30,30 @@ void link(Circuit& c, int from, int to) {
     c.line_rec(to).slot1.index = static_cast<std::int16_t>(from);
 }
 
-// The jog s (with the leg n after it) between the parallel legs p and m
-// disappears: p is extended to m, which now starts where p ends.
-bool flatten(const EditorEnv& w, int p, int s, int n, int m) {
+// Drops the short jog and the leg beside it and joins `first` and `last`,
+// the segments around them, at their corner: `first` keeps its level when
+// it runs across the jog, `last` keeps its own when `first` runs along it.
+bool drop_jog(const EditorEnv& w, int jog, int leg, int first, int last, bool first_along_jog) {
     Circuit& c = w.c;
-    const LineCtl& jog = c.l[s];
-    const bool vertical = short_vertical(jog);
-    if (!vertical && !short_horizontal(jog)) return false;
-    Discard_Line(w, s);
-    Discard_Line(w, n);
-    LineCtl& before = c.l[p];
-    LineCtl& after = c.l[m];
-    if (vertical) {
-        before.X2 = after.X1;
-        after.Y1 = before.Y2;
+    const bool vertical = short_vertical(c.l[jog]);
+    if (!vertical && !short_horizontal(c.l[jog])) return false;
+    Discard_Line(w, jog);
+    Discard_Line(w, leg);
+    LineCtl& f = c.l[first];
+    LineCtl& l = c.l[last];
+    if (vertical != first_along_jog) { // first runs horizontally
+        f.X2 = l.X1;
+        l.Y1 = f.Y2;
     } else {
-        before.Y2 = after.Y1;
-        after.X1 = before.X2;
+        f.Y2 = l.Y1;
+        l.X1 = f.X2;
     }
-    link(c, p, m);
+    link(c, first, last);
     return true;
 }
 
+// A jog s (with the leg n after it) between the parallel legs p and m
+// disappears: p is extended to m, which now starts where p ends.
 void flatten_jogs(const EditorEnv& w) {
     Circuit& c = w.c;
     const int c0 = c.set_line_count;
@@ -61,7 +63,7 @@ void flatten_jogs(const EditorEnv& w) {
         const int m = c.set_line[static_cast<std::size_t>(i + 2)];
         const int p = c.line_in_use(s) ? neighbour(c, s, 1) : 0;
         const bool usable = p != 0 && c.line_in_use(n) && c.line_in_use(m);
-        i += usable && flatten(w, p, s, n, m) ? 2 : 1;
+        i += usable && drop_jog(w, s, n, p, m, false) ? 2 : 1;
     }
 }
 
@@ -76,21 +78,7 @@ void flatten_last_jog(const EditorEnv& w) {
     const int d = neighbour(c, q, 3);
     const int before = p != 0 ? neighbour(c, p, 1) : 0;
     if (d == 0 || before == 0) return;
-    const LineCtl& jog = c.l[q];
-    const bool vertical = short_vertical(jog);
-    if (!vertical && !short_horizontal(jog)) return;
-    Discard_Line(w, q);
-    Discard_Line(w, p);
-    LineCtl& first = c.l[before];
-    LineCtl& last = c.l[d];
-    if (vertical) {
-        first.Y2 = last.Y1;
-        last.X1 = first.X2;
-    } else {
-        first.X2 = last.X1;
-        last.Y1 = first.Y2;
-    }
-    link(c, before, d);
+    drop_jog(w, q, p, before, d, true);
 }
 
 } // namespace

@@ -12,14 +12,6 @@ namespace veltro {
 
 namespace {
 
-bool is_contact(int t) {
-    return t == kClosedSwitch || t == kOpenSwitch;
-}
-
-bool is_coil(int t) {
-    return t == kContactor || t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
-}
-
 void close_box(const EditorEnv& w) {
     w.ed.Text1.Visible = w.ed.Text1.HasFocus = false;
     w.ed.edit_k = 0;
@@ -35,7 +27,7 @@ void refuse(const EditorEnv& w, const std::string& text) {
 bool name_taken(const EditorEnv& w, const std::string& name) {
     const Circuit& c = w.c;
     for (int j = 1; j <= c.k_top(); ++j)
-        if (c.k_in_use(j) && !is_contact(c.k_info[j].k_type) && c.Label1.exists(j) &&
+        if (c.k_in_use(j) && !Is_Contact(c.k_info[j].k_type) && c.Label1.exists(j) &&
             c.Label1[j].Caption == name)
             return true;
     return false;
@@ -58,7 +50,7 @@ void rename_coil(const EditorEnv& w, int i, const std::string& name) {
     // Only contacts that bear the old name follow: an unlinked contact keeps
     // position 0 without belonging to the first coil.
     for (int j = 1; j <= c.k_top(); ++j)
-        if (c.k_in_use(j) && is_contact(c.k_info[j].k_type) && c.k_info[j].coil_pos == p &&
+        if (c.k_in_use(j) && Is_Contact(c.k_info[j].k_type) && c.k_info[j].coil_pos == p &&
             c.Label1.exists(j) && c.Label1[j].Caption == old)
             c.Label1[j].Caption = name;
     w.host.Motor_Slots_Follow_Coil_List();
@@ -97,7 +89,7 @@ void Text1_LostFocus(const EditorEnv& w) {
     const int t = c.k_info[i].k_type;
     if (name_taken(w, name))
         return refuse(w, "This NAME is used by an other control please enter different name.");
-    if (is_coil(t))
+    if (Is_Coil(t))
         rename_coil(w, i, name);
     else
         c.Label1[i].Caption = name;

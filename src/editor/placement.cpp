@@ -11,10 +11,6 @@ namespace veltro {
 
 namespace {
 
-bool two_contacts(int t) {
-    return t == kJogButton || t == kBorderKey;
-}
-
 // How many component indices Load_K can still hand out.
 int free_component_indices(const Circuit& c) {
     int n = 0;
@@ -79,7 +75,7 @@ void Button_Kontak(const EditorEnv& w, int TYP) {
     if (TYP < 1 || TYP > 10 || w.running != 0 || ed.placing_k != 0) return;
     // Both halves of a two-contact device or none: a half-made pair would
     // leave a partner that names no component.
-    if (free_component_indices(c) < (two_contacts(TYP) ? 2 : 1)) {
+    if (free_component_indices(c) < (Has_Partner(TYP) ? 2 : 1)) {
         refuse_full(w);
         return;
     }
@@ -87,11 +83,11 @@ void Button_Kontak(const EditorEnv& w, int TYP) {
     create_controls(c, kk);
     c.Label1[kk].Enabled = false;
     c.label2[kk].Enabled = false;
-    if (TYP == kTimeDelayRelay || TYP == kInverseTimeDelayRelay) c.label2[kk].Visible = true;
+    if (Is_Relay(TYP)) c.label2[kk].Visible = true;
     if (TYP == kLamp) c.lamp.load(kk).Visible = false;
     if (TYP == kContactor) c.k_info[kk].forced = 0;
-    const int p = two_contacts(TYP) ? create_partner(w, kk, TYP) : 0;
-    if ((two_contacts(TYP) && p == 0) || !c.Create_K_Record(kk, TYP)) {
+    const int p = Has_Partner(TYP) ? create_partner(w, kk, TYP) : 0;
+    if ((Has_Partner(TYP) && p == 0) || !c.Create_K_Record(kk, TYP)) {
         if (p != 0) c.Release_K(p);
         c.Release_K(kk);
         refuse_full(w);

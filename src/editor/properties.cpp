@@ -6,10 +6,6 @@ namespace veltro {
 
 namespace {
 
-bool is_contact(int t) {
-    return t == kClosedSwitch || t == kOpenSwitch;
-}
-
 template <class Box> void open_on(Box& box, const LabelCtl& label) {
     box.Left = label.Left;
     box.Top = label.Top;
@@ -50,7 +46,7 @@ void Label1_Click(const EditorEnv& w, int Index) {
     if (ed.Text1.Visible || ed.Combo1.Visible || ed.drawing != 0) return;
     if (!w.c.k_in_use(Index) || !w.c.Label1.exists(Index)) return;
     const LabelCtl& label = w.c.Label1[Index];
-    if (is_contact(w.c.k_info[Index].k_type)) {
+    if (Is_Contact(w.c.k_info[Index].k_type)) {
         ed.Combo1.ListIndex = current_coil(w, Index);
         open_on(ed.Combo1, label);
     } else {

@@ -191,48 +191,30 @@ void Add_Zero_Line(const EditorEnv& w, int side, int line_index) {
     int A = 0, B = 0;
     if (!take_two(w, A, B)) return;
     LineCtl& l = c.l[L];
+    // B, of zero length, sits 0.3 in from L's end `side`; A runs from that
+    // end to B, and L now ends at B.
+    const bool first = side == 1;
+    const int near = first ? 1 : 3, far = first ? 3 : 1;
+    const float ex = first ? l.X1 : l.X2, ey = first ? l.Y1 : l.Y2;
+    const float ox = first ? l.X2 : l.X1, oy = first ? l.Y2 : l.Y1;
+    const auto inward = [](float from, float to) { return to > from ? from + 0.3f : from - 0.3f; };
+    const bool is_horizontal = l.Y1 == l.Y2;
+    const float px = is_horizontal ? inward(ex, ox) : ex;
+    const float py = is_horizontal ? ey : inward(ey, oy);
     LineCtl& a = c.l[A];
     LineCtl& b = c.l[B];
-    const bool is_horizontal = l.Y1 == l.Y2;
-    if (side == 1) {
-        if (is_horizontal) {
-            const float m = l.X2 > l.X1 ? l.X1 + 0.3f : l.X1 - 0.3f;
-            a.X1 = l.X1, a.Y1 = l.Y1, a.X2 = m, a.Y2 = l.Y2;
-            b.X1 = m, b.Y1 = l.Y1, b.X2 = m, b.Y2 = l.Y2;
-            l.X1 = m;
-        } else {
-            const float y = l.Y2 > l.Y1 ? l.Y1 + 0.3f : l.Y1 - 0.3f;
-            a.X1 = l.X1, a.Y1 = l.Y1, a.X2 = l.X2, a.Y2 = y;
-            b.X1 = l.X1, b.Y1 = y, b.X2 = l.X2, b.Y2 = y;
-            l.Y1 = y;
-        }
-        Eleman& ra = c.line_rec(A);
-        ra.slot1 = whole(c.line_rec(L).slot1);
-        ra.slot3 = seg(B);
-        c.line_rec(B).slot1 = seg(A);
-        c.line_rec(B).slot3 = seg(L);
-        c.line_rec(L).slot1 = seg(B);
-        Change_Line(w, ra.slot1.kindInt(), ra.slot1.index, L, A);
-    } else {
-        if (is_horizontal) {
-            const float m = l.X2 > l.X1 ? l.X2 - 0.3f : l.X2 + 0.3f;
-            a.X1 = m, a.Y1 = l.Y1, a.X2 = l.X2, a.Y2 = l.Y2;
-            b.X1 = m, b.Y1 = l.Y1, b.X2 = m, b.Y2 = l.Y2;
-            l.X2 = m;
-        } else {
-            const float y = l.Y2 > l.Y1 ? l.Y2 - 0.3f : l.Y2 + 0.3f;
-            a.X1 = l.X1, a.Y1 = y, a.X2 = l.X2, a.Y2 = l.Y2;
-            b.X1 = l.X1, b.Y1 = y, b.X2 = l.X2, b.Y2 = y;
-            l.Y2 = y;
-        }
-        Eleman& ra = c.line_rec(A);
-        ra.slot3 = whole(c.line_rec(L).slot3);
-        ra.slot1 = seg(B);
-        c.line_rec(B).slot3 = seg(A);
-        c.line_rec(B).slot1 = seg(L);
-        c.line_rec(L).slot3 = seg(B);
-        Change_Line(w, ra.slot3.kindInt(), ra.slot3.index, L, A);
-    }
+    a.X1 = first ? ex : px, a.Y1 = first ? ey : py;
+    a.X2 = first ? px : ex, a.Y2 = first ? py : ey;
+    b.X1 = b.X2 = px, b.Y1 = b.Y2 = py;
+    (first ? l.X1 : l.X2) = px;
+    (first ? l.Y1 : l.Y2) = py;
+    Eleman& ra = c.line_rec(A);
+    ra.slot(near) = whole(c.line_rec(L).slot(near));
+    ra.slot(far) = seg(B);
+    c.line_rec(B).slot(near) = seg(A);
+    c.line_rec(B).slot(far) = seg(L);
+    c.line_rec(L).slot(near) = seg(B);
+    Change_Line(w, ra.slot(near).kindInt(), ra.slot(near).index, L, A);
     Finished_Look(w, A);
     Finished_Look(w, B);
 }

@@ -15,10 +15,6 @@ void close_box(const EditorEnv& w) {
     w.ed.edit_k = 0;
 }
 
-bool is_contact(int t) {
-    return t == kClosedSwitch || t == kOpenSwitch;
-}
-
 } // namespace
 
 void Text2_Change(const EditorEnv& w, const std::string& typed) {
@@ -48,7 +44,7 @@ void Text2_LostFocus(const EditorEnv& w) {
     const std::string& name = c.Label1.exists(i) ? c.Label1[i].Caption : std::string("Label");
     if (name != "Label") {
         for (int j = 1; j <= c.k_top(); ++j)
-            if (c.k_in_use(j) && is_contact(c.k_info[j].k_type) && c.Label1.exists(j) &&
+            if (c.k_in_use(j) && Is_Contact(c.k_info[j].k_type) && c.Label1.exists(j) &&
                 c.label2.exists(j) && c.Label1[j].Caption == name)
                 c.label2[j].Caption = shown;
     }

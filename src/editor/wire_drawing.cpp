@@ -13,10 +13,6 @@ namespace veltro {
 
 namespace {
 
-bool two_contacts(int t) {
-    return t == kJogButton || t == kBorderKey;
-}
-
 bool inside_marker(const ShapeCtl& dot, float X, float Y) {
     return dot.Left < X && X < dot.Left + dot.Width && dot.Top < Y && Y < dot.Top + dot.Height;
 }
@@ -133,7 +129,7 @@ void Terminal_Marker(const EditorEnv& w, float X, float Y) {
         const float L = img->Left, T = img->Top;
         shown = in_zone(w, hk, L, T + 1, X, Y);
         const int p = Partner_Of(c, hk);
-        if (!shown && two_contacts(c.k_info[hk].k_type) && img->Visible && p != 0)
+        if (!shown && Has_Partner(c.k_info[hk].k_type) && img->Visible && p != 0)
             shown = in_zone(w, p, L, T + 2, X, Y);
     }
     c.dot.Visible = shown;

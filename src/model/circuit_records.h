@@ -31,6 +31,21 @@ enum KType : int {
     kLamp = 10,
 };
 
+// Kinds of component type.
+inline bool Is_Coil(int t) {
+    return t == kContactor || t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
+}
+inline bool Is_Relay(int t) {
+    return t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
+}
+inline bool Is_Contact(int t) {
+    return t == kClosedSwitch || t == kOpenSwitch;
+}
+// Jog buttons and limit switches carry a second, hidden contact.
+inline bool Has_Partner(int t) {
+    return t == kJogButton || t == kBorderKey;
+}
+
 inline constexpr int kMaxComponents = 100; // indices 1..100
 inline constexpr int kMaxJunctions = 100;  // indices 1..100
 inline constexpr int kListPositions = 101; // rail and junction lists, positions 0..100

@@ -38,8 +38,7 @@ ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t) {
         if (const LabelCtl* name = c.Label1.find(i)) Add_Label_Text(pic, *name);
         const int type = c.k_info[static_cast<std::size_t>(i)].k_type;
         const LabelCtl* value = c.label2.find(i);
-        if ((type == kTimeDelayRelay || type == kInverseTimeDelayRelay) && value && value->Visible)
-            Add_Label_Text(pic, *value);
+        if (Is_Relay(type) && value && value->Visible) Add_Label_Text(pic, *value);
         ImageCtl shown = *img;
         shown.BorderStyle = 0; // the selection mark is not part of the circuit
         pic.images.push_back(shown);

@@ -9,7 +9,6 @@
 
 namespace veltro {
 
-using sim::Is_Coil;
 using sim::Name_Of;
 
 namespace {

@@ -11,10 +11,6 @@ namespace {
 bool Is_Push(int t) {
     return t == kStartButton || t == kStopButton;
 }
-bool Is_Pair(int t) {
-    return t == kJogButton || t == kBorderKey;
-}
-
 // Runs a cycle; false when it ended the run (a motor fault), after which the
 // handler must stop.
 bool Cycle(const SimEnv& w) {
@@ -33,7 +29,7 @@ void Run_k_MouseDown(const SimEnv& w, int Index, int Button) {
         k.state = -1;
         sim::Show_Picture(c, Index, true);
         Cycle(w);
-    } else if (Is_Pair(k.k_type)) {
+    } else if (Has_Partner(k.k_type)) {
         if (Button == 2) w.sim.held_k = k.state;
         // The normally closed contact opens a cycle before the normally open one closes.
         k.state = -1;
@@ -60,7 +56,7 @@ void Run_k_MouseUp(const SimEnv& w, int Index, int Button) {
             k.state = 0;
         }
         Cycle(w);
-    } else if (Is_Pair(k.k_type)) {
+    } else if (Has_Partner(k.k_type)) {
         if (Button != 1 && w.sim.held_k == 0) return; // latched: the pair stays operated
         if (int p = Partner_Of(c, Index)) c.k_info[p].state = 0;
         if (!Cycle(w)) return;
@@ -75,7 +71,7 @@ void Run_k_MouseUp(const SimEnv& w, int Index, int Button) {
 void Run_k_MouseMove(const SimEnv& w, int Index) {
     if (!w.c.k_in_use(Index)) return;
     int t = w.c.k_info[Index].k_type;
-    if (t == kContactor || Is_Push(t) || Is_Pair(t)) w.pointer = Pointer::Hand;
+    if (t == kContactor || Is_Push(t) || Has_Partner(t)) w.pointer = Pointer::Hand;
 }
 
 } // namespace veltro

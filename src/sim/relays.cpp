@@ -26,7 +26,7 @@ void Tick_Contacts(Circuit& c, int relay, bool inverse) {
     const std::string& name = sim::Name_Of(c, relay);
     const std::string& set_time = sim::Value_Text(c, relay);
     for (int j = 1; j <= c.k_top(); ++j) {
-        if (!c.k_in_use(j) || !sim::Is_Contact(c.k_info[j].k_type)) continue;
+        if (!c.k_in_use(j) || !Is_Contact(c.k_info[j].k_type)) continue;
         // A hidden countdown (a file can hold one) still counts: the contact
         // follows its relay as every other contact of that name does.
         LabelCtl* count = c.label2.find(j);

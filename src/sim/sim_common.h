@@ -8,13 +8,6 @@
 
 namespace veltro::sim {
 
-inline bool Is_Coil(int t) {
-    return t == kContactor || t == kTimeDelayRelay || t == kInverseTimeDelayRelay;
-}
-inline bool Is_Contact(int t) {
-    return t == kClosedSwitch || t == kOpenSwitch;
-}
-
 // An unbound slot ("") belongs to no coil, not even to one without a name.
 inline bool Slot_Bound_To(const std::string& slot, const std::string& name) {
     return !slot.empty() && slot == name;

@@ -27,10 +27,9 @@ void Student_Ladder(CircuitBuilder& b, std::mt19937& rng) {
     static const char* const kCoils[] = {"K1", "K2", "K3", "T1", "T2"};
     int names = 0;
     auto name_of = [&](int type) {
-        if (type == kOpenSwitch || type == kClosedSwitch) return std::string(kCoils[pick(5)]);
+        if (Is_Contact(type)) return std::string(kCoils[pick(5)]);
         if (type == kContactor) return "K" + std::to_string(1 + names++ % 3);
-        if (type == kTimeDelayRelay || type == kInverseTimeDelayRelay)
-            return "T" + std::to_string(1 + names++ % 2);
+        if (Is_Relay(type)) return "T" + std::to_string(1 + names++ % 2);
         return (type == kLamp ? "H" : "S") + std::to_string(++names);
     };
     std::vector<std::string> used;

@@ -29,9 +29,7 @@ namespace {
 int Relay_With_Name(Workbench& w, const std::string& name) {
     for (int i = 1; i <= w.c.k_top(); ++i) {
         int t = w.c.k_info[i].k_type;
-        if (w.c.k_in_use(i) && (t == kTimeDelayRelay || t == kInverseTimeDelayRelay) &&
-            w.c.Label1[i].Caption == name)
-            return i;
+        if (w.c.k_in_use(i) && Is_Relay(t) && w.c.Label1[i].Caption == name) return i;
     }
     return 0;
 }
@@ -61,7 +59,7 @@ int CircuitBuilder::component(int type, int left, int top, const std::string& na
     c.Label1[kk].Visible = true;
     c.Label1[kk].Caption = name;
     if (type == kContactor) c.k_info[kk].forced = 0;
-    if (type == kTimeDelayRelay || type == kInverseTimeDelayRelay) {
+    if (Is_Relay(type)) {
         c.label2[kk].Caption = time;
         c.label2[kk].Visible = true;
     }
@@ -71,9 +69,8 @@ int CircuitBuilder::component(int type, int left, int top, const std::string& na
         disc.Top = img.Top + 0.5f;
         disc.Visible = false;
     }
-    if (type == kContactor || type == kTimeDelayRelay || type == kInverseTimeDelayRelay)
-        w_.ed.Combo1.items.push_back(name);
-    if (type == kClosedSwitch || type == kOpenSwitch) {
+    if (Is_Coil(type)) w_.ed.Combo1.items.push_back(name);
+    if (Is_Contact(type)) {
         int pos = Coil_Position(w_, name);
         c.k_info[kk].coil_pos = static_cast<std::int16_t>(pos < 0 ? 0 : pos);
         if (int relay = Relay_With_Name(w_, name)) {
@@ -81,7 +78,7 @@ int CircuitBuilder::component(int type, int left, int top, const std::string& na
             c.label2[kk].Visible = true;
         }
     }
-    if (type == kJogButton || type == kBorderKey) {
+    if (Has_Partner(type)) {
         int p = c.Load_K();
         if (p == 0 || !c.Create_K_Record(p, type)) throw std::runtime_error("component table full");
         c.k.load(p);
@@ -122,7 +119,7 @@ Pt CircuitBuilder::point(const End& e) const {
         float dy = 1;
         const ImageCtl* img = &c.k[comp];
         int t = c.k_info[comp].k_type;
-        if ((t == kJogButton || t == kBorderKey) && !img->Visible) {
+        if (Has_Partner(t) && !img->Visible) {
             img = &c.k[std::stoi(c.label2[comp].Caption)];
             dy = 2;
         }

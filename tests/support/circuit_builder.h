@@ -102,7 +102,7 @@ class CircuitBuilder {
     std::vector<int> wireByHand(End from, std::vector<Pt> via, End to);
     Pt releasePoint(const End& e, Pt previous) const;
     void linkWaiting(const std::string& coil);
-    void gestureDone(const std::string& what);
+    void gestureDone(const std::string& what, std::size_t messages_before) const;
 
     struct WaitingContact {
         int index;
@@ -111,7 +111,6 @@ class CircuitBuilder {
     Workbench& w_;
     std::unique_ptr<StudentInput> hand_; // null when building in the tables
     std::vector<WaitingContact> waiting_;
-    std::size_t messages_seen_ = 0;
 };
 
 } // namespace veltro::test

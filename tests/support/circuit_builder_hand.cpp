@@ -16,18 +16,6 @@ namespace veltro::test {
 
 namespace {
 
-bool Is_Contact(int type) {
-    return type == kClosedSwitch || type == kOpenSwitch;
-}
-
-bool Is_Relay(int type) {
-    return type == kTimeDelayRelay || type == kInverseTimeDelayRelay;
-}
-
-bool Is_Coil(int type) {
-    return type == kContactor || Is_Relay(type);
-}
-
 std::string Where(Pt p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
@@ -74,8 +62,8 @@ std::vector<int> CircuitBuilder::wireAt(const End& terminal) const {
     return Wire_From(w_.c, first.index);
 }
 
-void CircuitBuilder::gestureDone(const std::string& what) {
-    if (Shown_Messages(w_) > messages_seen_)
+void CircuitBuilder::gestureDone(const std::string& what, std::size_t messages_before) const {
+    if (Shown_Messages(w_) > messages_before)
         throw std::runtime_error(what + " showed \"" + Last_Message(w_) + "\"");
     if (const std::string faults = Faults_Text(w_, CheckOptions{w_.ed.drawing != 0});
         !faults.empty())
@@ -84,7 +72,7 @@ void CircuitBuilder::gestureDone(const std::string& what) {
 
 int CircuitBuilder::placeByHand(int type, int left, int top, const std::string& name,
                                 const std::string& time) {
-    messages_seen_ = Shown_Messages(w_);
+    const std::size_t before = Shown_Messages(w_);
     const std::string what = "placing " + (name.empty() ? std::string("a component") : name);
     const int kk = hand_->place(type, left, top);
     const ImageCtl* img = w_.c.k.find(kk);
@@ -107,7 +95,7 @@ int CircuitBuilder::placeByHand(int type, int left, int top, const std::string& 
         if (Is_Coil(type)) linkWaiting(name);
     }
     if (Is_Relay(type) && time != "0") hand_->setTime(kk, time);
-    gestureDone(what);
+    gestureDone(what, before);
     return kk;
 }
 
@@ -123,11 +111,11 @@ void CircuitBuilder::lampColour(int lamp, int row) {
         w_.c.lamp[lamp].FillColor = Lamp_Palette_Colour(row);
         return;
     }
-    messages_seen_ = Shown_Messages(w_);
+    const std::size_t before = Shown_Messages(w_);
     hand_->chooseLampColour(lamp, row);
     if (w_.c.lamp[lamp].FillColor != Lamp_Palette_Colour(row))
         throw std::runtime_error("the colour panel did not colour lamp " + std::to_string(lamp));
-    gestureDone("colouring a lamp");
+    gestureDone("colouring a lamp", before);
 }
 
 void CircuitBuilder::motorCircuit(int type, const std::array<std::string, 3>& slots, float left,
@@ -140,12 +128,11 @@ void CircuitBuilder::motorCircuit(int type, const std::array<std::string, 3>& sl
         m.M_option.Top = top;
         return;
     }
-    messages_seen_ = Shown_Messages(w_);
-    if (!m.M_option.Visible) hand_->toolbar(kTbMotor);
-    hand_->chooseMotor(type, slots, left - m.M_option.Left, top - m.M_option.Top);
+    const std::size_t before = Shown_Messages(w_);
+    hand_->chooseMotor(type, slots, left, top);
     if (m.motor_type != type || m.motor_k_label != slots)
         throw std::runtime_error("the motor panel did not take circuit " + std::to_string(type));
-    gestureDone("choosing the motor circuit");
+    gestureDone("choosing the motor circuit", before);
 }
 
 Pt CircuitBuilder::releasePoint(const End& e, Pt previous) const {
@@ -166,7 +153,7 @@ Pt CircuitBuilder::releasePoint(const End& e, Pt previous) const {
 }
 
 std::vector<int> CircuitBuilder::wireByHand(End from, std::vector<Pt> via, End to) {
-    messages_seen_ = Shown_Messages(w_);
+    const std::size_t before = Shown_Messages(w_);
     const Circuit& c = std::as_const(w_.c);
     // A wire starts at a free terminal: drawn from the other end when
     // only that one is free.
@@ -199,7 +186,7 @@ std::vector<int> CircuitBuilder::wireByHand(End from, std::vector<Pt> via, End t
         throw std::runtime_error(what + " stayed open at " + Where(at) +
                                  (shown.empty() ? "" : ": \"" + shown + "\""));
     }
-    gestureDone(what);
+    gestureDone(what, before);
     std::vector<int> segs = wireAt(from);
     if (swapped) std::reverse(segs.begin(), segs.end());
     return segs;

@@ -188,8 +188,8 @@ void StudentInput::chooseLampColour(int i, int row) {
     click(x, y);
 }
 
-void StudentInput::chooseMotor(int circuit, const std::array<std::string, 3>& slots, float dx,
-                               float dy) {
+void StudentInput::chooseMotor(int circuit, const std::array<std::string, 3>& slots, float left,
+                               float top) {
     MotorPanel& p = w_.motor.M_option;
     if (!p.Visible) toolbar(kTbMotor);
     p.List1.ListIndex = circuit;
@@ -203,6 +203,7 @@ void StudentInput::chooseMotor(int circuit, const std::array<std::string, 3>& sl
     }
     Command1_Click(w_);
     // The title bar takes twips: 150 to a unit.
+    const float dx = left - p.Left, dy = top - p.Top;
     Image2_MouseDown(w_, kMouseLeft, 0, 300, 60);
     Image2_MouseMove(w_, kMouseLeft, 0, 300 + dx * 150, 60 + dy * 150);
 }

@@ -50,8 +50,8 @@ class StudentInput {
     void chooseLampColour(int i, int row);
     // Shows the motor panel with the tool bar button, picks motor circuit
     // `circuit` and the coil of each slot (by name; empty: none), presses OK
-    // and drags the panel by its title bar `dx`, `dy` units.
-    void chooseMotor(int circuit, const std::array<std::string, 3>& slots, float dx, float dy);
+    // and drags the panel by its title bar to put its top-left at (left, top).
+    void chooseMotor(int circuit, const std::array<std::string, 3>& slots, float left, float top);
 
     // Drags the rail handle (the right rail's lower end) to (x, y) in small
     // steps, as a hand does.
