@@ -16,5 +16,5 @@ for variant in build-test build-asan; do
   [ "$variant" = build-asan ] && opts=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DVELTRO_SANITIZE=ON)
   echo "== $variant"
   "$root/scripts/build.sh" "$variant" "${opts[@]}"
-  ctest --test-dir "$root/$variant" --output-on-failure -j"$(nproc)"
+  ctest --test-dir "$root/$variant" --output-on-failure -j"${VELTRO_JOBS:-$(nproc)}"
 done
