@@ -1,14 +1,13 @@
 #include "app/run_stop.h"
 
-#include <algorithm>
-
 #include "app/workbench.h"
 #include "compiler/net_numbering.h"
 #include "compiler/way_search.h"
 #include "editor/editor_commands.h"
-#include "model/val.h"
+#include "model/coil_links.h"
 #include "motor/motor_animation.h"
 #include "motor/motor_panel.h"
+#include "sim/sim_common.h"
 
 namespace veltro {
 
@@ -39,16 +38,11 @@ void Prepare_Run_State(Workbench& w) {
     for (int i = 1; i <= c.k_top(); ++i)
         if (c.k_in_use(i) && c.k_info[static_cast<std::size_t>(i)].k_type == kContactor)
             c.k_info[static_cast<std::size_t>(i)].forced = 0;
+    const CoilLinks links(c);
     for (std::size_t m = 0; m < 3; ++m) {
         const std::string& slot = w.motor.motor_k_label[m];
-        for (int i = 1; i <= c.k_top(); ++i) {
-            int t = c.k_info[static_cast<std::size_t>(i)].k_type;
-            if (!c.k_in_use(i) || !Is_Relay(t)) continue;
-            if (slot.empty() || !c.Label1.exists(i) || c.Label1[i].Caption != slot) continue;
-            double time = c.label2.exists(i) ? Val(c.label2[i].Caption) : 0;
-            w.motor.relay_x[m] = round_even(std::clamp(time, -32768.0, 32767.0));
-            break;
-        }
+        if (const int relay = slot.empty() ? 0 : links.relay_named(slot))
+            w.motor.relay_x[m] = sim::Slot_Time(sim::Value_Text(c, relay));
     }
 }
 
@@ -72,19 +66,6 @@ void Stop(Workbench& w) {
     w.ui.Timer1.Enabled = true;
 }
 
-// Every contact bearing a time relay's name counts down from the relay's
-// full time again.
-void Reset_Countdowns(Circuit& c, int relay) {
-    const std::string& name = c.Label1[relay].Caption;
-    const std::string& time = c.label2[relay].Caption;
-    for (int j = 1; j <= c.k_top(); ++j) {
-        int t = c.k_info[static_cast<std::size_t>(j)].k_type;
-        if (!c.k_in_use(j) || (t != kClosedSwitch && t != kOpenSwitch)) continue;
-        if (c.Label1.exists(j) && c.label2.exists(j) && c.Label1[j].Caption == name)
-            c.label2[j].Caption = time;
-    }
-}
-
 void Reset_Components(Circuit& c) {
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i)) continue;
@@ -101,10 +82,16 @@ void Reset_Components(Circuit& c) {
 } // namespace
 
 void Rest_Countdowns(Circuit& c) {
-    for (int i = 1; i <= c.k_top(); ++i)
-        if (c.k_in_use(i) && Is_Relay(c.k_info[static_cast<std::size_t>(i)].k_type) &&
-            c.Label1.exists(i) && c.label2.exists(i))
-            Reset_Countdowns(c, i);
+    // Every contact bearing a time relay's name counts down from the relay's
+    // full time again.
+    const CoilLinks links(c);
+    for (const CoilLinks::Coil& coil : links.coils()) {
+        if (!Is_Relay(c.k_info[static_cast<std::size_t>(coil.coil)].k_type) ||
+            !c.label2.exists(coil.coil))
+            continue;
+        for (int j : coil.contacts)
+            if (LabelCtl* count = c.label2.find(j)) count->Caption = c.label2[coil.coil].Caption;
+    }
 }
 
 void Button_Run(Workbench& w) {

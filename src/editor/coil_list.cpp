@@ -1,21 +1,9 @@
 // The coil list Combo1: linking a contact to the coil whose name it bears.
 #include "editor/editor_env.h"
 #include "editor/properties.h"
+#include "model/coil_links.h"
 
 namespace veltro {
-
-namespace {
-
-int relay_named(const Circuit& c, const std::string& name) {
-    for (int j = 1; j <= c.k_top(); ++j) {
-        const int t = c.k_info[j].k_type;
-        if (c.k_in_use(j) && Is_Relay(t) && c.Label1.exists(j) && c.Label1[j].Caption == name)
-            return j;
-    }
-    return 0;
-}
-
-} // namespace
 
 void Combo1_Click(const EditorEnv& w, int ListIndex) {
     ListCtl& list = w.ed.Combo1;
@@ -33,7 +21,7 @@ void Combo1_LostFocus(const EditorEnv& w) {
     if (present && !chosen.empty() && chosen != c.Label1[i].Caption) {
         c.Label1[i].Caption = chosen;
         c.label2[i].Visible = false;
-        if (const int relay = relay_named(c, chosen)) {
+        if (const int relay = CoilLinks(c).relay_named(chosen)) {
             // The contact shows its relay's countdown.
             c.label2[i].Caption = c.label2[relay].Caption;
             c.label2[i].Visible = true;

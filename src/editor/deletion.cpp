@@ -6,6 +6,7 @@
 #include "editor/lamp_colour.h"
 #include "editor/segment_ops.h"
 #include "editor/selection.h"
+#include "model/coil_links.h"
 
 namespace veltro {
 
@@ -62,13 +63,11 @@ void drop_coil_name(const EditorEnv& w, int i) {
     for (std::size_t n = 0; n < items.size(); ++n)
         if (items[n] == c.Label1[i].Caption) a = static_cast<int>(n);
     if (a < 0) return;
-    const std::string name = items[static_cast<std::size_t>(a)];
-    for (int j = 1; j <= c.k_top(); ++j) {
-        if (!c.k_in_use(j)) continue;
-        if (Is_Contact(c.k_info[j].k_type) && c.Label1.exists(j) && c.Label1[j].Caption == name)
-            c.Label1[j].Caption = "Label";
-        if (c.k_info[j].coil_pos > a) --c.k_info[j].coil_pos;
-    }
+    const CoilLinks links(c);
+    for (int j : links.contacts_named(items[static_cast<std::size_t>(a)]))
+        c.Label1[j].Caption = "Label";
+    for (int j = 1; j <= c.k_top(); ++j)
+        if (c.k_in_use(j) && c.k_info[j].coil_pos > a) --c.k_info[j].coil_pos;
     items.erase(items.begin() + a);
     w.host.Motor_Slots_Drop_Coil(a);
 }

@@ -5,6 +5,7 @@
 #include "editor/editor_texts.h"
 #include "editor/name_rules.h"
 #include "editor/properties.h"
+#include "model/coil_links.h"
 #include "model/cp1254.h"
 #include "model/program_info.h"
 
@@ -37,6 +38,7 @@ void rename_coil(const EditorEnv& w, int i, const std::string& name) {
     Circuit& c = w.c;
     auto& items = w.ed.Combo1.items;
     const std::string old = c.Label1[i].Caption;
+    const CoilLinks links(c);
     int p = -1;
     for (std::size_t n = 0; n < items.size(); ++n)
         if (items[n] == old) p = static_cast<int>(n);
@@ -49,10 +51,8 @@ void rename_coil(const EditorEnv& w, int i, const std::string& name) {
     items[static_cast<std::size_t>(p)] = name;
     // Only contacts that bear the old name follow: an unlinked contact keeps
     // position 0 without belonging to the first coil.
-    for (int j = 1; j <= c.k_top(); ++j)
-        if (c.k_in_use(j) && Is_Contact(c.k_info[j].k_type) && c.k_info[j].coil_pos == p &&
-            c.Label1.exists(j) && c.Label1[j].Caption == old)
-            c.Label1[j].Caption = name;
+    for (int j : links.contacts_named(old))
+        if (c.k_info[j].coil_pos == p) c.Label1[j].Caption = name;
     w.host.Motor_Slots_Follow_Coil_List();
     w.host.Motor_Ok();
 }

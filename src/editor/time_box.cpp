@@ -3,6 +3,7 @@
 #include "editor/editor_texts.h"
 #include "editor/name_rules.h"
 #include "editor/properties.h"
+#include "model/coil_links.h"
 #include "model/program_info.h"
 #include "model/val.h"
 
@@ -43,10 +44,9 @@ void Text2_LostFocus(const EditorEnv& w) {
     c.label2[i].Caption = shown;
     const std::string& name = c.Label1.exists(i) ? c.Label1[i].Caption : std::string("Label");
     if (name != "Label") {
-        for (int j = 1; j <= c.k_top(); ++j)
-            if (c.k_in_use(j) && Is_Contact(c.k_info[j].k_type) && c.Label1.exists(j) &&
-                c.label2.exists(j) && c.Label1[j].Caption == name)
-                c.label2[j].Caption = shown;
+        const CoilLinks links(c);
+        for (int j : links.contacts_named(name))
+            if (LabelCtl* count = c.label2.find(j)) count->Caption = shown;
     }
     close_box(w);
     w.mark.Mark_Changed();

@@ -4,6 +4,7 @@ list(APPEND VELTRO_CORE_SOURCES
     model/rgb.cpp
     model/val.cpp
     model/circuit.cpp
+    model/coil_links.cpp
     model/string_table.cpp
     model/circuit_file_number.cpp
     model/circuit_file_fields.cpp

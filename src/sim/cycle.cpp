@@ -1,6 +1,4 @@
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "motor/motor_animation.h"
 #include "sim/sim_common.h"
@@ -112,43 +110,23 @@ void Activate_Way(const SimEnv& w, int way_index) {
     }
 }
 
-namespace {
-
-// Every coil in use with the other components in use that bear its name,
-// both in index order.
-std::vector<SimState::CoilFollowers> List_Followers(const Circuit& c) {
-    std::unordered_map<std::string, std::vector<std::int16_t>> named;
-    for (int j = 1; j <= c.k_top(); ++j)
-        if (c.k_in_use(j)) named[Name_Of(c, j)].push_back(static_cast<std::int16_t>(j));
-    std::vector<SimState::CoilFollowers> out;
-    for (int i = 1; i <= c.k_top(); ++i) {
-        if (!c.k_in_use(i) || !Is_Coil(c.k_info[i].k_type)) continue;
-        SimState::CoilFollowers f{i, named[Name_Of(c, i)]};
-        std::erase(f.followers, static_cast<std::int16_t>(i));
-        out.push_back(std::move(f));
-    }
-    return out;
-}
-
-// The coils and their followers: listed once per run, since nothing can be
-// renamed while it goes on; outside a run, listed anew.
-const std::vector<SimState::CoilFollowers>& Followers(const SimEnv& w) {
+const CoilLinks& sim::Run_Links(const SimEnv& w) {
     SimState& s = w.sim;
-    if (w.running != -1 || s.followers_of != w.comp.compiles || s.followers_of == 0) {
-        s.followers = List_Followers(w.c);
-        s.followers_of = w.running == -1 ? w.comp.compiles : 0;
+    // Linked once per run, since nothing can be renamed while it goes on;
+    // outside a run, linked anew.
+    if (w.running != -1 || s.links_of != w.comp.compiles || s.links_of == 0) {
+        s.links = CoilLinks(w.c);
+        s.links_of = w.running == -1 ? w.comp.compiles : 0;
     }
-    return s.followers;
+    return s.links;
 }
-
-} // namespace
 
 void Activate_Contacts(const SimEnv& w) {
     Circuit& c = w.c;
-    for (const SimState::CoilFollowers& f : Followers(w)) {
+    for (const CoilLinks::Coil& f : sim::Run_Links(w).coils()) {
         int i = f.coil;
         const KInfo& coil = c.k_info[i];
-        for (int j : f.followers) {
+        for (int j : f.bearers) {
             bool zero = Val(sim::Value_Text(c, j)) == 0;
             if (Slot_Follows(coil.k_type, coil.state, zero)) c.k_info[j].state = coil.state;
             sim::Show_Picture(c, j, c.k_info[j].state == -1);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "model/circuit_file_number.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
@@ -15,22 +13,14 @@ std::string Step_Down(double value) {
     return Format_Real(value >= 1 ? value - 1 : 0);
 }
 
-// The set time as a motor slot's 16-bit countdown holds it.
-int Slot_Time(const std::string& set_time) {
-    double v = std::clamp(Val(set_time), -32768.0, 32767.0);
-    return round_even(v);
-}
-
-void Tick_Contacts(Circuit& c, int relay, bool inverse) {
+void Tick_Contacts(Circuit& c, const CoilLinks& links, int relay, bool inverse) {
     const KInfo& r = c.k_info[relay];
-    const std::string& name = sim::Name_Of(c, relay);
     const std::string& set_time = sim::Value_Text(c, relay);
-    for (int j = 1; j <= c.k_top(); ++j) {
-        if (!c.k_in_use(j) || !Is_Contact(c.k_info[j].k_type)) continue;
+    for (int j : links.contacts(relay)) {
         // A hidden countdown (a file can hold one) still counts: the contact
         // follows its relay as every other contact of that name does.
         LabelCtl* count = c.label2.find(j);
-        if (!count || sim::Name_Of(c, j) != name) continue;
+        if (!count) continue;
         double value = Val(count->Caption);
         bool arming = inverse ? r.state == -1 : r.state == 0;
         bool counting =
@@ -53,7 +43,7 @@ void Tick_Slots(const SimEnv& w, int relay, bool inverse) {
         bool counting =
             inverse ? (r.state == 0 && x > 0 && r.was_on == -1) : (r.state == -1 && x > 0);
         if (arming)
-            x = Slot_Time(sim::Value_Text(c, relay));
+            x = sim::Slot_Time(sim::Value_Text(c, relay));
         else if (counting)
             --x;
     }
@@ -63,12 +53,13 @@ void Tick_Slots(const SimEnv& w, int relay, bool inverse) {
 
 void Update_Timer(const SimEnv& w) {
     Circuit& c = w.c;
-    for (int i = 1; i <= c.k_top(); ++i) {
-        if (!c.k_in_use(i)) continue;
+    const CoilLinks& links = sim::Run_Links(w);
+    for (const CoilLinks::Coil& coil : links.coils()) {
+        const int i = coil.coil;
         int t = c.k_info[i].k_type;
         if (t != kTimeDelayRelay && t != kInverseTimeDelayRelay) continue;
         bool inverse = t == kInverseTimeDelayRelay;
-        Tick_Contacts(c, i, inverse);
+        Tick_Contacts(c, links, i, inverse);
         Tick_Slots(w, i, inverse);
     }
 }

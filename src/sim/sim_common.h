@@ -1,12 +1,21 @@
 #pragma once
 // Small readers of the circuit shared by the simulation files.
 
+#include <algorithm>
 #include <string>
 
 #include "model/circuit.h"
+#include "model/coil_links.h"
 #include "model/val.h"
 
+namespace veltro {
+struct SimEnv;
+}
+
 namespace veltro::sim {
+
+// The coil links of the run under way (of the circuit as it is outside a run).
+const CoilLinks& Run_Links(const SimEnv& w);
 
 // An unbound slot ("") belongs to no coil, not even to one without a name.
 inline bool Slot_Bound_To(const std::string& slot, const std::string& name) {
@@ -23,6 +32,11 @@ inline const std::string& Value_Text(const Circuit& c, int i) {
     static const std::string kNone;
     const LabelCtl* l = c.label2.find(i);
     return l ? l->Caption : kNone;
+}
+
+// A relay's set time as a motor slot's 16-bit countdown holds it.
+inline int Slot_Time(const std::string& set_time) {
+    return round_even(std::clamp(Val(set_time), -32768.0, 32767.0));
 }
 
 inline void Show_Picture(Circuit& c, int i, bool active) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "model/coil_links.h"
 
 namespace veltro {
 
@@ -9,14 +8,10 @@ namespace veltro {
 struct SimState {
     int held_k = 0; // state of the last right-pressed button at the press
 
-    // Per coil, in index order, the other components bearing its name: names
-    // do not change while a run goes on, so they are listed once per compile.
-    struct CoilFollowers {
-        int coil = 0;
-        std::vector<std::int16_t> followers;
-    };
-    std::vector<CoilFollowers> followers;
-    unsigned followers_of = 0; // the compile they were listed for; 0 = none
+    // The coils and the components bearing their names: names do not change
+    // while a run goes on, so they are linked once per compile.
+    CoilLinks links;
+    unsigned links_of = 0; // the compile they were linked for; 0 = none
 };
 
 } // namespace veltro
