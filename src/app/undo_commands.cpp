@@ -12,18 +12,9 @@ namespace veltro {
 std::string Snapshot_Text(Workbench& w) {
     std::string no_stamp;
     FileContents f = w;
-    FileContents contents{f.c,          f.coil_names, f.rung_y_max,    f.motor_type,
-                          f.panel_left, f.panel_top,  f.motor_k_label, no_stamp};
-    // The dot under the cursor is written as it is when the cursor leaves it.
-    ShapeCtl* dot = w.ed.hot_nd > 0 ? w.c.nd.find(w.ed.hot_nd) : nullptr;
-    if (dot == nullptr || dot->Width <= 0.4f) return Write_Circuit_Text(contents);
-    const ShapeCtl shown = *dot;
-    dot->Left += 0.1f;
-    dot->Top += 0.1f;
-    dot->Width = dot->Height = 0.4f;
-    std::string text = Write_Circuit_Text(contents);
-    *dot = shown;
-    return text;
+    const FileContents contents{f.c,          f.coil_names, f.rung_y_max,    f.motor_type,
+                                f.panel_left, f.panel_top,  f.motor_k_label, no_stamp};
+    return Write_Circuit_Text(contents);
 }
 
 bool Gesture_Open(const Workbench& w) {

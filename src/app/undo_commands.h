@@ -9,8 +9,8 @@ namespace veltro {
 class Workbench;
 
 // The circuit file's text of the document as it stands, without what only a
-// save changes (the stamp) or only the pointer changes (a junction's dot
-// enlarged under the cursor).
+// save changes (the stamp). The writer takes the drawing at rest, so what the
+// pointer or a mark changes is no step.
 std::string Snapshot_Text(Workbench& w);
 
 // True while a gesture is under way: a wire is drawn, a component follows the

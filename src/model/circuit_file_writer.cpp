@@ -8,6 +8,7 @@
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_number.h"
 #include "model/cp1254.h"
+#include "model/drawing_at_rest.h"
 #include "model/lamp_palette.h"
 #include "model/program_info.h"
 
@@ -156,8 +157,8 @@ void write_junctions(LineWriter& out, const Circuit& c) {
     static const ShapeCtl kNoDot;
     for (int i : used) {
         const ShapeCtl* dot = c.nd.find(i);
-        if (dot == nullptr) dot = &kNoDot;
-        out.real(i).real(junction_count(c, i)).real(dot->Left).real(dot->Top);
+        const ShapeCtl rest = Junction_At_Rest(dot ? *dot : kNoDot);
+        out.real(i).real(junction_count(c, i)).real(rest.Left).real(rest.Top);
         out.end();
     }
 }

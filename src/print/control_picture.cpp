@@ -1,6 +1,8 @@
 #include "print/control_picture.h"
 
+#include "editor/name_rules.h"
 #include "model/circuit.h"
+#include "model/drawing_at_rest.h"
 #include "motor/motor_state.h"
 #include "print/print_texts.h"
 
@@ -9,19 +11,11 @@ namespace veltro {
 namespace {
 
 constexpr float kTwipsPerUnit = 150;
-constexpr float kDotRadius = 0.2f;
 
-// On paper every line is black and thin, whatever the screen shows now
-// (selection red, a run's magenta, the rails' colour).
-LineCtl Ink_Line(const LineCtl& l) {
-    LineCtl ink;
-    ink.X1 = l.X1, ink.Y1 = l.Y1, ink.X2 = l.X2, ink.Y2 = l.Y2;
-    ink.Visible = true;
-    return ink;
-}
-
+// Centred by its characters: a Turkish letter takes two bytes.
 void Add_Label_Text(ControlPicture& pic, const LabelCtl& label) {
-    pic.texts.push_back({Print_Text_X(label.Left, label.Caption.size()), label.Top, label.Caption});
+    const auto n = static_cast<std::size_t>(Utf8_Length(label.Caption));
+    pic.texts.push_back({Print_Text_X(label.Left, n), label.Top, label.Caption});
 }
 
 } // namespace
@@ -39,23 +33,18 @@ ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t) {
         const int type = c.k_info[static_cast<std::size_t>(i)].k_type;
         const LabelCtl* value = c.label2.find(i);
         if (Is_Relay(type) && value && value->Visible) Add_Label_Text(pic, *value);
-        ImageCtl shown = *img;
-        shown.BorderStyle = 0; // the selection mark is not part of the circuit
-        pic.images.push_back(shown);
+        // On paper the circuit is at rest: no mark, no run, every line black.
+        pic.images.push_back(Image_At_Rest(*img, type));
     }
     for (int i = 0; i <= 1; ++i)
-        if (const LineCtl* rail = c.r.find(i)) pic.lines.push_back(Ink_Line(*rail));
+        if (const LineCtl* rail = c.r.find(i)) pic.lines.push_back(Line_At_Rest(*rail));
     for (int i = 1; i <= c.l.highest(); ++i)
         if (const LineCtl* seg = c.l.find(i); seg && c.line_in_use(i))
-            pic.lines.push_back(Ink_Line(*seg));
+            pic.lines.push_back(Line_At_Rest(*seg));
     for (int i = 0; i <= kMaxJunctions; ++i) {
         const ShapeCtl* nd = c.nd.find(i);
         if (!nd || c.nd_lines[static_cast<std::size_t>(i)].count == 0) continue;
-        ShapeCtl dot;
-        // Centred on the junction point (Left + 0.2, Top + 0.2) of the dot.
-        dot.Left = nd->Left;
-        dot.Top = nd->Top;
-        dot.Width = dot.Height = 2 * kDotRadius;
+        ShapeCtl dot = Junction_At_Rest(*nd);
         dot.Visible = true;
         pic.dots.push_back(dot);
     }

@@ -97,19 +97,32 @@ OutputResult QtPageOutput::print(const PrintState& page, bool choose) {
         info = all.front();
     }
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(orientationOf(page));
-    if (choose) {
-        QPrintDialog dialog(&printer, parent_);
+    if (!choose) return printOn(printer, page, texts_);
+    return printChosen(printer, page, texts_, [this](QPrinter& p) {
+        QPrintDialog dialog(&p, parent_);
         if (modal_hook_) modal_hook_(+1);
         const int answer = dialog.exec();
         if (modal_hook_) modal_hook_(-1);
-        if (answer != QDialog::Accepted) return {OutputResult::Cancelled, {}};
-    }
-    return printOn(printer, page, texts_);
+        return answer == QDialog::Accepted;
+    });
 }
 
 OutputResult QtPageOutput::printOn(QPrinter& printer, const PrintState& page, const Texts& texts) {
     printer.setPageOrientation(orientationOf(page));
+    return paintOn(printer, page, texts);
+}
+
+OutputResult QtPageOutput::printChosen(QPrinter& printer, const PrintState& page,
+                                       const Texts& texts,
+                                       const std::function<bool(QPrinter&)>& choose) {
+    // The dialog opens on the layout's orientation; what the student then
+    // picks there is what the paper gets.
+    printer.setPageOrientation(orientationOf(page));
+    if (!choose(printer)) return {OutputResult::Cancelled, {}};
+    return paintOn(printer, page, texts);
+}
+
+OutputResult QtPageOutput::paintOn(QPrinter& printer, const PrintState& page, const Texts& texts) {
     const std::string name = printer.printerName().isEmpty()
                                  ? printer.outputFileName().toStdString()
                                  : printer.printerName().toStdString();

@@ -23,10 +23,16 @@ class QtPageOutput : public PageOutput {
     OutputResult save(const PrintState& page, PageFormat format, int dpi,
                       const std::string& path) override;
 
-    // Prints on a printer already set up (tests give one that writes a PDF).
+    // Prints on a printer already set up (tests give one that writes a PDF),
+    // in the layout's orientation.
     static OutputResult printOn(QPrinter& printer, const PrintState& page, const Texts& texts);
+    // Shows `printer` to `choose` (the system's print dialog) in the layout's
+    // orientation, then prints as it was left there; Cancelled when refused.
+    static OutputResult printChosen(QPrinter& printer, const PrintState& page, const Texts& texts,
+                                    const std::function<bool(QPrinter&)>& choose);
 
   private:
+    static OutputResult paintOn(QPrinter& printer, const PrintState& page, const Texts& texts);
     Texts texts_;
     QWidget* parent_;
     std::function<void(int)> modal_hook_;

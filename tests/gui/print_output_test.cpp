@@ -170,6 +170,39 @@ TEST(PrintedPage, AQPrinterPageHoldsBothPicturesAtTheirPlacesInEitherOrientation
     }
 }
 
+// "Print..." opens the system's dialog on the layout's orientation; an
+// orientation picked there is the paper's, and a refusal prints nothing.
+TEST(PrintedPage, TheOrientationChosenInThePrintDialogStands) {
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        QTemporaryDir dir;
+        Page page(landscape);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
+        auto flip = [&](QPrinter& p) {
+            EXPECT_EQ(p.pageLayout().orientation() == QPageLayout::Landscape, landscape)
+                << "the dialog shows the layout's orientation";
+            p.setPageOrientation(landscape ? QPageLayout::Portrait : QPageLayout::Landscape);
+            return true;
+        };
+        const OutputResult r = QtPageOutput::printChosen(printer, page.d, page.f.w.texts(), flip);
+        ASSERT_EQ(r.status, OutputResult::Done) << r.reason;
+        const QImage img = pdfPage(printer.outputFileName(), 72);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.width() > img.height(), !landscape);
+
+        QPrinter refused(QPrinter::HighResolution);
+        refused.setOutputFormat(QPrinter::PdfFormat);
+        refused.setOutputFileName(dir.filePath(QStringLiteral("refused.pdf")));
+        EXPECT_EQ(QtPageOutput::printChosen(refused, page.d, page.f.w.texts(),
+                                            [](QPrinter&) { return false; })
+                      .status,
+                  OutputResult::Cancelled);
+        EXPECT_FALSE(QFileInfo::exists(refused.outputFileName()));
+    }
+}
+
 TEST(PrintedPage, FailuresComeBackWithAReason) {
     Page page;
     QTemporaryDir dir;

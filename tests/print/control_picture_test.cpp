@@ -65,19 +65,28 @@ TEST(ControlPicture, HoldsEveryShownComponentOnceAndNothingOfHiddenPartners) {
     EXPECT_EQ(Count_Text(pic, "K1"), 2);
 }
 
+// Characters count, not bytes: a Turkish letter takes two in UTF-8.
 TEST(ControlPicture, NamesStartByTheHalfUnitPerCharacterRule) {
     PrintFixture f;
-    const LabelCtl& name = f.w.c.Label1[f.stop];
+    LabelCtl& name = f.w.c.Label1[f.stop];
     const LabelCtl& time = f.w.c.label2[f.relay];
-    ControlPicture pic = Draw_Control_Picture(f.w.c, f.w.texts());
-    auto find = [&](const std::string& text) {
-        return *std::find_if(pic.texts.begin(), pic.texts.end(),
-                             [&](const PictureText& t) { return t.text == text; });
-    };
-    EXPECT_FLOAT_EQ(find("S0").x, name.Left + 0.75f);
-    EXPECT_FLOAT_EQ(find("S0").y, name.Top);
-    EXPECT_FLOAT_EQ(find("5").x, time.Left + 1.0f);
-    EXPECT_FLOAT_EQ(find("5").y, time.Top);
+    const struct {
+        const char* name;
+        float offset;
+    } cases[] = {{"S0", 0.75f}, {"ŞĞ1", 0.5f}, {"ÇÖÜİı", 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        name.Caption = k.name;
+        ControlPicture pic = Draw_Control_Picture(f.w.c, f.w.texts());
+        auto find = [&](const std::string& text) {
+            return *std::find_if(pic.texts.begin(), pic.texts.end(),
+                                 [&](const PictureText& t) { return t.text == text; });
+        };
+        EXPECT_FLOAT_EQ(find(k.name).x, name.Left + k.offset);
+        EXPECT_FLOAT_EQ(find(k.name).y, name.Top);
+        EXPECT_FLOAT_EQ(find("5").x, time.Left + 1.0f);
+        EXPECT_FLOAT_EQ(find("5").y, time.Top);
+    }
 }
 
 TEST(ControlPicture, ARelayTimePrintsOnlyWhileItsLabelShows) {
