@@ -7,8 +7,8 @@
 namespace veltro {
 
 const std::string& App_Text(AppText id, int lang) {
-    static const std::array<std::array<std::string, 2>, 15> kTexts{{
-        {"&Edit", "&Düzen"},
+    static const std::array<std::array<std::string, 2>, kAppTextCount> kTexts{{
+        {"&Edit", "Dü&zen"},
         {"&Undo", "&Geri Al"},
         {"&Redo", "&Yinele"},
         {"Undo", "Geri Al"},
@@ -21,10 +21,15 @@ const std::string& App_Text(AppText id, int lang) {
         {"The lesson \"%1\" was not found (looked in %2).",
          "\"%1\" dersi bulunamadı (bakılan yerler: %2)."},
         {"The file \"%1\" no longer exists; it was taken off the recent files.",
-         "\"%1\" dosyası artık yok; son dosyalar listesinden çıkarıldı."},
+         "\"%1\" dosyası artık yok; son kullanılan dosyalar listesinden çıkarıldı."},
         {"Back", "Geri"},
         {"Forward", "İleri"},
-        {"Start page", "Başa dön"},
+        {"Start page", "Başlangıç sayfası"},
+        {"The help file \"%1\" was not found.", "\"%1\" yardım dosyası bulunamadı."},
+        {"The tutorial page \"%1\" was not found.", "\"%1\" eğitmen sayfası bulunamadı."},
+        {"Cannot open \"%1\": %2", "\"%1\" açılamıyor: %2"},
+        {"Checking the circuit…", "Devre denetleniyor…"},
+        {"(This message came %1 times.)", "(Bu ileti %1 kez yinelendi.)"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

@@ -22,7 +22,13 @@ enum class AppText {
     HelpBack,
     HelpForward,
     HelpHome,
+    HelpNotFound,     // %1 the help page
+    TutorialNotFound, // %1 the tutorial page
+    CannotOpen,       // %1 the file, %2 why (a sentence of its own)
+    CheckingCircuit,  // the progress dialog of a long compile
+    MessageRepeated,  // %1 how many times a warning came
 };
+inline constexpr int kAppTextCount = 20;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app_texts.h"
 #include "app/document_commands.h"
 #include "app/help_pages.h"
 #include "app/language.h"
@@ -130,7 +131,7 @@ void Form_QueryUnload(Workbench& w) {
 void Help_Contents(Workbench& w) {
     const std::string& path = w.ui.help_file;
     if (!w.desktop.fileExists(path)) {
-        w.desktop.message("The help file \"" + path + "\" was not found.", kAppTitle);
+        w.desktop.message(App_Text(AppText::HelpNotFound, w.cur_lang, path), kAppTitle);
         return;
     }
     w.ui.help_requested = path;
@@ -139,7 +140,7 @@ void Help_Contents(Workbench& w) {
 void Help_Tutorial(Workbench& w) {
     std::string path = Help_Page_Path(w.desktop, "tut_" + w.str(68) + ".html");
     if (!w.desktop.fileExists(path)) {
-        w.desktop.message("The tutorial program \"" + path + "\" was not found.", kAppTitle);
+        w.desktop.message(App_Text(AppText::TutorialNotFound, w.cur_lang, path), kAppTitle);
         return;
     }
     w.ui.help_requested = path;

@@ -1,9 +1,11 @@
 #include "app/compile_watch.h"
 
+#include "app/app_texts.h"
+
 namespace veltro {
 
 std::string Compile_Progress_Text(int lang) {
-    return lang == 1 ? "Devre derleniyor…" : "Compiling the circuit…";
+    return App_Text(AppText::CheckingCircuit, lang);
 }
 
 void MessageGroups::add(const std::string& text, const std::string& title) {
@@ -17,9 +19,7 @@ std::vector<std::pair<std::string, std::string>> MessageGroups::take(int lang) {
     for (const Group& g : groups_) {
         std::string text = g.text;
         if (g.count > 1) {
-            std::string n = std::to_string(g.count);
-            text += lang == 1 ? "\n\n(Bu ileti " + n + " kez geldi.)"
-                              : "\n\n(This message came " + n + " times.)";
+            text += "\n\n" + App_Text(AppText::MessageRepeated, lang, std::to_string(g.count));
         }
         out.emplace_back(std::move(text), g.title);
     }

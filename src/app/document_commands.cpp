@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_texts.h"
 #include "app/recent_files.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
@@ -13,7 +14,9 @@
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_reader.h"
 #include "model/circuit_file_writer.h"
+#include "model/file_reasons.h"
 #include "motor/motor_panel.h"
+#include "print/print_texts.h"
 
 namespace veltro {
 
@@ -56,7 +59,9 @@ bool Save_To(Workbench& w, const std::string& path) {
     auto reason = Bytes_To_Save(w, bytes);
     if (!reason) reason = Replace_File(path, bytes);
     if (reason) {
-        w.desktop.message("Cannot save \"" + path + "\": " + *reason + ".", kAppTitle);
+        w.desktop.message(
+            StringTable::Arg(w.str(kTextCannotSave), {path, Reason_In(*reason, w.cur_lang)}),
+            kAppTitle);
         return false;
     }
     w.doc.working_folder = fs::path(path).parent_path().string();
@@ -192,7 +197,8 @@ void Unload_App(Workbench& w) {
 std::optional<std::string> Load_Circuit_File(Workbench& w, const std::string& path) {
     std::string reason;
     auto bytes = Read_Whole_File(path, reason);
-    if (!bytes) return "Cannot open \"" + path + "\": " + reason + ".";
+    if (!bytes)
+        return App_Text(AppText::CannotOpen, w.cur_lang, path, Reason_In(reason, w.cur_lang) + ".");
     return Load_Circuit_Bytes(w, *bytes, path);
 }
 
@@ -200,7 +206,7 @@ std::optional<std::string> Load_Circuit_Bytes(Workbench& w, std::string_view byt
                                               const std::string& path) {
     CircuitFileData d;
     if (auto error = Read_Circuit_Text(bytes, d))
-        return "Cannot open \"" + path + "\": " + error->describe();
+        return App_Text(AppText::CannotOpen, w.cur_lang, path, error->describe());
     Button_New_Continue(w);
     w.doc.file_path = absolute_of(path);
     w.doc.file_title = name_of(path);

@@ -11,9 +11,11 @@ namespace {
 
 constexpr Lesson kLessons[] = {
     {"seal-in.trv",
-     {"Seal-in circuit with stop, start and lamp", "Durdurma, başlatma ve lambalı mühürleme"}},
+     {"Seal-in circuit with stop, start and lamp",
+      "Start-stop butonlu, sinyal lambalı mühürleme devresi"}},
     {"motor-direct-on-line.trv",
-     {"Direct-on-line motor start with pilot lamp", "Sinyal lambalı doğrudan motor yol verme"}},
+     {"Direct-on-line motor start with pilot lamp",
+      "Motora sinyal lambalı doğrudan (direkt) yol verme"}},
     {"jog-and-run.trv", {"Jogging and continuous run", "Kesik ve sürekli çalıştırma"}},
     {"two-places.trv", {"Control from two places", "İki yerden kumanda"}},
     {"reversing-interlock.trv",

@@ -10,29 +10,31 @@ struct Pair {
     std::string english, turkish;
 };
 
-const std::array<Pair, 8>& table() {
-    static const std::array<Pair, 8> t{{
+const std::array<Pair, kEditorTextCount>& table() {
+    static const std::array<Pair, kEditorTextCount> t{{
         {"There is no room for another component: a drawing holds at most 100 components "
          "(a jog button or a limit switch takes two).",
-         "Başka bir eleman için yer yok: bir çizimde en çok 100 eleman olabilir (butonlu "
-         "anahtar ve sınır anahtarı ikişer yer tutar)."},
-        {"This name cannot be stored in the circuit file: use letters, digits and signs of "
-         "the English or the Turkish alphabet.",
-         "Bu isim devre dosyasına yazılamaz: İngiliz veya Türk alfabesinin harflerini, "
-         "rakamları ve işaretlerini kullanın."},
-        {"This time is too large.", "Bu süre çok büyük."},
+         "Başka bir eleman için yer yok: bir çizimde en çok 100 eleman olabilir (kesik "
+         "çalıştırma (jog) butonu ve sınır anahtarı ikişer yer tutar)."},
+        {"This name cannot be stored in the circuit file: use only letters, digits and signs "
+         "of the Turkish or the English alphabet.",
+         "Bu ad devre dosyasına yazılamaz: yalnızca Türk ya da İngiliz alfabesindeki "
+         "harfleri, rakamları ve işaretleri kullanın."},
+        {"This time is too long.", "Bu süre çok uzun."},
         {"There is no room for another wire segment in this drawing.",
-         "Bu çizimde başka bir hat parçası için yer yok."},
+         "Bu çizimde başka bir tel parçası için yer yok."},
         {"A wire can have at most 500 bends while it is drawn: end it on a terminal, a rail, "
          "a junction or another wire.",
-         "Bir hat çizilirken en çok 500 köşesi olabilir: onu bir uçta, bir rayda, bir "
-         "düğümde veya başka bir hatta bitirin."},
+         "Bir telin, çizilirken en çok 500 köşesi olabilir: teli bir uçta, bir barada, bir "
+         "bağlantı noktasında ya da başka bir telde bitirin."},
         {"This junction cannot take another wire: a junction joins at most 100 wire segments.",
-         "Bu düğüme başka bir hat bağlanamaz: bir düğüm en çok 100 hat parçasını birleştirir."},
+         "Bu bağlantı noktasına başka tel bağlanamaz: bir bağlantı noktası en çok 100 tel "
+         "parçasını birleştirir."},
         {"There is no room for another junction: a drawing holds at most 100 junctions.",
-         "Başka bir düğüm için yer yok: bir çizimde en çok 100 düğüm olabilir."},
+         "Başka bir bağlantı noktası için yer yok: bir çizimde en çok 100 bağlantı noktası "
+         "olabilir."},
         {"This rail cannot take another wire: a rail holds at most 101 wire ends.",
-         "Bu raya başka bir hat bağlanamaz: bir rayda en çok 101 hat ucu olabilir."},
+         "Bu baraya başka tel bağlanamaz: bir baraya en çok 101 tel ucu bağlanabilir."},
     }};
     return t;
 }

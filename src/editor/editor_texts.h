@@ -18,6 +18,7 @@ enum class EditorText {
     JunctionTableFull,
     RailFull,
 };
+inline constexpr int kEditorTextCount = 8;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& Editor_Text(EditorText id, int lang);

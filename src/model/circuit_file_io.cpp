@@ -1,19 +1,15 @@
 #include "model/circuit_file_io.h"
+#include "model/file_reasons.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace veltro {
 
 namespace {
-
-std::string reason_of(int err) {
-    return err != 0 ? std::strerror(err) : "Input/output error";
-}
 
 // Closes the descriptor when the read ends, whichever way.
 struct Fd {
@@ -29,23 +25,23 @@ std::optional<std::string> Read_Whole_File(const std::string& path, std::string&
     // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
     Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) {
-        reason = reason_of(errno);
+        reason = Reason_Of(errno);
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) {
-        reason = reason_of(errno);
+        reason = Reason_Of(errno);
         return std::nullopt;
     }
     if (S_ISDIR(st.st_mode)) {
-        reason = reason_of(EISDIR);
+        reason = Reason_Of(EISDIR);
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = "Not a regular file";
+        reason = kReasonNotRegular;
         return std::nullopt;
     }
-    const std::string too_large = "The file is too large for a circuit file";
+    const std::string too_large = kReasonTooLarge;
     if (static_cast<std::size_t>(st.st_size) > kMaxCircuitFileBytes) {
         reason = too_large;
         return std::nullopt;
@@ -57,7 +53,7 @@ std::optional<std::string> Read_Whole_File(const std::string& path, std::string&
         ssize_t n = ::read(f.fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            reason = reason_of(errno);
+            reason = Reason_Of(errno);
             return std::nullopt;
         }
         if (n == 0) break;

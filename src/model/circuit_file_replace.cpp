@@ -4,11 +4,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
 
 #include "model/circuit_file_io.h"
+#include "model/file_reasons.h"
 
 namespace veltro {
 
@@ -18,10 +18,6 @@ namespace {
 
 // As the system counts a chain of links too long to follow.
 constexpr int kMaxLinkHops = 40;
-
-std::string reason_of(int err) {
-    return err != 0 ? std::strerror(err) : "Input/output error";
-}
 
 std::string random_suffix() {
     static std::mt19937 gen{std::random_device{}()};
@@ -81,13 +77,13 @@ int close_checked(int fd) {
 std::optional<std::string> write_in_place(const fs::path& target, std::string_view bytes,
                                           int no_temp_reason) {
     int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return reason_of(errno);
+    if (fd < 0) return Reason_Of(errno);
     struct stat st {};
     std::string old;
     int err = ::fstat(fd, &st) != 0 ? errno : 0;
     if (err == 0 && !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return "Not a regular file";
+        return kReasonNotRegular;
     }
     // The old contents are kept to be put back, so they must fit in memory.
     if (err == 0 && static_cast<std::size_t>(st.st_size) > kMaxCircuitFileBytes)
@@ -95,7 +91,7 @@ std::optional<std::string> write_in_place(const fs::path& target, std::string_vi
     if (err == 0) err = read_all(fd, static_cast<std::size_t>(st.st_size), old);
     if (err != 0) {
         ::close(fd);
-        return reason_of(err);
+        return Reason_Of(err);
     }
     err = write_at_start(fd, bytes);
     if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
@@ -105,10 +101,10 @@ std::optional<std::string> write_in_place(const fs::path& target, std::string_vi
         if (write_at_start(fd, old) == 0 && ::ftruncate(fd, static_cast<off_t>(old.size())) == 0)
             ::fsync(fd);
         ::close(fd);
-        return reason_of(err);
+        return Reason_Of(err);
     }
     err = close_checked(fd);
-    if (err != 0) return reason_of(err);
+    if (err != 0) return Reason_Of(err);
     return std::nullopt;
 }
 
@@ -127,13 +123,13 @@ void take_over(int fd, const struct stat& old) {
 
 std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes) {
     fs::path target;
-    if (int err = link_target(path, target)) return reason_of(err);
+    if (int err = link_target(path, target)) return Reason_Of(err);
     struct stat old {};
     bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode)) return reason_of(EISDIR);
+    if (existed && S_ISDIR(old.st_mode)) return Reason_Of(EISDIR);
     // Renaming over a device or a pipe would remove it.
-    if (existed && !S_ISREG(old.st_mode)) return std::string("Not a regular file");
-    if (!existed && errno != ENOENT) return reason_of(errno);
+    if (existed && !S_ISREG(old.st_mode)) return std::string(kReasonNotRegular);
+    if (!existed && errno != ENOENT) return Reason_Of(errno);
 
     fs::path tmp;
     int fd = -1;
@@ -147,12 +143,12 @@ std::optional<std::string> Replace_File(const std::string& path, std::string_vie
         int err = errno;
         if (existed && (err == EACCES || err == EPERM || err == EROFS))
             return write_in_place(target, bytes, err);
-        return reason_of(err);
+        return Reason_Of(err);
     }
 
     auto give_up = [&](int err) {
         ::unlink(tmp.c_str());
-        return reason_of(err);
+        return Reason_Of(err);
     };
     if (existed) take_over(fd, old);
     int err = write_at_start(fd, bytes);

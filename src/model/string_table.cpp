@@ -93,12 +93,12 @@ void StringTable::Fill_Own() {
         "kaydedilsin mi?");
     set(103, "Print...", "Yazdır...");
     set(104, "Choose a printer and print", "Yazıcı seçip yazdır");
-    set(105, "Save as...", "Farklı kaydet...");
+    set(105, "Export...", "Dışa aktar...");
     set(106, "Save the page as PDF, PNG or SVG", "Sayfayı PDF, PNG ya da SVG olarak kaydet");
     set(107, "PDF document...", "PDF belgesi...");
     set(108, "PNG picture, %1 dpi...", "PNG resmi, %1 dpi...");
     set(109, "SVG drawing...", "SVG çizimi...");
-    set(110, "the printer \"%1\" did not take the page", "\"%1\" yazıcısı sayfayı almadı");
+    set(110, "the printer \"%1\" did not take the page", "\"%1\" yazıcısı sayfayı kabul etmedi");
     set(111, "no printer is set up", "kurulu bir yazıcı yok");
     set(112, "it is a folder", "bu bir klasör");
 }

@@ -1,6 +1,7 @@
 #include "print/print_commands.h"
 
 #include "model/desktop.h"
+#include "model/file_reasons.h"
 #include "model/program_info.h"
 #include "model/string_table.h"
 #include "print/print_layout.h"
@@ -47,7 +48,9 @@ void Print_On(PrintEnv& e, bool choose) {
     const OutputResult r = e.out.print(e.d, choose);
     if (r.status == OutputResult::Cancelled) return;
     if (r.status == OutputResult::Failed) {
-        e.desktop.message(StringTable::Arg(e.texts.str(kTextCannotPrint), {r.reason}), kAppTitle);
+        e.desktop.message(
+            StringTable::Arg(e.texts.str(kTextCannotPrint), {Reason_In(r.reason, e.texts.lang)}),
+            kAppTitle);
         return;
     }
     Dialog_Unload(e.d);
@@ -96,7 +99,8 @@ void Save_Page(PrintEnv& e, PageFormat format, int dpi) {
     if (*info.suffix && !Has_Extension(path)) path += std::string(".") + info.suffix;
     const OutputResult r = e.out.save(e.d, format, dpi, path);
     if (r.status == OutputResult::Failed) {
-        e.desktop.message(StringTable::Arg(e.texts.str(kTextCannotSave), {path, r.reason}),
+        e.desktop.message(StringTable::Arg(e.texts.str(kTextCannotSave),
+                                           {path, Reason_In(r.reason, e.texts.lang)}),
                           kAppTitle);
         return;
     }

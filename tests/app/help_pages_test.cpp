@@ -36,7 +36,7 @@ const Case kCases[] = {
      1,
      true,
      "",
-     "The tutorial program \"/opt/veltro/Help/tut_tr.html\" was not found."},
+     "\"/opt/veltro/Help/tut_tr.html\" eğitmen sayfası bulunamadı."},
     {"beside the program",
      "/opt/veltro",
      {"/opt/veltro/Help/veltro_en.html"},
@@ -78,7 +78,7 @@ const Case kCases[] = {
      1,
      false,
      "",
-     "The help file \"/opt/veltro/Help/veltro_tr.html\" was not found."},
+     "\"/opt/veltro/Help/veltro_tr.html\" yardım dosyası bulunamadı."},
 };
 
 TEST(HelpPages, TheMenuAndF1ShowThePageOfTheInterfaceLanguage) {

@@ -78,7 +78,7 @@ TEST(GroupedWarnings, EachTextOnceWithItsCountBeforeTheNextBox) {
     desk.flushNotes();
     desk.flushNotes();
     EXPECT_EQ(closer.texts, (QStringList{"A\n\n(This message came 4 times.)", "B", "C",
-                                         "A\n\n(Bu ileti 2 kez geldi.)"}));
+                                         "A\n\n(Bu ileti 2 kez yinelendi.)"}));
 }
 
 } // namespace

@@ -304,6 +304,20 @@ TEST(CircuitFileRefused, OpenFilePathShowsTheProblemInAMessageBox) {
     ASSERT_EQ(doc.s.desk.messages.size(), 2u);
     EXPECT_EQ(doc.s.desk.messages[1].text,
               "Cannot open \"" + dir.path("missing.trv") + "\": No such file or directory.");
+
+    // In the Turkish interface the frame and the system's reason are Turkish;
+    // what is wrong inside a file keeps its words.
+    doc.s.w.cur_lang = 1;
+    doc.s.desk.answers = {kAnswerNo, kAnswerNo};
+    Open_File_Path(doc.s.w, dir.path("missing.trv"));
+    Open_File_Path(doc.s.w, dir.path("broken.trv"));
+    ASSERT_EQ(doc.s.desk.messages.size(), 4u);
+    EXPECT_EQ(doc.s.desk.messages[2].text,
+              "\"" + dir.path("missing.trv") + "\" açılamıyor: Böyle bir dosya ya da klasör yok.");
+    EXPECT_EQ(doc.s.desk.messages[3].text,
+              "\"" + dir.path("broken.trv") +
+                  "\" açılamıyor: line 3: the file ends in the header.");
+    EXPECT_TRUE(doc.snapshot() == before);
 }
 
 // A whole-number field with a fraction is read as the nearest integer, halves

@@ -273,46 +273,53 @@ TEST(Document, AFailedSaveKeepsTheOldFileAndTheMark) {
         Failure failure;
         const char* target;
         const char* reason;
+        const char* turkish;
     };
     const Case cases[] = {
-        {MissingFolder, "gone/old.trv", "No such file or directory"},
-        {DiskFull, "old.trv", "File too large"},
-        {TargetIsAFolder, "folder", "Is a directory"},
-        {TargetIsAPipe, "pipe", "Not a regular file"},
-        {LinkLoop, "loop-a", "Too many levels of symbolic links"},
+        {MissingFolder, "gone/old.trv", "No such file or directory",
+         "Böyle bir dosya ya da klasör yok"},
+        {DiskFull, "old.trv", "File too large", "Dosya çok büyük"},
+        {TargetIsAFolder, "folder", "Is a directory", "Bu bir klasör"},
+        {TargetIsAPipe, "pipe", "Not a regular file", "Sıradan bir dosya değil"},
+        {LinkLoop, "loop-a", "Too many levels of symbolic links",
+         "Sembolik bağlantı zinciri çok uzun"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.target);
-        Edited s;
-        TempDir dir;
-        test::Write_Bytes(dir.path("old.trv"), "old contents");
-        fs::create_directory(dir.path("folder"));
-        ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
-        fs::create_symlink("loop-b", dir.path("loop-a"));
-        fs::create_symlink("loop-a", dir.path("loop-b"));
-        const auto entries = dir.entries();
-        s.w.doc.file_path = dir.path(c.target);
-        bool saved = true;
-        if (c.failure == DiskFull) {
-            FileSizeLimit limit(16);
-            saved = Button_Save(s.w);
-        } else {
-            saved = Button_Save(s.w);
+    for (const Case& c : cases)
+        for (int lang : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.target << ", language " << lang);
+            Edited s;
+            s.w.cur_lang = lang;
+            TempDir dir;
+            test::Write_Bytes(dir.path("old.trv"), "old contents");
+            fs::create_directory(dir.path("folder"));
+            ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+            fs::create_symlink("loop-b", dir.path("loop-a"));
+            fs::create_symlink("loop-a", dir.path("loop-b"));
+            const auto entries = dir.entries();
+            s.w.doc.file_path = dir.path(c.target);
+            bool saved = true;
+            if (c.failure == DiskFull) {
+                FileSizeLimit limit(16);
+                saved = Button_Save(s.w);
+            } else {
+                saved = Button_Save(s.w);
+            }
+            EXPECT_FALSE(saved);
+            ASSERT_EQ(s.desk.messages.size(), 1u);
+            EXPECT_EQ(s.desk.messages[0].text,
+                      lang == 0
+                          ? "Cannot save \"" + dir.path(c.target) + "\": " + c.reason + "."
+                          : "\"" + dir.path(c.target) + "\" kaydedilemiyor: " + c.turkish + ".");
+            EXPECT_EQ(s.desk.messages[0].title, "Veltro");
+            EXPECT_EQ(s.w.doc.changed, -1);
+            EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
+            EXPECT_EQ(Read_Bytes(dir.path("old.trv")), "old contents");
+            EXPECT_TRUE(fs::is_directory(dir.path("folder")));
+            EXPECT_TRUE(fs::is_fifo(dir.path("pipe")));
+            EXPECT_TRUE(fs::is_symlink(dir.path("loop-a")));
+            EXPECT_TRUE(fs::is_symlink(dir.path("loop-b")));
+            EXPECT_EQ(dir.entries(), entries); // no temporary file left behind
         }
-        EXPECT_FALSE(saved);
-        ASSERT_EQ(s.desk.messages.size(), 1u);
-        EXPECT_EQ(s.desk.messages[0].text,
-                  "Cannot save \"" + dir.path(c.target) + "\": " + c.reason + ".");
-        EXPECT_EQ(s.desk.messages[0].title, "Veltro");
-        EXPECT_EQ(s.w.doc.changed, -1);
-        EXPECT_EQ(s.w.ui.Caption, "Veltro 1.0 - New File*");
-        EXPECT_EQ(Read_Bytes(dir.path("old.trv")), "old contents");
-        EXPECT_TRUE(fs::is_directory(dir.path("folder")));
-        EXPECT_TRUE(fs::is_fifo(dir.path("pipe")));
-        EXPECT_TRUE(fs::is_symlink(dir.path("loop-a")));
-        EXPECT_TRUE(fs::is_symlink(dir.path("loop-b")));
-        EXPECT_EQ(dir.entries(), entries); // no temporary file left behind
-    }
 }
 
 TEST(Document, AReadOnlyFileIsReplacedKeepingItsPermissions) {

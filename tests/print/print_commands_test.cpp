@@ -152,7 +152,7 @@ TEST(SaveButtons, AFailedWriteSaysWhereAndWhyInTheCurrentLanguage) {
     };
     const Case cases[] = {
         {0, "Cannot save \"/ro/page.bmp\": Permission denied."},
-        {1, "\"/ro/page.bmp\" kaydedilemiyor: Permission denied."},
+        {1, "\"/ro/page.bmp\" kaydedilemiyor: Erişim izni yok."},
     };
     for (const Case& c : cases) {
         Dialog t;

@@ -1,0 +1,132 @@
+// The texts the program writes of its own (everything beyond the old string
+// table and the fixed fault messages): each in both languages with the same
+// places to fill, and the Turkish ones, with the help, the tutorial and the
+// lessons, in the words of docs/glossary.md.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_texts.h"
+#include "app/lessons.h"
+#include "editor/editor_texts.h"
+#include "model/file_reasons.h"
+#include "model/string_table.h"
+
+namespace veltro {
+namespace {
+
+struct OwnText {
+    std::string where, english, turkish;
+};
+
+std::vector<OwnText> All_Own_Texts() {
+    std::vector<OwnText> all;
+    StringTable table;
+    table.Fill();
+    for (int n = kOwnTextFirst; n < kOwnTextEnd; ++n)
+        all.push_back({"string table " + std::to_string(n), table.at(0, n), table.at(1, n)});
+    for (int i = 0; i < kAppTextCount; ++i) {
+        auto id = static_cast<AppText>(i);
+        all.push_back({"app text " + std::to_string(i), App_Text(id, 0), App_Text(id, 1)});
+    }
+    for (int i = 0; i < kEditorTextCount; ++i) {
+        auto id = static_cast<EditorText>(i);
+        all.push_back({"editor text " + std::to_string(i), Editor_Text(id, 0), Editor_Text(id, 1)});
+    }
+    for (const KnownReason& r : Known_Reasons())
+        all.push_back({"reason", r.english, r.turkish});
+    for (const Lesson& l : Lessons())
+        all.push_back({std::string("lesson ") + l.file, l.title[0], l.title[1]});
+    return all;
+}
+
+// The places to fill (%1 ... %9), sorted, and how many quote marks surround them.
+std::string Marks(const std::string& s) {
+    std::string found;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i] == '%' && s[i + 1] >= '1' && s[i + 1] <= '9') found += s[i + 1];
+    std::sort(found.begin(), found.end());
+    return found + "/" + std::to_string(std::count(s.begin(), s.end(), '"'));
+}
+
+TEST(OwnTexts, EveryOneHasBothLanguagesAndTheSamePlacesToFill) {
+    const auto all = All_Own_Texts();
+    ASSERT_GT(all.size(), 40u);
+    for (const OwnText& t : all) {
+        SCOPED_TRACE(t.where + ": " + t.english);
+        ASSERT_FALSE(t.english.empty());
+        ASSERT_FALSE(t.turkish.empty());
+        EXPECT_NE(t.english, t.turkish);
+        EXPECT_EQ(Marks(t.english), Marks(t.turkish));
+        // An access key is marked once, in both languages or in neither.
+        EXPECT_EQ(std::count(t.english.begin(), t.english.end(), '&'),
+                  std::count(t.turkish.begin(), t.turkish.end(), '&'));
+    }
+}
+
+// Words a Turkish electrician reads differently (glossary: "not this").
+const std::set<std::string> kAvoided = {
+    "ray",   "raya",  "rayda",  "raydan", "rayı",    "rayın",    "raylar", "hat",
+    "hatta", "hattı", "hattan", "hatlar", "isim",    "ismi",     "isimli", "isimsiz",
+    "kol",   "kolu",  "kolda",  "kollar", "kolları", "kolundan", "dizin",
+};
+// Phrases that call the circuit's push-buttons "düğme", or the jog button a switch.
+const char* const kAvoidedPhrases[] = {
+    "başlatma düğme", "durdurma düğme",  "çalıştırma düğme",
+    "jog düğme",      "butonlu anahtar", "hat parça",
+};
+
+std::string Lower(std::string s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "İ") == 0) {
+            out += 'i';
+            ++i;
+        } else {
+            out += static_cast<char>(s[i] >= 'A' && s[i] <= 'Z' ? s[i] - 'A' + 'a' : s[i]);
+        }
+    }
+    return out;
+}
+
+// The words the glossary sets aside that `text` uses.
+std::vector<std::string> Avoided_Words(const std::string& text) {
+    std::vector<std::string> found;
+    const std::string lower = Lower(text);
+    std::string word;
+    auto flush = [&] {
+        if (kAvoided.count(word) != 0) found.push_back(word);
+        if (word.rfind("düğüm", 0) == 0) found.push_back(word);
+        word.clear();
+    };
+    for (char ch : lower) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x80 || (ch >= 'a' && ch <= 'z'))
+            word += ch;
+        else
+            flush();
+    }
+    flush();
+    for (const char* p : kAvoidedPhrases)
+        if (lower.find(p) != std::string::npos) found.push_back(p);
+    return found;
+}
+
+TEST(OwnTexts, TurkishKeepsToTheGlossary) {
+    // The check itself: it must see what a teacher would mark.
+    EXPECT_EQ(Avoided_Words("Bu raya başka bir hat bağlanamaz; Düğüme bakın."),
+              (std::vector<std::string>{"raya", "hat", "düğüme"}));
+    EXPECT_TRUE(Avoided_Words("Hata: kolay bir hatalı basamak, baraya tel.").empty());
+
+    for (const OwnText& t : All_Own_Texts()) {
+        SCOPED_TRACE(t.where + ": " + t.turkish);
+        EXPECT_EQ(Avoided_Words(t.turkish), std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace veltro
