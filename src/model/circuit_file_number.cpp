@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "model/circuit_records.h"
 
@@ -17,36 +15,62 @@ constexpr std::size_t kMaxNumberLength = 40;
 
 } // namespace
 
-std::string Format_Real(double v) {
-    if (!std::isfinite(v)) return "0";
-    // The seven significant digits and the exponent, correctly rounded.
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.6e", v);
-    std::string_view s(buf);
-    bool negative = s.front() == '-';
-    if (negative) s.remove_prefix(1);
-    std::string digits(1, s[0]);
-    digits.append(s.substr(2, 6));
-    int exp = std::atoi(s.data() + s.find('e') + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    if (digits == "0") return "0";
-
-    std::string out = negative ? "-" : "";
-    int n = static_cast<int>(digits.size());
-    if (exp < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exp - 1), '0');
-        out += digits;
-    } else if (exp >= n - 1) {
-        out += digits;
-        out.append(static_cast<std::size_t>(exp - (n - 1)), '0');
-    } else {
-        out.append(digits, 0, static_cast<std::size_t>(exp + 1));
-        out += '.';
-        out.append(digits, static_cast<std::size_t>(exp + 1));
+std::size_t Format_Real_To(char* out, double v) {
+    if (!std::isfinite(v)) v = 0;
+    // Whole numbers below ten million have at most seven digits: written as
+    // they are, which is what rounding to seven digits gives them too.
+    if (v == std::trunc(v) && std::fabs(v) < 1e7) {
+        auto n = static_cast<long long>(v); // -0 becomes 0
+        return static_cast<std::size_t>(std::to_chars(out, out + kRealChars, n).ptr - out);
     }
-    return out;
+    // The seven significant digits and the exponent, correctly rounded
+    // ("d.dddddde+XX", exactly as printf's %.6e writes them).
+    char sci[32];
+    char* sci_end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 6).ptr;
+    const char* s = sci;
+    char* o = out;
+    if (*s == '-') {
+        *o++ = '-';
+        ++s;
+    }
+    char digits[7];
+    digits[0] = s[0];
+    for (int i = 0; i < 6; ++i)
+        digits[i + 1] = s[2 + i];
+    int n = 7;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (n == 1 && digits[0] == '0') {
+        out[0] = '0';
+        return 1;
+    }
+    int exp = 0;
+    std::from_chars(s + 9 + (s[9] == '+' ? 1 : 0), sci_end, exp);
+    if (exp < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int z = 0; z < -exp - 1; ++z)
+            *o++ = '0';
+        for (int i = 0; i < n; ++i)
+            *o++ = digits[i];
+    } else if (exp >= n - 1) {
+        for (int i = 0; i < n; ++i)
+            *o++ = digits[i];
+        for (int z = 0; z < exp - (n - 1); ++z)
+            *o++ = '0';
+    } else {
+        for (int i = 0; i <= exp; ++i)
+            *o++ = digits[i];
+        *o++ = '.';
+        for (int i = exp + 1; i < n; ++i)
+            *o++ = digits[i];
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
+std::string Format_Real(double v) {
+    char buf[kRealChars];
+    return std::string(buf, Format_Real_To(buf, v));
 }
 
 double Clamp_File_Number(double v) {
@@ -74,6 +98,15 @@ std::optional<double> Parse_Decimal(std::string_view text) {
             return std::nullopt;
     }
     if (digits == 0 || points > 1) return std::nullopt;
+    // Whole numbers of up to fifteen digits are exact in a double, as the
+    // general conversion below would give them.
+    if (points == 0 && digits <= 15) {
+        long long n = 0;
+        for (char ch : body)
+            n = n * 10 + (ch - '0');
+        double whole = static_cast<double>(n);
+        return text.front() == '-' ? -whole : whole;
+    }
     double v = 0;
     auto [end, ec] =
         std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::fixed);

@@ -1,6 +1,7 @@
 #pragma once
 // The number forms of the circuit file.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ inline constexpr double kFileNumberMax = 32767;
 // A real as the file writes it: at most seven significant digits, no
 // trailing zeros, no point for whole values, never an exponent.
 std::string Format_Real(double v);
+// The same text into `out`, which holds kRealChars; returns its length.
+inline constexpr std::size_t kRealChars = 336;
+std::size_t Format_Real_To(char* out, double v);
 // A value clamped into the file's range (NaN gives 0), so that no value in
 // memory can make the writer produce a field the reader refuses.
 double Clamp_File_Number(double v);

@@ -1,6 +1,7 @@
 #include "model/circuit_file_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "model/circuit_file_check_limits.h"
@@ -44,18 +45,32 @@ std::optional<std::string> field_bytes(std::string_view utf8, std::string& bytes
     return culprit;
 }
 
+// True when every byte is printable ASCII other than the double quote: such
+// a text is its own CP1254 and can always be written.
+bool plain_ascii(std::string_view utf8) {
+    return std::all_of(utf8.begin(), utf8.end(),
+                       [](char ch) { return ch >= 0x20 && ch < 0x7f && ch != '"'; });
+}
+
 // One line of comma-separated fields at a time. The first text that cannot
 // be written is kept as the problem.
 class LineWriter {
   public:
-    LineWriter& real(double v) { return field(Format_Real(Clamp_File_Number(v))); }
-    LineWriter& integer(double v) { return field(std::to_string(File_Int(v))); }
+    LineWriter& real(double v) {
+        char buf[kRealChars];
+        return field(std::string_view(buf, Format_Real_To(buf, Clamp_File_Number(v))));
+    }
+    LineWriter& integer(double v) {
+        char buf[16];
+        return field(std::string_view(buf, std::to_chars(buf, buf + sizeof buf, File_Int(v)).ptr));
+    }
     LineWriter& text(std::string_view utf8, const std::string& what) {
+        if (plain_ascii(utf8)) return quoted(utf8);
         std::string bytes;
         if (auto culprit = field_bytes(utf8, bytes))
             problem(what + " \"" + std::string(utf8) + "\" holds " + *culprit +
                     ", which a circuit file cannot store");
-        return field("\"" + bytes + "\"");
+        return quoted(bytes);
     }
     void end() {
         out_ += "\r\n";
@@ -70,12 +85,21 @@ class LineWriter {
     }
     const std::optional<std::string>& problem() const { return problem_; }
     std::size_t size() const { return out_.size(); }
+    void reserve(std::size_t n) { out_.reserve(n); }
     std::string take() { return std::move(out_); }
 
   private:
-    LineWriter& field(const std::string& f) {
+    LineWriter& field(std::string_view f) {
         if (!first_) out_ += ',';
         out_ += f;
+        first_ = false;
+        return *this;
+    }
+    LineWriter& quoted(std::string_view bytes) {
+        if (!first_) out_ += ',';
+        out_ += '"';
+        out_ += bytes;
+        out_ += '"';
         first_ = false;
         return *this;
     }
@@ -200,6 +224,8 @@ int Lamp_Colour(const Circuit& c, int i) {
 std::optional<std::string> Write_Circuit_File(const FileContents& f, std::string& bytes) {
     const Circuit& c = f.c;
     LineWriter out;
+    // A record's line and its segment's line take about sixty bytes.
+    out.reserve(4096 + 64 * static_cast<std::size_t>(std::clamp(c.eleman_top, 0, kMaxIndex)));
     out.text("-", "").text(f.save_stamp, "the save stamp").end();
 
     // Depths beyond what the file can hold would be refused on reading.

@@ -1,12 +1,92 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "model/circuit_file_number.h"
 
 namespace veltro {
 namespace {
+
+// The writer's number form written out plainly, through printf's rounding:
+// the fast paths of Format_Real and Parse_Decimal must give exactly this.
+std::string plain_format_real(double v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.6e", v);
+    std::string_view s(buf);
+    bool negative = s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    std::string digits(1, s[0]);
+    digits.append(s.substr(2, 6));
+    int exp = std::atoi(s.data() + s.find('e') + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (digits == "0") return "0";
+    std::string out = negative ? "-" : "";
+    int n = static_cast<int>(digits.size());
+    if (exp < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exp - 1), '0');
+        out += digits;
+    } else if (exp >= n - 1) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exp - (n - 1)), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(exp + 1));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(exp + 1));
+    }
+    return out;
+}
+
+TEST(CircuitFileNumber, RealsAreWrittenAndReadAsThePlainConversionsDo) {
+    std::vector<double> values = {-0.0,
+                                  9999999,
+                                  9999999.5,
+                                  10000000,
+                                  12345678,
+                                  -9999999.4,
+                                  0.99999995,
+                                  1e-8,
+                                  4.9e-324,
+                                  1e300,
+                                  -1e300,
+                                  32767.5,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity()};
+    // Every half, quarter and tenth of the file's range as floats, as the
+    // drawing holds its coordinates.
+    for (int i = -32768 * 4; i <= 32767 * 4; ++i)
+        values.push_back(static_cast<float>(i / 4.0));
+    for (int i = -20000; i <= 20000; ++i)
+        values.push_back(static_cast<float>(i / 10.0));
+    std::mt19937_64 rng(28);
+    std::uniform_real_distribution<double> any(-40000, 40000);
+    for (int i = 0; i < 100000; ++i) {
+        values.push_back(any(rng));
+        values.push_back(static_cast<float>(any(rng)));
+    }
+    for (double v : values) {
+        std::string text = Format_Real(v);
+        ASSERT_EQ(text, plain_format_real(v)) << v;
+        if (text.size() > 40) continue; // no number of the file
+        double plain = 0;
+        std::string_view body(text);
+        bool negative = body.front() == '-';
+        if (negative) body.remove_prefix(1);
+        std::from_chars(body.data(), body.data() + body.size(), plain, std::chars_format::fixed);
+        auto read = Parse_Decimal(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        ASSERT_EQ(*read, negative ? -plain : plain) << text;
+        ASSERT_EQ(std::signbit(*read), negative) << text;
+    }
+}
 
 TEST(CircuitFileNumber, RealsHaveSevenSignificantDigitsAndNoTrailingZeros) {
     struct Case {

@@ -35,4 +35,9 @@ std::vector<int> Dead_Pairs(CircuitBuilder& b, const End& from, int stages);
 // coverage fault.
 void Near_Limit_Circuit(CircuitBuilder& b, const std::vector<int>& banks, int stages);
 
+// The largest drawing the tables hold: a stop button and 99 contactors in
+// parallel rungs (every component), each rung's two wires zigzagging in
+// half units, 32,375 segments in all. Built in the tables.
+RungCircuit Full_Tables_Circuit(CircuitBuilder& b);
+
 } // namespace veltro::test
