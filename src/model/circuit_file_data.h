@@ -19,12 +19,16 @@ struct FileError {
 struct FileRef {
     int index = 0;
     int kind = 0;
+
+    friend bool operator==(const FileRef&, const FileRef&) = default;
 };
 
 struct FileRecord {
     int line = 0;
     int index = 0;
     FileRef slot1, slot2, slot3;
+
+    friend bool operator==(const FileRecord&, const FileRecord&) = default;
 };
 
 struct FileSegment {
@@ -33,6 +37,8 @@ struct FileSegment {
     int record = 0;
     float X1 = 0, X2 = 0;
     int Y1 = 0, Y2 = 0;
+
+    friend bool operator==(const FileSegment&, const FileSegment&) = default;
 };
 
 struct FileComponent {
@@ -46,6 +52,8 @@ struct FileComponent {
     std::string name, value;
     bool shown = false; // the image is shown ("1"); a hidden partner otherwise
     int colour = 0;     // lamps: the palette position
+
+    friend bool operator==(const FileComponent&, const FileComponent&) = default;
 };
 
 struct FileJunction {
@@ -53,6 +61,8 @@ struct FileJunction {
     int index = 0;
     int count = 0;
     float left = 0, top = 0;
+
+    friend bool operator==(const FileJunction&, const FileJunction&) = default;
 };
 
 struct FileListEntry {
@@ -60,18 +70,24 @@ struct FileListEntry {
     int junction = 0;
     int position = 0;
     int segment = 0;
+
+    friend bool operator==(const FileListEntry&, const FileListEntry&) = default;
 };
 
 struct FileRailEntry {
     int line = 0;
     int position = 0;
     int segment = 0;
+
+    friend bool operator==(const FileRailEntry&, const FileRailEntry&) = default;
 };
 
 // One entry of a free stack; a stack of depth d has d + 1 entries.
 struct FileStackEntry {
     int line = 0;
     int value = 0;
+
+    friend bool operator==(const FileStackEntry&, const FileStackEntry&) = default;
 };
 
 struct CircuitFileData {
@@ -105,6 +121,8 @@ struct CircuitFileData {
     std::array<std::string, 3> motor_k_label;
 
     std::vector<std::string> coil_names; // UTF-8
+
+    friend bool operator==(const CircuitFileData&, const CircuitFileData&) = default;
 };
 
 } // namespace veltro

@@ -2,48 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
-#include "model/circuit_file_check_limits.h"
-#include "model/circuit_file_contents.h"
+#include "model/circuit.h"
+#include "model/circuit_file_capture.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_number.h"
-#include "model/cp1254.h"
-#include "model/drawing_at_rest.h"
 #include "model/lamp_palette.h"
 #include "model/program_info.h"
 
 namespace veltro {
 
 namespace {
-
-// The first thing in `utf8` that no string field can hold, described for a
-// message; nullopt when all of it can be written. `bytes` receives the text
-// in CP1254 without it.
-std::optional<std::string> field_bytes(std::string_view utf8, std::string& bytes) {
-    std::optional<std::string> culprit;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        std::size_t len = utf8_char_length(utf8, pos);
-        if (len == 0) {
-            ++pos;
-            if (!culprit) culprit = "a byte that is not UTF-8";
-            continue;
-        }
-        std::string_view ch = utf8.substr(pos, len);
-        pos += len;
-        auto b = utf8_to_cp1254(ch);
-        if (b && *b != "\"" && *b != "\r" && *b != "\n") {
-            bytes += *b;
-            continue;
-        }
-        if (culprit) continue;
-        if (!b)
-            culprit = "\"" + std::string(ch) + "\"";
-        else
-            culprit = *b == "\"" ? "a double quote" : "a line break";
-    }
-    return culprit;
-}
 
 // True when every byte is printable ASCII other than the double quote: such
 // a text is its own CP1254 and can always be written.
@@ -52,8 +21,7 @@ bool plain_ascii(std::string_view utf8) {
                        [](char ch) { return ch >= 0x20 && ch < 0x7f && ch != '"'; });
 }
 
-// One line of comma-separated fields at a time. The first text that cannot
-// be written is kept as the problem.
+// One line of comma-separated fields at a time.
 class LineWriter {
   public:
     LineWriter& real(double v) {
@@ -64,12 +32,11 @@ class LineWriter {
         char buf[16];
         return field(std::string_view(buf, std::to_chars(buf, buf + sizeof buf, File_Int(v)).ptr));
     }
-    LineWriter& text(std::string_view utf8, const std::string& what) {
+    // Texts come from the capture, which holds only what can be written.
+    LineWriter& text(std::string_view utf8) {
         if (plain_ascii(utf8)) return quoted(utf8);
         std::string bytes;
-        if (auto culprit = field_bytes(utf8, bytes))
-            problem(what + " \"" + std::string(utf8) + "\" holds " + *culprit +
-                    ", which a circuit file cannot store");
+        Field_Bytes(utf8, bytes);
         return quoted(bytes);
     }
     void end() {
@@ -80,11 +47,6 @@ class LineWriter {
         real(v);
         end();
     }
-    void problem(std::string why) {
-        if (!problem_) problem_ = std::move(why);
-    }
-    const std::optional<std::string>& problem() const { return problem_; }
-    std::size_t size() const { return out_.size(); }
     void reserve(std::size_t n) { out_.reserve(n); }
     std::string take() { return std::move(out_); }
 
@@ -105,108 +67,57 @@ class LineWriter {
     }
     std::string out_;
     bool first_ = true;
-    std::optional<std::string> problem_;
 };
 
-// A free stack with one entry more than its depth.
-template <class Stack> void write_stack(LineWriter& out, const Stack& stack, int depth) {
-    for (int p = 0; p <= depth; ++p)
-        out.line(stack[static_cast<std::size_t>(p)]);
+void write_stack(LineWriter& out, const std::vector<FileStackEntry>& stack) {
+    for (const FileStackEntry& e : stack)
+        out.line(e.value);
 }
 
-void write_records(LineWriter& out, const Circuit& c, int top) {
-    std::vector<int> used;
-    for (int i = 1; i <= top; ++i)
-        if (c.eleman[static_cast<std::size_t>(i)].inUse()) used.push_back(i);
-    out.line(static_cast<double>(used.size()));
-    for (int i : used) {
-        const Eleman& e = c.eleman[static_cast<std::size_t>(i)];
-        // Kinds are whole numbers; rounding keeps a stray fraction out of the file.
-        out.real(i).real(e.slot3.index).real(e.slot3.kindInt());
-        out.real(e.slot2.index).integer(e.slot2.kindInt());
-        out.integer(e.slot1.index).integer(e.slot1.kindInt());
+void write_records(LineWriter& out, const CircuitFileData& d) {
+    out.line(static_cast<double>(d.records.size()));
+    for (const FileRecord& r : d.records) {
+        out.real(r.index).real(r.slot3.index).real(r.slot3.kind);
+        out.real(r.slot2.index).integer(r.slot2.kind);
+        out.integer(r.slot1.index).integer(r.slot1.kind);
         out.end();
     }
 }
 
-void write_segments(LineWriter& out, const Circuit& c) {
-    std::vector<int> used;
-    for (int i = 1; i <= kMaxIndex; ++i)
-        if (c.line_eleman[static_cast<std::size_t>(i)] != 0) used.push_back(i);
-    out.line(static_cast<double>(used.size()));
-    for (int i : used) {
-        static const LineCtl kNoLine;
-        const LineCtl* l = c.l.find(i);
-        if (l == nullptr) l = &kNoLine;
-        out.real(i).real(c.line_eleman[static_cast<std::size_t>(i)]);
-        out.real(l->X1).real(l->X2).integer(l->Y1).integer(l->Y2);
+void write_segments(LineWriter& out, const CircuitFileData& d) {
+    out.line(static_cast<double>(d.segments.size()));
+    for (const FileSegment& s : d.segments) {
+        out.real(s.index).real(s.record).real(s.X1).real(s.X2).integer(s.Y1).integer(s.Y2);
         out.end();
     }
 }
 
-void write_components(LineWriter& out, const Circuit& c) {
-    std::vector<int> used;
-    for (int i = 1; i <= kMaxComponents; ++i)
-        if (c.k_eleman[i] != 0) used.push_back(i);
-    out.line(static_cast<double>(used.size()));
-    static const ImageCtl kNoImage;
-    static const LabelCtl kNoLabel;
-    for (int i : used) {
-        const ImageCtl* img = c.k.find(i);
-        const LabelCtl* name = c.Label1.find(i);
-        const LabelCtl* value = c.label2.find(i);
-        if (img == nullptr) img = &kNoImage;
-        if (name == nullptr) name = &kNoLabel;
-        if (value == nullptr) value = &kNoLabel;
-        const KInfo& info = c.k_info[i];
-        out.real(i).real(c.k_eleman[i]).real(info.coil_pos).real(info.k_type);
-        out.integer(img->Left).integer(img->Top).integer(value->Visible ? 1 : 0);
-        std::string of = " of component " + std::to_string(i);
-        out.text(name->Caption, "the name" + of).text(value->Caption, "the value" + of);
-        out.text(img->Visible ? "1" : "0", "");
-        out.integer(info.k_type == kLamp ? Lamp_Colour(c, i) : 0);
+void write_components(LineWriter& out, const CircuitFileData& d) {
+    out.line(static_cast<double>(d.components.size()));
+    for (const FileComponent& f : d.components) {
+        out.real(f.index).real(f.record).real(f.coil_pos).real(f.k_type);
+        out.integer(f.left).integer(f.top).integer(f.value_shown);
+        out.text(f.name).text(f.value).text(f.shown ? "1" : "0").integer(f.colour);
         out.end();
     }
 }
 
-int junction_count(const Circuit& c, int i) {
-    return std::clamp<int>(c.nd_lines[i].count, 0, kMaxJunctionLines);
+void write_junctions(LineWriter& out, const CircuitFileData& d) {
+    out.line(static_cast<double>(d.junctions.size()));
+    for (const FileJunction& j : d.junctions)
+        out.real(j.index).real(j.count).real(j.left).real(j.top).end();
 }
 
-void write_junctions(LineWriter& out, const Circuit& c) {
-    std::vector<int> used;
-    for (int i = 1; i <= kMaxJunctions; ++i)
-        if (junction_count(c, i) > 0) used.push_back(i);
-    out.line(static_cast<double>(used.size()));
-    static const ShapeCtl kNoDot;
-    for (int i : used) {
-        const ShapeCtl* dot = c.nd.find(i);
-        const ShapeCtl rest = Junction_At_Rest(dot ? *dot : kNoDot);
-        out.real(i).real(junction_count(c, i)).real(rest.Left).real(rest.Top);
-        out.end();
-    }
+void write_junction_lists(LineWriter& out, const CircuitFileData& d) {
+    out.line(static_cast<double>(d.junction_lists.size()));
+    for (const FileListEntry& e : d.junction_lists)
+        out.real(e.junction).real(e.position).real(e.segment).end();
 }
 
-// Each junction's list with the entry just past its end.
-void write_junction_lists(LineWriter& out, const Circuit& c) {
-    std::vector<int> used;
-    for (int i = 1; i <= kMaxJunctions; ++i)
-        if (junction_count(c, i) > 0) used.push_back(i);
-    int entries = 0;
-    for (int i : used)
-        entries += junction_count(c, i) + 1;
-    out.line(entries);
-    for (int i : used)
-        for (int p = 0; p <= junction_count(c, i); ++p)
-            out.real(i).real(p).real(c.nd_lines[i].lines[static_cast<std::size_t>(p)]).end();
-}
-
-void write_rail_list(LineWriter& out, const std::array<std::int16_t, kListPositions>& list) {
-    out.line(static_cast<double>(
-        std::count_if(list.begin(), list.end(), [](auto v) { return v != 0; })));
-    for (int p = 0; p < kListPositions; ++p)
-        if (list[static_cast<std::size_t>(p)] != 0)
-            out.real(p).real(list[static_cast<std::size_t>(p)]).end();
+void write_rail_list(LineWriter& out, const std::vector<FileRailEntry>& list) {
+    out.line(static_cast<double>(list.size()));
+    for (const FileRailEntry& e : list)
+        out.real(e.position).real(e.segment).end();
 }
 
 } // namespace
@@ -222,59 +133,43 @@ int Lamp_Colour(const Circuit& c, int i) {
 }
 
 std::optional<std::string> Write_Circuit_File(const FileContents& f, std::string& bytes) {
-    const Circuit& c = f.c;
+    CircuitFileData d;
+    auto problem = Capture_Circuit_Data(f, d);
+    bytes = Write_Circuit_Data(d);
+    if (!problem && bytes.size() > kMaxCircuitFileBytes)
+        problem = "the file would take " + std::to_string(bytes.size()) +
+                  " bytes; a circuit file holds at most " + std::to_string(kMaxCircuitFileBytes);
+    return problem;
+}
+
+std::string Write_Circuit_Data(const CircuitFileData& d) {
     LineWriter out;
     // A record's line and its segment's line take about sixty bytes.
-    out.reserve(4096 + 64 * static_cast<std::size_t>(std::clamp(c.eleman_top, 0, kMaxIndex)));
-    out.text("-", "").text(f.save_stamp, "the save stamp").end();
+    out.reserve(4096 + 64 * d.records.size());
+    out.text("-").text(d.save_stamp).end();
+    out.integer(d.eleman_top).integer(d.free_eleman_count).integer(d.free_k_count);
+    out.integer(d.free_line_count).integer(d.free_nd_count).integer(d.rung_y_max).end();
 
-    // Depths beyond what the file can hold would be refused on reading.
-    int top = std::clamp(c.eleman_top, 0, kMaxIndex);
-    int free_eleman = std::clamp(c.free_eleman_count, 0, kMaxIndex);
-    int free_k = std::clamp(c.free_k_count, 0, kMaxComponents);
-    int free_line = std::clamp(c.free_line_count, 0, kMaxIndex);
-    int free_nd = std::clamp(c.free_nd_count, 0, kMaxJunctions);
-    out.integer(top).integer(free_eleman).integer(free_k).integer(free_line).integer(free_nd);
-    out.integer(f.rung_y_max).end();
+    write_records(out, d);
+    write_stack(out, d.free_eleman);
+    write_segments(out, d);
+    write_stack(out, d.free_line);
+    write_components(out, d);
+    write_stack(out, d.free_k);
+    write_junctions(out, d);
+    write_stack(out, d.free_nd);
+    write_junction_lists(out, d);
+    write_rail_list(out, d.r0_lines);
+    write_rail_list(out, d.r1_lines);
+    out.real(d.r0_bottom).real(d.r1_x).real(d.r1_bottom).end();
 
-    write_records(out, c, top);
-    write_stack(out, c.free_eleman, free_eleman);
-    write_segments(out, c);
-    write_stack(out, c.free_line, free_line);
-    write_components(out, c);
-    write_stack(out, c.free_k, free_k);
-    write_junctions(out, c);
-    write_stack(out, c.free_nd, free_nd);
-    write_junction_lists(out, c);
-    write_rail_list(out, c.r0_lines);
-    write_rail_list(out, c.r1_lines);
-
-    static const LineCtl kNoRail;
-    const LineCtl* r0 = c.r.find(0);
-    const LineCtl* r1 = c.r.find(1);
-    out.real((r0 ? r0 : &kNoRail)->Y2)
-        .real((r1 ? r1 : &kNoRail)->X1)
-        .real((r1 ? r1 : &kNoRail)->Y2);
+    out.real(d.motor_type).real(d.panel_left).real(d.panel_top);
+    for (const std::string& label : d.motor_k_label)
+        out.text(label);
     out.end();
-
-    out.real(std::clamp(f.motor_type, -1, kFileMotorCircuits - 1))
-        .real(f.panel_left)
-        .real(f.panel_top);
-    for (std::size_t m = 0; m < f.motor_k_label.size(); ++m)
-        out.text(f.motor_k_label[m], "the coil of motor slot " + std::to_string(m + 1));
-    out.end();
-
-    const auto& coils = f.coil_names;
-    if (coils.size() > static_cast<std::size_t>(kMaxComponents))
-        out.problem("the coil-name list holds " + std::to_string(coils.size()) +
-                    " names; a circuit file holds at most " + std::to_string(kMaxComponents));
-    for (std::size_t n = 0; n < coils.size(); ++n)
-        out.text(coils[n], "coil name " + std::to_string(n + 1)).end();
-    if (out.size() > kMaxCircuitFileBytes)
-        out.problem("the file would take " + std::to_string(out.size()) +
-                    " bytes; a circuit file holds at most " + std::to_string(kMaxCircuitFileBytes));
-    bytes = out.take();
-    return out.problem();
+    for (const std::string& coil : d.coil_names)
+        out.text(coil).end();
+    return out.take();
 }
 
 std::string Write_Circuit_Text(const FileContents& f) {

@@ -9,6 +9,7 @@ namespace veltro {
 
 class Circuit;
 struct FileContents;
+struct CircuitFileData;
 
 // The whole file for the current document, sections 1 to 16, in CP1254 with
 // CR LF line ends, into `bytes`. The stamp line holds f.save_stamp as it
@@ -21,6 +22,9 @@ std::optional<std::string> Write_Circuit_File(const FileContents& f, std::string
 // Write_Circuit_File's bytes alone, for documents whose texts are known to
 // be writable (tests, comparisons); what cannot be written is left out.
 std::string Write_Circuit_Text(const FileContents& f);
+
+// The file's bytes for what a circuit file holds (as Capture_Circuit_Data takes it).
+std::string Write_Circuit_Data(const CircuitFileData& d);
 
 // "Tarvo. ver:1.0.1 Last saved: " followed by `now`.
 std::string Save_Stamp(const std::string& now);

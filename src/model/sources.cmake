@@ -11,6 +11,7 @@ list(APPEND VELTRO_CORE_SOURCES
     model/circuit_file_reader.cpp
     model/circuit_file_check.cpp
     model/drawing_at_rest.cpp
+    model/circuit_file_capture.cpp
     model/circuit_file_writer.cpp
     model/circuit_file_apply.cpp
     model/circuit_file_io.cpp
