@@ -28,6 +28,10 @@ constexpr const char* kUsage =
     "and prints one line of JSON per file:\n"
     "  file      the file name as given (bytes that are not UTF-8 as \\udcXX)\n"
     "  messages  every message box of the compile, in the order shown\n"
+    "  message_parts  for each message, the components it concerns ([] for\n"
+    "            none, as for a wire from rail to rail)\n"
+    "  explanations   for each message, the plain sentence its box adds, in\n"
+    "            the interface language (\"\" for a box that adds none)\n"
     "  ok        true when the circuit compiles\n"
     "  nets      net number -> the components with an end on it\n"
     "  ways      each current path: its slot, components, the net through which\n"
@@ -40,7 +44,9 @@ constexpr const char* kUsage =
     "and prints one more line of JSON after each step:\n"
     "  step      the step as written\n"
     "  running   true while the window is in run mode after the step\n"
-    "  messages  the message boxes shown during the step: text and title\n"
+    "  messages  the message boxes shown during the step: text, title, the\n"
+    "            explanation its box adds and the components it concerns\n"
+    "            (parts)\n"
     "  skipped   present when the step could not act (outside run mode, e.g.\n"
     "            after a fault ended the run)\n"
     "  states    of every component as NAME#index; countdowns of relay\n"
@@ -81,9 +87,8 @@ struct Session {
 std::vector<StepBox> Take_Boxes(RecordingDesktop& desk) {
     std::vector<StepBox> boxes;
     for (std::size_t i = 0; i < desk.messages.size(); ++i)
-        boxes.push_back({desk.messages[i], i < desk.titles.size() ? desk.titles[i] : ""});
-    desk.messages.clear();
-    desk.titles.clear();
+        boxes.push_back({desk.messages[i], desk.titles[i], desk.explanations[i], desk.parts[i]});
+    desk.clear();
     return boxes;
 }
 
@@ -114,7 +119,8 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
             << " seconds\n";
         return kCheckTimeout;
     }
-    out << Check_Report_Json(s->w, path, s->desk.messages, ok) << "\n";
+    out << Check_Report_Json(s->w, path, s->desk.messages, ok, s->desk.parts, s->desk.explanations)
+        << "\n";
     if (!ok) return kCheckFault;
     bool fault = Play_Steps(
         s->w, steps, [&s] { return Take_Boxes(s->desk); }, out);

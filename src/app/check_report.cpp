@@ -13,6 +13,20 @@ namespace veltro {
 void RecordingDesktop::message(const std::string& text, const std::string& title) {
     messages.push_back(text);
     titles.push_back(title);
+    explanations.emplace_back();
+    parts.emplace_back();
+}
+void RecordingDesktop::fault(const FaultBox& box) {
+    messages.push_back(box.text);
+    titles.push_back(box.title);
+    explanations.push_back(box.explanation);
+    parts.push_back(box.parts);
+}
+void RecordingDesktop::clear() {
+    messages.clear();
+    titles.clear();
+    explanations.clear();
+    parts.clear();
 }
 int RecordingDesktop::askYesNoCancel(const std::string&, const std::string&) {
     return kAnswerNo;
@@ -162,13 +176,23 @@ template <class F> std::string Per_Component(const Workbench& w, F item) {
 
 } // namespace
 
+std::string Json_Int_List(const std::vector<int>& values) {
+    return Json_Ints(values.data(), static_cast<int>(values.size()));
+}
+
 std::string Check_Report_Json(const Workbench& w, const std::string& file,
-                              const std::vector<std::string>& messages, bool ok) {
+                              const std::vector<std::string>& messages, bool ok,
+                              const std::vector<std::vector<int>>& message_parts,
+                              const std::vector<std::string>& explanations) {
     std::string out = "{\"file\":" + Json_String(file) + ",\"messages\":[";
+    std::string parts = "[", sentences = "[";
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i) out += ",";
-        out += Json_String(messages[i]);
+        const char* comma = i ? "," : "";
+        out += comma + Json_String(messages[i]);
+        parts += comma + (i < message_parts.size() ? Json_Int_List(message_parts[i]) : "[]");
+        sentences += comma + Json_String(i < explanations.size() ? explanations[i] : "");
     }
+    out += "],\"message_parts\":" + parts + "],\"explanations\":" + sentences;
     out += "],\"ok\":";
     out += ok ? "true" : "false";
     out += ",\"nets\":" + (ok ? Nets(w) : std::string("{}"));

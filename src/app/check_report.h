@@ -17,6 +17,14 @@ class RecordingDesktop : public Desktop {
   public:
     std::vector<std::string> messages;
     std::vector<std::string> titles; // of messages, one each
+    // Of messages, one each: the plain sentence of a fault box ("" for
+    // other boxes) and the components it concerns.
+    std::vector<std::string> explanations;
+    std::vector<std::vector<int>> parts;
+
+    void fault(const FaultBox& box) override;
+    // Forgets what was recorded.
+    void clear();
 
     void message(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;
@@ -44,9 +52,16 @@ bool Check_Compile(Workbench& w);
 
 // One line of JSON: the file, every message in the order shown, whether the
 // compile succeeded, and (after a success) the nets, the ways and the nets of
-// every component's ends; the names of all components in either case.
+// every component's ends; the names of all components in either case; for
+// each message the components it concerns and the plain sentence a fault
+// box adds (none given: [] and "").
 std::string Check_Report_Json(const Workbench& w, const std::string& file,
-                              const std::vector<std::string>& messages, bool ok);
+                              const std::vector<std::string>& messages, bool ok,
+                              const std::vector<std::vector<int>>& message_parts = {},
+                              const std::vector<std::string>& explanations = {});
+
+// A list of integers as JSON.
+std::string Json_Int_List(const std::vector<int>& values);
 
 // A string as a JSON string literal.
 std::string Json_String(const std::string& text);

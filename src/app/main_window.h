@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow {
     void dropEvent(QDropEvent* e) override;
 
   private:
+    unsigned fault_revealed_ = 0; // the outline's count last brought into view
     void buildMenus();
     void buildUndoButtons();
     void syncUndo();
@@ -86,6 +87,8 @@ class MainWindow : public QMainWindow {
     // View > Zoom In, Zoom Out, Actual Size, Fit Drawing (main_window_view.cpp).
     void buildZoomMenu(QMenu* view);
     void fitDrawing();
+    // Scrolls what a new fault box points at into view.
+    void revealFault();
     // The window's size, place, maximised state and zoom between runs.
     void storePlacement();
     void restorePlacement();

@@ -51,6 +51,23 @@ void MainWindow::fitDrawing() {
     syncFromCore();
 }
 
+void MainWindow::revealFault() {
+    if (w_.c.outline.shown == fault_revealed_) return;
+    fault_revealed_ = w_.c.outline.shown;
+    const std::optional<UnitRect> r = Outline_Bounds(w_.c);
+    if (!r) return;
+    const double px = view_->pxPerUnit();
+    ScrollBar& h = w_.ui.HScroll1;
+    ScrollBar& v = w_.ui.VScroll1;
+    HScroll1_Change(w_, Scroll_To_Show(h.Value, h.Max, r->left, r->right,
+                                       static_cast<float>(view_->width() / px)));
+    VScroll1_Change(w_, Scroll_To_Show(v.Value, v.Max, r->top, r->bottom,
+                                       static_cast<float>(view_->height() / px)));
+    // The box is about to open: the drawing behind it shows the parts now.
+    syncFromCore();
+    view_->repaintAll();
+}
+
 void MainWindow::storePlacement() {
     desk_.writeSetting(kSettingsApp, kWindowSection, "Geometry",
                        saveGeometry().toBase64().toStdString());

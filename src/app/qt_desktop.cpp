@@ -63,6 +63,14 @@ void QtDesktop::message(const std::string& text, const std::string& title) {
     box.exec();
 }
 
+void QtDesktop::fault(const FaultBox& f) {
+    flushNotes();
+    ModalScope scope(*this);
+    QMessageBox box(QMessageBox::Warning, q(f.title), q(f.text), QMessageBox::Ok, parent_);
+    if (!f.explanation.empty()) box.setInformativeText(q(f.explanation));
+    box.exec();
+}
+
 int QtDesktop::askYesNoCancel(const std::string& text, const std::string& title) {
     flushNotes();
     ModalScope scope(*this);

@@ -37,6 +37,7 @@ class QtDesktop : public Desktop {
     void flushNotes();
 
     void message(const std::string& text, const std::string& title) override;
+    void fault(const FaultBox& box) override;
     void note(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;
     std::optional<std::string> openFileName(const std::string& filter) override;

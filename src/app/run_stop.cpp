@@ -48,6 +48,7 @@ void Prepare_Run_State(Workbench& w) {
 
 void Start(Workbench& w) {
     w.running = -1;
+    w.c.outline.clear();
     Prepare_Run_State(w);
     w.comp.halted = false;
     w.ui.Timer1.Enabled = false;

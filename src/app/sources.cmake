@@ -6,6 +6,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/history.cpp
     app/undo_commands.cpp
     app/app_texts.cpp
+    app/fault_explanations.cpp
     app/run_stop.cpp
     app/surface_router.cpp
     app/commands.cpp

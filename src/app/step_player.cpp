@@ -70,7 +70,9 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
       << ", \"running\": " << (w.running ? "true" : "false") << ", \"messages\": [";
     for (std::size_t b = 0; b < boxes.size(); ++b)
         o << (b ? ", " : "") << "{\"text\": " << Json_String(boxes[b].text)
-          << ", \"title\": " << Json_String(boxes[b].title) << "}";
+          << ", \"title\": " << Json_String(boxes[b].title)
+          << ", \"explanation\": " << Json_String(boxes[b].explanation)
+          << ", \"parts\": " << Json_Int_List(boxes[b].parts) << "}";
     o << "]";
     if (skipped) o << ", \"skipped\": " << Json_String(skipped);
     o << ", \"states\": {";

@@ -15,6 +15,8 @@ namespace veltro {
 // A message box shown while a step played.
 struct StepBox {
     std::string text, title;
+    std::string explanation; // the plain sentence of a fault box
+    std::vector<int> parts;  // the components it concerns
 };
 
 // Plays resolved steps, one JSON line per step to `out`: whether the window

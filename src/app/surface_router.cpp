@@ -10,7 +10,11 @@
 
 namespace veltro {
 
+// What a fault box pointed at stays outlined until the next click on the
+// drawing.
+
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) {
+    w_.c.outline.clear();
     if (w_.running != 0)
         Run_k_MouseDown(w_, Index, Button);
     else
@@ -36,14 +40,17 @@ void SurfaceRouter::k_Click(int Index) {
 }
 
 void SurfaceRouter::Label1_Click(int Index) {
+    w_.c.outline.clear();
     veltro::Label1_Click(w_, Index);
 }
 
 void SurfaceRouter::label2_Click(int Index) {
+    w_.c.outline.clear();
     veltro::label2_Click(w_, Index);
 }
 
 void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
+    w_.c.outline.clear();
     veltro::plane_MouseDown(w_, Button, Shift, X, Y);
 }
 

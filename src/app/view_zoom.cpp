@@ -30,6 +30,28 @@ void Include_Line(UnitRect& r, bool& any, const LineCtl& l) {
 
 } // namespace
 
+std::optional<UnitRect> Outline_Bounds(const Circuit& c) {
+    UnitRect r;
+    bool any = false;
+    for (int i : c.outline.components)
+        if (const ImageCtl* img = c.k.find(i); img && img->Visible)
+            Include(r, any, img->Left, img->Top, img->Left + img->Width, img->Top + img->Height);
+    for (int s : c.outline.segments)
+        if (const LineCtl* seg = c.l.find(s)) Include_Line(r, any, *seg);
+    if (!any) return std::nullopt;
+    return r;
+}
+
+int Scroll_To_Show(int value, int max, float low, float high, float visible) {
+    if (low >= static_cast<float>(value) && high <= static_cast<float>(value) + visible)
+        return value;
+    int to = static_cast<int>(std::floor(low)) - 1;
+    // What is too long to show whole shows from its start; what fits is
+    // centred when that keeps it in view.
+    if (high - low < visible) to = static_cast<int>(std::floor((low + high - visible) / 2));
+    return std::clamp(to, 0, std::max(0, max));
+}
+
 UnitRect Drawing_Bounds(const Circuit& c, const MotorPanel& panel) {
     UnitRect r;
     bool any = false;

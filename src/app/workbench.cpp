@@ -1,6 +1,9 @@
 #include "app/workbench.h"
 
+#include <algorithm>
+
 #include "app/document_commands.h"
+#include "app/fault_explanations.h"
 #include "app/language.h"
 #include "app/recent_files.h"
 #include "app/run_stop.h"
@@ -82,6 +85,40 @@ void Workbench::Form_Load() {
 
 void Workbench::Leave_Run() {
     if (running == -1) Button_Run(*this);
+}
+
+void Workbench::Report_Fault(const std::string& text, const std::string& title,
+                             const FaultParts& parts) {
+    FaultOutline& o = c.outline;
+    o.clear();
+    FaultContext about;
+    // A damaged file's way may name an index that holds no component.
+    for (int i : parts.components) {
+        if (!c.k_in_use(i)) continue;
+        o.components.push_back(i);
+        about.subjects.push_back(Fault_Subject(c, i, cur_lang));
+    }
+    for (int s : parts.segments)
+        if (c.line_in_use(s)) o.segments.push_back(s);
+    // A motor slot names its coil; the box names the slot's choice even
+    // when no coil bears it.
+    for (const std::string& name : parts.coils) {
+        about.subjects.push_back(name);
+        for (int i = 1; i <= c.k_top(); ++i)
+            if (c.k_in_use(i) && Is_Coil(c.k_info[static_cast<std::size_t>(i)].k_type) &&
+                !name.empty() && c.Label1.exists(i) && c.Label1[i].Caption == name) {
+                if (std::find(o.components.begin(), o.components.end(), i) == o.components.end())
+                    o.components.push_back(i);
+                break;
+            }
+    }
+    about.on_wire = o.components.empty() && !o.segments.empty();
+    if (!o.components.empty()) {
+        const KInfo& k = c.k_info[static_cast<std::size_t>(o.components.front())];
+        about.unwired = k.net_a == 0 && k.net_b == 0;
+    }
+    ++o.shown;
+    desktop.fault({text, title, Fault_Explanation(text, about, cur_lang), o.components});
 }
 
 void Workbench::Mark_Changed() {

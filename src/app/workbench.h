@@ -18,7 +18,7 @@
 
 namespace veltro {
 
-class Workbench final : public RunExit, public ChangeMark, public EditorHost {
+class Workbench final : public RunExit, public ChangeMark, public EditorHost, public FaultReport {
   public:
     explicit Workbench(Desktop& d);
     Workbench(const Workbench&) = delete;
@@ -49,9 +49,9 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost {
 
     // Each subsystem is handed only the part of the window it works on.
     Texts texts() const { return Texts{strings, cur_lang}; }
-    operator CompileEnv() { return {c, comp, desktop, running, *this}; }
+    operator CompileEnv() { return {c, comp, desktop, running, *this, *this}; }
     operator MotorEnv() {
-        return {motor, ui, texts(), desktop, running, *this, *this, ed.Combo1.items};
+        return {motor, ui, texts(), desktop, running, *this, *this, ed.Combo1.items, *this};
     }
     operator SimEnv() { return {c, comp, sim, running, ui.MousePointer, *this, motor}; }
     operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this, *this, running}; }
@@ -69,6 +69,9 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost {
 
     // A fault inside a run leaves run mode as Stop does.
     void Leave_Run() override;
+    // Outlines the parts and shows the box with its plain sentence.
+    void Report_Fault(const std::string& text, const std::string& title,
+                      const FaultParts& parts) override;
     void Mark_Changed() override;
 
     // The motor panel's share of the coil list, for the editor.

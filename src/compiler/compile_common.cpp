@@ -6,8 +6,8 @@
 
 namespace veltro {
 
-void Compile_Fault(const CompileEnv& w, const std::string& text) {
-    w.desktop.message(text, kAppTitle);
+void Compile_Fault(const CompileEnv& w, const std::string& text, const FaultParts& parts) {
+    w.faults.Report_Fault(text, kAppTitle, parts);
     w.comp.halted = true;
     Stop_Wires(w);
     // Only a run is left: called outside run mode, leaving it would start one.

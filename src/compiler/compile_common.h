@@ -5,14 +5,16 @@
 #include <string>
 
 #include "model/circuit.h"
+#include "model/fault_report.h"
 
 namespace veltro {
 
 struct CompileEnv;
 
-// The fault protocol: the message box, then leaving run mode once. Every
-// stage and walk checks comp.halted afterwards and returns at once.
-void Compile_Fault(const CompileEnv& w, const std::string& text);
+// The fault protocol: the fault box about `parts`, then leaving run mode
+// once. Every stage and walk checks comp.halted afterwards and returns at
+// once.
+void Compile_Fault(const CompileEnv& w, const std::string& text, const FaultParts& parts = {});
 
 // Asks the compile's watch now and then whether to go on; true when the
 // compile has ended, by a fault or because it was cancelled (run mode is

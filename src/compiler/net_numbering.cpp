@@ -1,5 +1,6 @@
 #include "compiler/net_numbering.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -113,12 +114,28 @@ class NetWalk {
             return true;
         case kKindLeftRail:
         case kKindRightRail:
-            Compile_Fault(w_, side == 1 ? "Error: There is short circuit."
-                                        : "Error: There is short circuit : kisa devre var");
+            Compile_Fault(w_,
+                          side == 1 ? "Error: There is short circuit."
+                                    : "Error: There is short circuit : kisa devre var",
+                          FaultParts{{}, Path_To(cur), {}});
             return false;
         default:
             return true;
         }
+    }
+
+    // The wires from the rail the walk started at to segment cur: those
+    // that reach the junctions on the stack, and cur's own.
+    std::vector<int> Path_To(int cur) const {
+        std::vector<int> path;
+        auto add = [&](int x) {
+            for (std::int16_t s : Wire_Of(w_, x).segments)
+                if (std::find(path.begin(), path.end(), s) == path.end()) path.push_back(s);
+        };
+        for (const Frame& f : stack_)
+            add(f.cur);
+        add(cur);
+        return path;
     }
 
     const CompileEnv& w_;

@@ -137,7 +137,8 @@ void Lines_Of_Way(const CompileEnv& w, int way_index) {
         if (cs.way_flag == -1) break;
     }
     if (cs.way_flag != -1) {
-        Compile_Fault(w, "Compile Error: R0 a ilk elenman bagli degil veya ben goremedim");
+        Compile_Fault(w, "Compile Error: R0 a ilk elenman bagli degil veya ben goremedim",
+                      FaultParts{{way.comp[0]}, {}, {}});
         return;
     }
     for (int i = 0; i + 1 < way.comp_count; ++i) {
@@ -145,8 +146,13 @@ void Lines_Of_Way(const CompileEnv& w, int way_index) {
                          way.comp[static_cast<std::size_t>(i + 1)], kKindComponent, way_index))
             return;
         if (cs.way_flag != -1) {
-            Compile_Fault(w, "Compile Error: iki k birbirine bagli degil  ilk elenman bagli degil "
-                             "veya ben goremedim");
+            Compile_Fault(w,
+                          "Compile Error: iki k birbirine bagli degil  ilk elenman bagli degil "
+                          "veya ben goremedim",
+                          FaultParts{{way.comp[static_cast<std::size_t>(i)],
+                                      way.comp[static_cast<std::size_t>(i + 1)]},
+                                     {},
+                                     {}});
             return;
         }
     }

@@ -72,7 +72,7 @@ bool Named(const CompileEnv& w) {
         if (!c.k_in_use(i)) continue;
         const LabelCtl* name = c.Label1.find(i);
         if (name && name->Caption == "Label" && name->Visible) {
-            Compile_Fault(w, "Error: Some elements have no label.");
+            Compile_Fault(w, "Error: Some elements have no label.", FaultParts{{i}, {}, {}});
             return false;
         }
     }
@@ -91,7 +91,8 @@ bool Assign_Nets(const CompileEnv& w) {
                 k.net_b = static_cast<std::int16_t>(n);
             } else {
                 Compile_Fault(w,
-                              "Compile Error: hata iki ucu da bagli ve daha da baglanmak istiyıor");
+                              "Compile Error: hata iki ucu da bagli ve daha da baglanmak istiyıor",
+                              FaultParts{{net.comp[static_cast<std::size_t>(j)]}, {}, {}});
                 return false;
             }
         }
@@ -105,11 +106,12 @@ void Check_Connections(const CompileEnv& w) {
         if (!c.k_in_use(i) || Exempt(c.k_info[static_cast<std::size_t>(i)].k_type)) continue;
         const KInfo& k = c.k_info[static_cast<std::size_t>(i)];
         if (k.net_a == k.net_b) {
-            Compile_Fault(w, "Error: There is short circuit.");
+            Compile_Fault(w, "Error: There is short circuit.", FaultParts{{i}, {}, {}});
             return;
         }
         if (k.net_a == 0 || k.net_b == 0) {
-            Compile_Fault(w, "Error: There some elements not connected to the circuit.");
+            Compile_Fault(w, "Error: There some elements not connected to the circuit.",
+                          FaultParts{{i}, {}, {}});
             return;
         }
     }
@@ -129,7 +131,8 @@ bool Covered(const CompileEnv& w) {
     for (int i = 0; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i) || Exempt(c.k_info[static_cast<std::size_t>(i)].k_type)) continue;
         if (!on_way[static_cast<std::size_t>(i)]) {
-            Compile_Fault(w, "Error: Some elements connectet wrongly. (Short circuit)");
+            Compile_Fault(w, "Error: Some elements connectet wrongly. (Short circuit)",
+                          FaultParts{{i}, {}, {}});
             return false;
         }
     }

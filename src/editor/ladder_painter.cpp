@@ -153,6 +153,28 @@ void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
         if (const LabelCtl* label = c.label2.find(i)) paintLabel(p, *label, m, font);
 }
 
+// What a fault box points at: a thick orange-red frame round each
+// component and a halo along each wire segment, under nothing but the
+// editor's floating panel.
+void paintOutline(QPainter& p, const LadderScene& w, const Mapper& m) {
+    const FaultOutline& o = w.c.outline;
+    if (o.empty()) return;
+    const QColor colour(255, 96, 0);
+    QColor halo = colour;
+    halo.setAlpha(110);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(halo, std::max(4.0, m.px(6)), Qt::SolidLine, Qt::RoundCap));
+    for (int i : o.segments)
+        if (const LineCtl* line = w.c.l.find(i); line && line->Visible)
+            p.drawLine(m.pt(line->X1, line->Y1), m.pt(line->X2, line->Y2));
+    p.setPen(QPen(colour, std::max(2.0, m.px(2.5)), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (int i : o.components)
+        if (const ImageCtl* img = w.c.k.find(i); img && img->Visible)
+            p.drawRoundedRect(
+                m.rect(img->Left - 0.4f, img->Top - 0.4f, img->Width + 0.8f, img->Height + 0.8f),
+                m.px(3), m.px(3));
+}
+
 // The lamp colour panel floats above everything: a raised grey frame with a
 // row per colour, the swatch left of its caption.
 void paintColorPanel(QPainter& p, const ColorPanel& panel, const Mapper& m) {
@@ -198,6 +220,7 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     if (c.nd.exists(0)) paintShape(p, c.nd[0], m);
     paintShape(p, c.dot, m);
     paintShape(p, c.Shape1, m);
+    paintOutline(p, w, m);
     paintColorPanel(p, w.ed.Color_panel, m);
     p.restore();
 }

@@ -19,7 +19,9 @@ enum ItemKind : std::uint64_t {
     kName,
     kValue,
     kMarker,
-    kColorPanel
+    kColorPanel,
+    kOutlinedImage,
+    kOutlinedSeg
 };
 
 std::uint64_t key(ItemKind kind, int index) {
@@ -73,6 +75,14 @@ void SceneSnapshot::capture(const LadderScene& w) {
     put(kMarker, 0, boxRect(c.dot.Left, c.dot.Top, c.dot.Width, c.dot.Height), Look_Of(c.dot));
     put(kMarker, 1, boxRect(c.Shape1.Left, c.Shape1.Top, c.Shape1.Width, c.Shape1.Height),
         Look_Of(c.Shape1));
+    for (int i : c.outline.components)
+        if (auto* k = c.k.find(i))
+            put(kOutlinedImage, i,
+                boxRect(k->Left, k->Top, k->Width, k->Height).adjusted(-1, -1, 1, 1),
+                LookHash().add(k->Left).add(k->Top).value());
+    for (int i : c.outline.segments)
+        if (auto* l = c.l.find(i))
+            put(kOutlinedSeg, i, lineRect(*l).adjusted(-0.5, -0.5, 0.5, 0.5), Look_Of(*l));
     const ColorPanel& panel = w.ed.Color_panel;
     LookHash panel_look;
     panel_look.add(panel.Visible).add(panel.Left).add(panel.Top);

@@ -299,6 +299,7 @@ void Circuit::Reset() {
     set_line_count = 0;
     r0_lines.fill(0);
     r1_lines.fill(0);
+    outline.clear();
     Place_Rails();
 }
 

@@ -56,6 +56,7 @@ class Circuit {
     ControlArray<LineCtl> r; // r(0) left rail, r(1) right rail
     ShapeCtl dot;            // the terminal marker
     ShapeCtl Shape1;         // the dotted frame shown while the rails are resized
+    FaultOutline outline;    // what the last fault box points at
 
     // Allocation. Each returns the new index, or 0 when its table is full.
     int Load_Eleman();

@@ -81,4 +81,18 @@ struct ListCtl {
     }
 };
 
+// The parts a fault box points at, outlined on the drawing until the next
+// click; `shown` counts the faults, so the window can tell a new one and
+// bring it into view.
+struct FaultOutline {
+    std::vector<int> components;
+    std::vector<int> segments;
+    unsigned shown = 0;
+    bool empty() const { return components.empty() && segments.empty(); }
+    void clear() {
+        components.clear();
+        segments.clear();
+    }
+};
+
 } // namespace veltro

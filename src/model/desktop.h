@@ -10,6 +10,13 @@
 
 namespace veltro {
 
+// A fault box: the fixed text and title, the plain sentence added in the
+// interface language, and the components it concerns.
+struct FaultBox {
+    std::string text, title, explanation;
+    std::vector<int> parts;
+};
+
 // Answers of the save prompt, with the values the document commands compare.
 enum : int { kAnswerYes = 6, kAnswerNo = 7, kAnswerCancel = 2 };
 
@@ -19,6 +26,9 @@ class Desktop {
 
     // A modal box with an OK button.
     virtual void message(const std::string& text, const std::string& title) = 0;
+    // A fault that ended a compile or a run; a desktop without its own way
+    // of showing the explanation shows the fixed text alone.
+    virtual void fault(const FaultBox& box) { message(box.text, box.title); }
     // A warning that lets the work go on, and may come many times over: a
     // desktop with a screen may show the repeats of one text once, with
     // their number.

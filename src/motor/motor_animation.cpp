@@ -88,9 +88,13 @@ class Animator {
     void blade(float x) {
         if (MotorLine* l = m_.Line2.find(106)) l->X2 = x;
     }
-    // Shows the message once and leaves run mode before another cycle can run.
-    void fault(const char* text, const std::string& title) {
-        w_.desktop.message(text, title);
+    // Shows the message once, pointing at the coils of the slots that closed
+    // together, and leaves run mode before another cycle can run.
+    void fault(const char* text, const std::string& title, int slots) {
+        FaultParts parts;
+        for (int m = 0; m < slots; ++m)
+            parts.coils.push_back(m_.motor_k_label[static_cast<std::size_t>(m)]);
+        w_.faults.Report_Fault(text, title, parts);
         if (w_.running == -1) w_.exit.Leave_Run();
         groups(false, false, false);
     }
@@ -162,7 +166,7 @@ bool Animator::run() {
 
 bool Animator::circuit_3() {
     if (K0 && K1) {
-        fault("Error: Short circuit in motor drive.", kConnectionError);
+        fault("Error: Short circuit in motor drive.", kConnectionError, 2);
         return false;
     }
     groups(K0 || K1, K1, K0);
@@ -184,7 +188,7 @@ bool Animator::circuit_3() {
 
 bool Animator::circuit_4() {
     if (K0 && K1 && K2) {
-        fault("Error: Wrongly connected motor circuit.", kConnectionError);
+        fault("Error: Wrongly connected motor circuit.", kConnectionError, 3);
         return false;
     }
     const bool delta = K0 && K1, star = K0 && K2;
@@ -215,7 +219,7 @@ void Animator::circuit_7() {
 
 bool Animator::circuit_8() {
     if (K0 && K1) {
-        fault("Error: Short circuit in Motor Circuit", kAppTitle);
+        fault("Error: Short circuit in Motor Circuit", kAppTitle, 2);
         m_.motor_step = kAtRest;
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the motor panel and the motor animation reach: their own state, the
 // window's motor button, menu item and surface size, the texts, the message
-// boxes, the run that a motor fault ends, the document's unsaved mark and
+// boxes and fault boxes, the run that a motor fault ends, the document's unsaved mark and
 // the coil list that the slot lists offer.
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "model/change_mark.h"
 #include "model/desktop.h"
+#include "model/fault_report.h"
 #include "model/run_exit.h"
 #include "model/texts.h"
 #include "model/ui_state.h"
@@ -25,6 +26,7 @@ struct MotorEnv {
     RunExit& exit;
     ChangeMark& mark;
     const std::vector<std::string>& coil_names;
+    FaultReport& faults;
 
     const std::string& str(int n) const { return texts.str(n); }
 };

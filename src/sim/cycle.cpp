@@ -1,6 +1,7 @@
 #include <string>
 
 #include "motor/motor_animation.h"
+#include "sim/short_circuit.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 #include "sim/simulation.h"
@@ -39,32 +40,6 @@ void Clear_Segments(Circuit& c) {
     }
 }
 
-bool Conducts(const Circuit& c, int i) {
-    const KInfo& k = c.k_info[i];
-    switch (k.k_type) {
-    case kContactor:
-    case kTimeDelayRelay:
-    case kInverseTimeDelayRelay:
-    case kLamp:
-        return true;
-    case kClosedSwitch:
-    case kStopButton:
-        return k.state != -1;
-    case kOpenSwitch:
-    case kStartButton:
-        return k.state != 0;
-    case kJogButton:
-    case kBorderKey: {
-        // The shown image is the normally closed contact, its hidden partner the normally open one.
-        const ImageCtl* img = c.k.find(i);
-        bool shown = img && img->Visible;
-        return shown ? k.state != -1 : k.state != 0;
-    }
-    default:
-        return false;
-    }
-}
-
 bool Slot_Follows(int coil_type, int coil_state, int countdown_zero) {
     switch (coil_type) {
     case kContactor:
@@ -87,7 +62,7 @@ void Activate_Way(const SimEnv& w, int way_index) {
     int count = std::min<int>(way.comp_count, static_cast<int>(way.comp.size()));
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
-        if (!c.k_in_use(i) || !Conducts(c, i)) return;
+        if (!c.k_in_use(i) || !sim::Conducts(c, i)) return;
     }
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
@@ -147,6 +122,7 @@ void Update_Action(const SimEnv& w) {
     int last = std::min(w.comp.way_count, static_cast<int>(w.comp.way.size()) - 1);
     for (int wi = 1; wi <= last; ++wi)
         if (w.comp.way[static_cast<std::size_t>(wi)].comp_count != 0) Activate_Way(w, wi);
+    if (Stop_On_Short(w)) return;
     Activate_Contacts(w);
     Update_Motor(w.motor_env);
 }

@@ -39,6 +39,33 @@ inline int Slot_Time(const std::string& set_time) {
     return round_even(std::clamp(Val(set_time), -32768.0, 32767.0));
 }
 
+// Whether component i lets current through in its present state.
+inline bool Conducts(const Circuit& c, int i) {
+    const KInfo& k = c.k_info[i];
+    switch (k.k_type) {
+    case kContactor:
+    case kTimeDelayRelay:
+    case kInverseTimeDelayRelay:
+    case kLamp:
+        return true;
+    case kClosedSwitch:
+    case kStopButton:
+        return k.state != -1;
+    case kOpenSwitch:
+    case kStartButton:
+        return k.state != 0;
+    case kJogButton:
+    case kBorderKey: {
+        // The shown image is the normally closed contact, its hidden partner the normally open one.
+        const ImageCtl* img = c.k.find(i);
+        bool shown = img && img->Visible;
+        return shown ? k.state != -1 : k.state != 0;
+    }
+    default:
+        return false;
+    }
+}
+
 inline void Show_Picture(Circuit& c, int i, bool active) {
     if (ImageCtl* img = c.k.find(i)) img->Picture = c.k_info[i].k_type + (active ? 10 : 0);
 }

@@ -1,6 +1,7 @@
 # Files of src/sim.
 list(APPEND VELTRO_CORE_SOURCES
     sim/cycle.cpp
+    sim/short_circuit.cpp
     sim/relays.cpp
     sim/operator.cpp
 )

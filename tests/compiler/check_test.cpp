@@ -20,8 +20,9 @@ TEST_F(Checker, ReportsTheCompileAsJson) {
     rung();
     b.component(kLamp, 20, 10, "H \"1\"");
     EXPECT_FALSE(Check_Compile(w)); // the lamp is not wired
-    EXPECT_EQ(Check_Report_Json(w, "a.trv", texts(), false),
-              R"({"file":"a.trv","messages":["Error: There is short circuit."],"ok":false,)"
+    EXPECT_EQ(Check_Report_Json(w, "a.trv", texts(), false, {{3}}, {"H is not wired."}),
+              R"({"file":"a.trv","messages":["Error: There is short circuit."],)"
+              R"("message_parts":[[3]],"explanations":["H is not wired."],"ok":false,)"
               R"("nets":{},"ways":[],"net_a_b":{},"names":{"1":"S1","2":"K1","3":"H \"1\""}})");
 
     Started good;
@@ -29,7 +30,8 @@ TEST_F(Checker, ReportsTheCompileAsJson) {
     Build_Rung(gb);
     ASSERT_TRUE(Check_Compile(good.w));
     EXPECT_EQ(Check_Report_Json(good.w, "b.trv", {}, true),
-              R"({"file":"b.trv","messages":[],"ok":true,"nets":{"1":[1],"2":[2],"3":[1,2]},)"
+              R"({"file":"b.trv","messages":[],"message_parts":[],"explanations":[],"ok":true,)"
+              R"("nets":{"1":[1],"2":[2],"3":[1,2]},)"
               R"("ways":[{"slot":1,"comp":[1,2],"entry_net":[1,3],"line":[1,2,3]}],)"
               R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"}})");
 }
@@ -69,15 +71,20 @@ TEST_F(CheckerFiles, ExitStatusAndOneLinePerFile) {
     std::string good = write("good.trv", false), bad = write("bad.trv", true);
     EXPECT_EQ(run({good}), kCheckCompiles);
     EXPECT_EQ(out.str(), "{\"file\":" + Json_String(good) +
-                             R"(,"messages":[],"ok":true,"nets":{"1":[1],"2":[2],"3":[1,2]},)"
+                             R"(,"messages":[],"message_parts":[],"explanations":[],"ok":true,)"
+                             R"("nets":{"1":[1],"2":[2],"3":[1,2]},)"
                              R"("ways":[{"slot":1,"comp":[1,2],"entry_net":[1,3],"line":[1,2,3]}],)"
                              R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"}})"
                              "\n");
     EXPECT_EQ(err.str(), "");
 
     EXPECT_EQ(run({bad}), kCheckFault);
-    EXPECT_NE(out.str().find(R"("messages":["Error: There is short circuit."],"ok":false)"),
-              std::string::npos);
+    // The unwired lamp is the one component concerned; the sentence says what to do.
+    EXPECT_NE(out.str().find(R"("messages":["Error: There is short circuit."],)"
+                             R"("message_parts":[[3]],"explanations":["H1 is not wired: draw a )"
+                             R"(wire from each of its terminals."],"ok":false)"),
+              std::string::npos)
+        << out.str();
 
     std::string missing = (dir / "missing.trv").string();
     EXPECT_EQ(run({good, missing, bad}), kCheckUnreadable);

@@ -105,6 +105,27 @@ TEST_F(CheckSteps, AFaultyCircuitPlaysNoStep) {
     EXPECT_EQ(lines().size(), 1u);
 }
 
+// A start button alone between the rails compiles; pressing it blows the
+// fuse: the step's message names and points at it, and the exit status is a
+// fault's.
+TEST_F(CheckSteps, ADeadShortIsTheMessageOfItsStep) {
+    int s1 = b.component(kStartButton, 10, 4, "S1");
+    b.connect(b.left(s1), b.leftRail());
+    b.connect(b.right(s1), b.rightRail());
+    ASSERT_EQ(check("cycle; press S1 left"), 1) << err;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 3u) << out;
+    EXPECT_NE(l[0].find(R"("messages":[],"message_parts":[],"explanations":[],"ok":true)"),
+              std::string::npos)
+        << l[0];
+    EXPECT_NE(l[1].find("\"running\": true, \"messages\": []"), std::string::npos) << l[1];
+    EXPECT_NE(l[2].find("\"running\": false, \"messages\": [{\"text\": \"Short circuit: the rails "
+                        "are joined through S1 with no coil or lamp.\", \"title\": \"Veltro\""),
+              std::string::npos)
+        << l[2];
+    EXPECT_NE(l[2].find("\"parts\": [" + std::to_string(s1) + "]}]"), std::string::npos) << l[2];
+}
+
 // A motor fault during the steps shows in the line of the step that raised
 // it, the steps after it say that they did nothing, and the exit status is
 // that of a fault.
@@ -117,10 +138,13 @@ TEST_F(CheckSteps, AFaultDuringTheStepsIsShownAndExitsWithOne) {
     auto l = lines();
     ASSERT_EQ(l.size(), 4u) << out;
     EXPECT_NE(l[0].find("\"ok\":true"), std::string::npos);
+    // The one coil bound to both slots is the part concerned.
     EXPECT_NE(l[1].find("\"running\": false, \"messages\": [{\"text\": \"Error: Short circuit in "
-                        "motor drive.\", \"title\": \"Motor Connection Error\"}]"),
+                        "motor drive.\", \"title\": \"Motor Connection Error\", \"explanation\": "
+                        "\"The forward and reverse contactors K1 and K1 are closed together"),
               std::string::npos)
         << l[1];
+    EXPECT_NE(l[1].find("(an interlock).\", \"parts\": [3]}]"), std::string::npos) << l[1];
     for (std::size_t i : {2u, 3u}) {
         EXPECT_NE(l[i].find("\"running\": false, \"messages\": [], \"skipped\": \"not in run mode"),
                   std::string::npos)

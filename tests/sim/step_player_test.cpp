@@ -23,7 +23,8 @@ class Steps : public SimTest {
             [&] {
                 std::vector<StepBox> boxes;
                 for (; taken < st.desk.messages.size(); ++taken)
-                    boxes.push_back({st.desk.messages[taken].text, st.desk.messages[taken].title});
+                    boxes.push_back(
+                        {st.desk.messages[taken].text, st.desk.messages[taken].title, {}, {}});
                 return boxes;
             },
             out);

@@ -18,9 +18,10 @@ struct Shown {
 
 class FakeDesktop : public Desktop {
   public:
-    std::vector<Shown> messages; // OK boxes, in order
-    std::vector<Shown> prompts;  // Yes/No/Cancel boxes, in order
-    std::deque<int> answers;     // answers for prompts; Cancel when empty
+    std::vector<Shown> messages;  // OK boxes, in order
+    std::vector<FaultBox> faults; // the fault boxes among them
+    std::vector<Shown> prompts;   // Yes/No/Cancel boxes, in order
+    std::deque<int> answers;      // answers for prompts; Cancel when empty
     std::deque<std::optional<std::string>> open_names, save_names; // nullopt = cancel
     std::vector<std::string> save_initial_names;
     std::vector<std::string> save_suffixes;
@@ -36,6 +37,11 @@ class FakeDesktop : public Desktop {
 
     void message(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
+    }
+    // A fault box is an OK box too; what it adds is kept beside it.
+    void fault(const FaultBox& box) override {
+        faults.push_back(box);
+        message(box.text, box.title);
     }
     int askYesNoCancel(const std::string& text, const std::string& title) override {
         prompts.push_back({text, title});

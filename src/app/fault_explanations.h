@@ -1,0 +1,28 @@
+#pragma once
+// The plain sentence a fault box adds to its fixed text: what is wrong and
+// what to do, in the interface language.
+
+#include <string>
+#include <vector>
+
+namespace veltro {
+
+class Circuit;
+
+// How the sentence names component i: its name, or what it is when it has
+// none yet.
+std::string Fault_Subject(const Circuit& c, int i, int lang);
+
+// What the sentence is about: the parts the fault concerns, named in
+// order; whether it concerns wire segments and no component; whether the
+// first part has no wire at all.
+struct FaultContext {
+    std::vector<std::string> subjects;
+    bool on_wire = false;
+    bool unwired = false;
+};
+
+// The sentence for the fault `text`; "" when the text is not a fault's.
+std::string Fault_Explanation(const std::string& text, const FaultContext& about, int lang);
+
+} // namespace veltro
