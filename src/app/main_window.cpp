@@ -9,10 +9,12 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -25,6 +27,7 @@
 #include "app/help_window.h"
 #include "app/main_form_widget.h"
 #include "app/run_stop.h"
+#include "app/status_line.h"
 #include "app/undo_commands.h"
 #include "editor/editor_boxes.h"
 #include "editor/editor_commands.h"
@@ -81,6 +84,8 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     connect(view_, &PlaneView::synced, editor_boxes_, &EditorBoxes::syncFromCore);
     main_form_->setView(view_);
     setCentralWidget(main_form_);
+    status_ = new QLabel(statusBar());
+    statusBar()->addWidget(status_, 1);
     connect(main_form_->hscroll(), &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) forward([&] { HScroll1_Change(w_, v); });
     });
@@ -332,6 +337,7 @@ void MainWindow::syncFromCore() {
     syncToolbar();
     syncTimers();
     syncScrollBars();
+    if (const QString line = q(Status_Line(w_)); status_->text() != line) status_->setText(line);
     view_->syncFromCore();
     if (w_.ui.about_requested) {
         w_.ui.about_requested = false;
@@ -386,7 +392,7 @@ void MainWindow::syncPrintDialog() {
 void MainWindow::applyLayoutRule() {
     if (!main_form_) return;
     const double twips_per_unit = 150.0 * view_->zoom(); // a zoomed unit spans more of the screen
-    const int chrome = menuBar()->height() + toolbar_->height();
+    const int chrome = menuBar()->height() + toolbar_->height() + statusBar()->height();
     const auto tw = [](double px) { return static_cast<float>(px * kTwipsPerPixel); };
     float window_h = tw(height());
     float want =

@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QLabel;
 class QToolBar;
 
 namespace veltro {
@@ -46,6 +47,7 @@ class MainWindow : public QMainWindow {
     EditorBoxes* editorBoxes() const { return editor_boxes_; }
     HelpWindow* help() const { return help_; }
     FileMenuExtras* fileExtras() const { return file_extras_; }
+    QLabel* statusLine() const { return status_; }
 
     // Brings every widget in step with the core (one-way).
     void syncFromCore();
@@ -103,6 +105,7 @@ class MainWindow : public QMainWindow {
     PlaneView* view_ = nullptr;
     MotorPanelWidget* motor_panel_ = nullptr; // floats above the circuit
     MainFormWidget* main_form_ = nullptr;
+    QLabel* status_ = nullptr;            // the status line's text
     EditorBoxes* editor_boxes_ = nullptr; // the property editors over the drawing
     QToolBar* toolbar_ = nullptr;
     std::array<QAction*, kToolbarButtons + 1> buttons_{};

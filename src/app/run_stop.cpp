@@ -4,6 +4,7 @@
 #include "compiler/net_numbering.h"
 #include "compiler/way_search.h"
 #include "editor/editor_commands.h"
+#include "editor/editor_texts.h"
 #include "model/coil_links.h"
 #include "motor/motor_animation.h"
 #include "motor/motor_panel.h"
@@ -96,7 +97,12 @@ void Rest_Countdowns(Circuit& c) {
 }
 
 void Button_Run(Workbench& w) {
-    if (w.ed.drawing) return;
+    // A wire being drawn is no part of the circuit yet: say so rather than
+    // ignore the press.
+    if (w.ed.drawing) {
+        w.desktop.message(Editor_Text(EditorText::RunWithOpenWire, w.cur_lang), kAppTitle);
+        return;
+    }
     if (w.running == 0)
         Start(w);
     else

@@ -8,6 +8,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/app_texts.cpp
     app/fault_explanations.cpp
     app/run_stop.cpp
+    app/status_line.cpp
     app/surface_router.cpp
     app/commands.cpp
     app/check_report.cpp

@@ -30,6 +30,7 @@ void EditorState::reset() {
     start_x = start_y = 0;
     cur_line = next_line = 0;
     wire_start = WireStart{};
+    wire_open = false;
     mouse_x = mouse_y = 0;
     hot_nd = hot_k = hot_line = 0;
     line_drag = drag_line = 0;

@@ -50,6 +50,7 @@ struct EditorState {
     int rung_y_max = 10;
     float hit_tol = 0.35f;
     WireStart wire_start;
+    bool wire_open = false; // the last release left the wire being drawn open
 
     // Hover tracking.
     float mouse_x = 0, mouse_y = 0;

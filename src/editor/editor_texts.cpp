@@ -35,6 +35,16 @@ const std::array<Pair, kEditorTextCount>& table() {
          "olabilir."},
         {"This rail cannot take another wire: a rail holds at most 101 wire ends.",
          "Bu baraya başka tel bağlanamaz: bir baraya en çok 101 tel ucu bağlanabilir."},
+        {"Wire not finished: press at its end to go on, Esc removes it",
+         "Tel bitmedi: sürdürmek için ucuna basın, Esc teli kaldırır"},
+        {"A wire is not finished, so the circuit cannot run: end it on a terminal, a rail, a "
+         "junction or another wire, or press Esc to remove it.",
+         "Bir tel bitmediği için devre çalıştırılamaz: teli bir bağlantı ucunda, barada, bir "
+         "bağlantı noktasında ya da başka bir telde bitirin veya Esc ile kaldırın."},
+        {"The component cannot be set down here: another component, a wire or a rail lies "
+         "under it and would not be joined to it. Move it to a free place and click again.",
+         "Eleman buraya bırakılamaz: altında başka bir eleman, bir tel ya da bara var ve "
+         "onlara bağlanmaz. Boş bir yere götürüp yeniden tıklayın."},
     }};
     return t;
 }

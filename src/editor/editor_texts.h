@@ -17,8 +17,11 @@ enum class EditorText {
     JunctionFull,
     JunctionTableFull,
     RailFull,
+    WireOpen,        // the status line while a wire is left open
+    RunWithOpenWire, // Run pressed while a wire is open
+    NoRoomToSetDown, // a component set down over an image, a wire or a rail
 };
-inline constexpr int kEditorTextCount = 8;
+inline constexpr int kEditorTextCount = 11;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& Editor_Text(EditorText id, int lang);

@@ -144,6 +144,18 @@ void Line_Nd(const EditorEnv& w) {
     search_segments(w, mx, my);
 }
 
+void Hover_At(const EditorEnv& w, float X, float Y) {
+    EditorState& ed = w.ed;
+    ed.mouse_x = X;
+    ed.mouse_y = Y;
+    // A tick that lets go of the hot object ends there; the next one searches.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool held = ed.hot_nd != 0 || ed.hot_k != 0 || ed.hot_line != 0;
+        Line_Nd(w);
+        if (!held || ed.hot_nd != 0 || ed.hot_k != 0 || ed.hot_line != 0) return;
+    }
+}
+
 void Junction_Preview(const EditorEnv& w) {
     ShapeCtl* preview = w.c.nd.find(0);
     if (!preview) return;

@@ -5,6 +5,7 @@
 
 #include "editor/editor_env.h"
 #include "editor/editor_texts.h"
+#include "editor/set_down_room.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -123,6 +124,12 @@ void Follow_Cursor(const EditorEnv& w, float X, float Y) {
 void k_Click_Edit(const EditorEnv& w, int) {
     EditorState& ed = w.ed;
     if (ed.placing_k != -1) return;
+    // Laid over another component, a wire or a rail it would look joined to
+    // them; it follows the pointer on until it is clicked down on a free place.
+    if (!Room_To_Set_Down(w.c, ed.placed_k)) {
+        w.desktop.message(Editor_Text(EditorText::NoRoomToSetDown, w.texts), kAppTitle);
+        return;
+    }
     ed.placing_k = 0;
     set_component_buttons(w, true);
     // The component placed is set down, whichever image lay on top of it.

@@ -11,6 +11,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/drag_tidy.cpp
     editor/segment_ops.cpp
     editor/placement.cpp
+    editor/set_down_room.cpp
     editor/properties.cpp
     editor/name_box.cpp
     editor/coil_list.cpp

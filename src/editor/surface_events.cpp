@@ -20,6 +20,7 @@ namespace veltro {
 void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y) {
     if (Selection_On(w) && Button != kMouseLeft) Deselect(w);
     if (Button != kMouseLeft) return;
+    w.ed.wire_open = false;
     Wire_Press(w, X, Y);
     // A Ctrl-press that started no wire marks what lies under the pointer.
     if (Shift == kCtrlKey && w.ed.drawing == 0 && w.running == 0) Select_Press(w);
@@ -31,6 +32,13 @@ void plane_MouseMove(const EditorEnv& w, int Button, int Shift, float X, float Y
     if (!(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height)) return;
     Follow_Cursor(w, X, Y);
     if (w.running == 0) {
+        // What lies under the pointer is found at the move itself, so the
+        // marker, the preview and a Ctrl-press need no rest first; not while
+        // a press drags something (the rail, a segment), whose hold it would
+        // move.
+        const bool hover =
+            w.ed.placing_k == 0 && !w.ed.Color_panel.Visible && (Button == 0 || w.ed.drawing != 0);
+        if (hover) Hover_At(w, X, Y);
         Terminal_Marker(w, X, Y);
         Follow_Elbow(w, Button, X, Y);
     } else {
@@ -62,6 +70,7 @@ void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
     w.ed.start_y = Y;
     if (w.ed.drawing != 0) {
         Wire_Release(w, X, Y);
+        w.ed.wire_open = w.ed.drawing != 0;
     } else if (w.ed.line_drag != 0) {
         w.ed.line_drag = 0;
         Release_Dragged_Segment(w);

@@ -18,6 +18,21 @@ Terminal column_match(const Circuit& c, int owner, float left, int dot_column) {
     return {};
 }
 
+// The two terminals of `owner` on `row` of an image at `left`, if either is
+// free and nearer to (x, y) than the best so far (whose squared distance is
+// best_d2).
+void consider(const Circuit& c, TerminalPoint& best, float& best_d2, int owner, float left,
+              float row, float x, float y) {
+    for (int slot : {1, 3}) {
+        const float tx = left + (slot == 1 ? 0.0f : 2.0f);
+        const float d2 = (tx - x) * (tx - x) + (row - y) * (row - y);
+        if (d2 < best_d2 && Terminal_Free(c, owner, slot)) {
+            best = {{owner, slot}, tx, row};
+            best_d2 = d2;
+        }
+    }
+}
+
 } // namespace
 
 bool Terminal_Free(const Circuit& c, int k, int slot) {
@@ -42,6 +57,21 @@ Terminal Find_Terminal(const Circuit& c, const ShapeCtl& dot, int refused) {
         }
     }
     return {};
+}
+
+TerminalPoint Nearest_Free_Terminal(const Circuit& c, float x, float y, float within, int refused,
+                                    int following) {
+    TerminalPoint best;
+    float best_d2 = within * within;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        const ImageCtl* img = c.k.find(i);
+        if (!c.k_in_use(i) || img == nullptr || !img->Visible || i == refused || i == following)
+            continue;
+        consider(c, best, best_d2, i, img->Left, img->Top + 1, x, y);
+        const int p = Partner_Of(c, i);
+        if (p != 0 && p != refused) consider(c, best, best_d2, p, img->Left, img->Top + 2, x, y);
+    }
+    return best;
 }
 
 } // namespace veltro

@@ -24,4 +24,16 @@ bool Terminal_Free(const Circuit& c, int k, int slot);
 // partner too, are passed over.
 Terminal Find_Terminal(const Circuit& c, const ShapeCtl& dot, int refused = 0);
 
+struct TerminalPoint {
+    Terminal t;
+    float x = 0, y = 0; // where it lies
+};
+
+// The free terminal nearest to (x, y) and closer than `within`, the lower
+// component index on a tie; `refused` passes over terminals as
+// Find_Terminal does, and those of component `following` (one that follows
+// the pointer before it is set down) are passed over too.
+TerminalPoint Nearest_Free_Terminal(const Circuit& c, float x, float y, float within, int refused,
+                                    int following);
+
 } // namespace veltro

@@ -12,7 +12,12 @@ namespace veltro {
 
 namespace {
 
-enum class Ended { No, Yes };
+// No: the first target that applied refused the wire; Missed: none applied.
+enum class Ended { No, Yes, Missed };
+
+// How far from a terminal's point a release that met no target still ends
+// the wire there.
+constexpr float kNearTerminal = 0.5f;
 
 Ended refuse(const EditorEnv& w, EditorText why) {
     w.desktop.message(Editor_Text(why, w.texts), kAppTitle);
@@ -140,22 +145,45 @@ Ended on_segment(const EditorEnv& w) {
     return Ended::Yes;
 }
 
-Ended on_terminal(const EditorEnv& w, float X, float Y) {
+// The component the wire started at; 0 when its first end is no terminal.
+int starting_component(const Circuit& c) {
+    const EndRef& start = c.line_rec(entry(c, 0)).slot1;
+    return start.kindInt() == kKindComponent ? start.index : 0;
+}
+
+// The wire's current elbow runs to terminal t at (x, y) and ends there.
+Ended end_on_terminal(const EditorEnv& w, const Terminal& t, float x, float y) {
     Circuit& c = w.c;
     EditorState& ed = w.ed;
-    const EndRef& start = c.line_rec(entry(c, 0)).slot1;
-    if (start.kindInt() != kKindComponent) return Ended::No;
-    const Terminal t = Find_Terminal(c, c.dot, start.index);
-    if (t.k == 0) return Ended::No;
     const int q = entry(c, c.set_line_count - 1);
     c.line_rec(q).slot3 = ref(t.k, kKindComponent);
     c.k_rec(t.k).slot(t.slot) = ref(q, kKindSegment);
     ed.drawing = 0;
     LineCtl& cur = c.l[ed.cur_line];
     LineCtl& next = c.l[ed.next_line];
-    cur.X2 = static_cast<float>(round_even(X));
-    Circuit::Move_Line(next, cur.X2, next.Y1, cur.X2, static_cast<float>(round_even(Y)));
+    cur.X2 = x;
+    Circuit::Move_Line(next, cur.X2, next.Y1, cur.X2, y);
     return Ended::Yes;
+}
+
+Ended on_terminal(const EditorEnv& w, float X, float Y) {
+    const int start = starting_component(w.c);
+    if (start == 0) return Ended::No;
+    const Terminal t = Find_Terminal(w.c, w.c.dot, start);
+    if (t.k == 0) return Ended::No;
+    return end_on_terminal(w, t, static_cast<float>(round_even(X)),
+                           static_cast<float>(round_even(Y)));
+}
+
+// A release that met no target still ends on a free terminal close by: on
+// its stub, or beside it before a hover tick has shown the marker.
+Ended near_terminal(const EditorEnv& w, float X, float Y) {
+    const int start = starting_component(w.c);
+    if (start == 0) return Ended::No;
+    const int following = w.ed.placing_k != 0 ? w.ed.placed_k : 0;
+    const TerminalPoint near = Nearest_Free_Terminal(w.c, X, Y, kNearTerminal, start, following);
+    if (near.t.k == 0) return Ended::No;
+    return end_on_terminal(w, near.t, near.x, near.y);
 }
 
 bool near_rail(const Circuit& c, int r, float X, float y) {
@@ -206,14 +234,16 @@ Ended first_target(const EditorEnv& w, float X, float Y) {
     const float y = c.l[entry(c, c.set_line_count - 2)].Y2;
     for (int r : {0, 1})
         if (near_rail(c, r, X, y)) return on_rail(w, r);
-    return Ended::No;
+    return Ended::Missed;
 }
 
 } // namespace
 
 void Wire_Release(const EditorEnv& w, float X, float Y) {
     if (w.ed.drawing == 0 || w.c.set_line_count < 2) return;
-    if (first_target(w, X, Y) == Ended::Yes) End_Draw(w);
+    Ended ended = first_target(w, X, Y);
+    if (ended == Ended::Missed) ended = near_terminal(w, X, Y);
+    if (ended == Ended::Yes) End_Draw(w);
 }
 
 } // namespace veltro

@@ -2,7 +2,8 @@
 // The release of a wire being drawn: the targets it can end on, tested in a
 // fixed order (a hot junction, a segment split at the preview dot, a
 // component terminal, the left rail, the right rail). A release on none of
-// them, or on one that is full, leaves the wire open.
+// them ends on the nearest free terminal within half a unit; one that meets
+// nothing at all, or a target that is full, leaves the wire open.
 
 namespace veltro {
 

@@ -26,8 +26,8 @@ class Hover : public testing::Test {
             d.w.c.nd[end].Left = d.w.c.nd[end].Top = 90;
         ASSERT_EQ(Faults_Text(d.w), "");
     }
-    // Hover state as a pointer moved to (x, y) finds it: a tick that lets
-    // the hot object go ends there, the next one searches.
+    // Hover state as a pointer moved to (x, y) finds it (the move itself
+    // evaluates it), then after `ticks` more ticks at rest.
     void at(float x, float y, int ticks = 2) {
         d.move(x, y);
         for (int n = 0; n < ticks; ++n)
@@ -54,7 +54,7 @@ TEST_F(Hover, TheSearchFindsWhatIsStrictlyWithinItsMargins) {
         SCOPED_TRACE(testing::Message() << t.x << ", " << t.y);
         d.w.ed.hot_k = d.w.ed.hot_line = 0;
         if (d.w.ed.hot_nd != 0) at(0.5f, 0.5f); // lets the hot dot go
-        at(t.x, t.y, 1);
+        at(t.x, t.y, 0);
         EXPECT_EQ(d.w.ed.hot_line, t.what == 'h' ? H : t.what == 'v' ? V : 0);
         EXPECT_EQ(d.w.ed.hot_k, t.what == 'k' ? k : 0);
         EXPECT_EQ(d.w.ed.hot_nd, t.what == 'n' ? n : 0);

@@ -136,6 +136,15 @@ class RandomEditor {
         const int type = pick(1, 10), left = pick(4, 26), top = pick(2, 26);
         note("place ", type, " at ", left, ",", top);
         d_.place(type, left, top);
+        // Refused over another component, a wire or a rail, it follows the
+        // pointer on; the student tries other places, far out at last.
+        for (int n = 0; d_.w.ed.placing_k != 0 && n < 40; ++n) {
+            const float x = n < 20 ? static_cast<float>(pick(4, 26)) : static_cast<float>(40 + n);
+            const float y = static_cast<float>(pick(2, 26)) + 0.5f;
+            note("  set down at ", x, ",", y);
+            d_.move(x + 0.5f, y);
+            d_.click(x + 0.5f, y);
+        }
     }
     void name() {
         const auto ks = shown();
@@ -305,6 +314,12 @@ class RandomEditor {
         }
         note("ctrl-click at ", x, ",", y);
         Ctrl_Click_At(d_, x, y);
+        // Beside a free terminal the marker shows, and a press there starts a
+        // wire, Ctrl or not.
+        if (d_.w.ed.drawing != 0) {
+            note("  escape");
+            Form_KeyDown(d_.w, kKeyEscape);
+        }
     }
     void deselect() {
         const float x = pickf(1, 35), y = pickf(1, 30);

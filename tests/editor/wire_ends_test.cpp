@@ -121,7 +121,12 @@ TEST_F(Ends, TheStartingComponentsOwnTerminalsAreRefused) {
 // which already holds W1. A wire that comes to the point over K2's image
 // finds K2 hot; its release takes K2's free terminal and leaves W1 alone.
 TEST_F(Ends, ATerminalThatHoldsAWireIsNeverTakenWhereTwoTerminalsMeet) {
-    const int k2 = d.place(kOpenSwitch, 12, 5);
+    // Set down there it would be refused; it is dragged there instead.
+    const int k2 = d.place(kOpenSwitch, 12, 8);
+    d.press(12.5f, 8.5f);
+    d.move(12.5f, 5.5f, kMouseLeft);
+    d.release(12.5f, 5.5f);
+    ASSERT_EQ(img(k2).Top, 5);
     const int stop = d.place(kStopButton, 4, 14);
     stroke(rightOf(stop), {13, 9});
     rest({13, 9});

@@ -1,0 +1,15 @@
+#include "app/status_line.h"
+
+#include "app/workbench.h"
+#include "editor/editor_texts.h"
+
+namespace veltro {
+
+std::string Status_Line(const Workbench& w) {
+    // An open wire looks finished but joins nothing at its far end.
+    if (w.running == 0 && w.ed.drawing != 0 && w.ed.wire_open)
+        return Editor_Text(EditorText::WireOpen, w.cur_lang);
+    return {};
+}
+
+} // namespace veltro
