@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/language.h"
+#include "editor/editor_texts.h"
 #include "editor/placement.h"
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
@@ -161,6 +165,67 @@ TEST(Placement, TheFullTableMessageFollowsTheLanguage) {
     pChangeLang(d.w, 1);
     d.toolbar(kTbFirstComponent);
     EXPECT_EQ(d.lastMessage().rfind("Başka bir eleman", 0), 0u);
+}
+
+// Places a component as a hand does: the pointer takes it from under its
+// tool bar button to (left, top) in small steps, the image keeping under the
+// pointer all the way, and clicks there.
+int walk_in(EditorDriver& d, int type, int left, int top) {
+    d.toolbar(kTbFirstComponent + type - 1);
+    const int k = d.w.ed.placed_k;
+    const float x0 = d.w.c.k[k].Left + 0.5f, y0 = d.w.c.k[k].Top + 0.5f;
+    const float x1 = static_cast<float>(left) + 0.5f, y1 = static_cast<float>(top) + 0.5f;
+    const int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)) / 0.5f) + 1;
+    for (int i = 1; i <= steps; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(steps);
+        d.move(x0 + (x1 - x0) * f, y0 + (y1 - y0) * f);
+    }
+    d.click(x1, y1);
+    return k;
+}
+
+// K1 at (10, 5) is wired from its right terminal along y 6 to the right
+// rail; a lamp stands at (20, 12); the left rail runs down x 3.
+TEST(Placement, ASetDownOverAComponentAWireOrARailIsRefused) {
+    struct Case {
+        const char* what;
+        int type, left, top;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"over K1", kContactor, 10, 5, true},
+        {"half over K1", kContactor, 11, 6, true},
+        {"beside the lamp, terminal on terminal", kContactor, 22, 12, true},
+        {"across the wire", kContactor, 16, 5, true},
+        {"the wire along the image's top edge", kContactor, 16, 6, false},
+        {"the wire along the image's foot", kContactor, 16, 4, false},
+        {"a jog button's lower terminals on the wire", kJogButton, 16, 4, true},
+        {"a terminal on the left rail", kContactor, 3, 10, true},
+        {"across the left rail", kContactor, 2, 10, true},
+        {"a unit off the rail", kContactor, 4, 10, false},
+        {"corner to corner with the lamp", kContactor, 22, 10, false},
+        {"a row lower beside the lamp", kContactor, 22, 13, false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        EditorDriver d;
+        CircuitBuilder b(d.w);
+        const int k1 = b.component(kContactor, 10, 5, "K1");
+        b.wire(b.right(k1), {}, b.rightRail());
+        b.component(kLamp, 20, 12, "H1");
+        const int shown = d.messages();
+        const int k = walk_in(d, t.type, t.left, t.top);
+        EXPECT_EQ(d.w.ed.placing_k != 0, t.refused);
+        EXPECT_EQ(d.messages(), shown + (t.refused ? 1 : 0));
+        if (!t.refused) continue;
+        EXPECT_EQ(d.lastMessage(), Editor_Text(EditorText::NoRoomToSetDown, 0));
+        // It follows the pointer on and goes down on a free place.
+        d.move(40.5f, 20.5f);
+        d.click(40.5f, 20.5f);
+        EXPECT_EQ(d.w.ed.placing_k, 0);
+        EXPECT_EQ(d.w.c.k[k].Left, 40);
+        EXPECT_EQ(Faults_Text(d.w), "");
+    }
 }
 
 TEST(Placement, InRunModeNothingIsPlaced) {

@@ -60,5 +60,56 @@ TEST_F(Surface, TheRailHandleRestsWhileAWireIsDrawn) {
     check();
 }
 
+// Each time the pointer reaches its point in one move from far off, with no
+// hover tick between; K's right terminal is wired along y 6 to the right rail.
+TEST_F(Surface, WhatLiesUnderThePointerActsAtTheMoveItself) {
+    stroke(rightOf(k), {30.1f, 6});
+    const int w1 = d.w.c.k_rec(k).slot3.index;
+    {
+        SCOPED_TRACE("the terminal marker");
+        rest({40, 40});
+        d.move(9.85f, 6);
+        EXPECT_TRUE(d.w.c.dot.Visible);
+    }
+    {
+        SCOPED_TRACE("the junction preview, and the split where it shows");
+        stroke(leftOf(k), {5, 12});
+        rest({5, 12});
+        d.press(5, 12);
+        d.move(20, 6.2f, kMouseLeft);
+        EXPECT_TRUE(d.w.c.nd[0].Visible);
+        d.release(20, 6.2f);
+        check();
+        EXPECT_FALSE(drawing());
+        EXPECT_EQ(rec(w1).slot3.kindInt(), kKindJunction) << "W1 was split";
+    }
+    {
+        SCOPED_TRACE("a Ctrl-press on a wire");
+        rest({40, 40});
+        d.move(25, 6.1f);
+        d.click(25, 6.1f, kMouseLeft, kCtrlKey);
+        EXPECT_EQ(seg(d.w.c.r1_lines[0]).BorderColor, colors::kRed) << "W1's part to the rail";
+    }
+}
+
+// A wire the pointer rested on stays put when the pointer goes straight to
+// the rail handle and drags it.
+TEST_F(Surface, TheRailHandleDragsTheRailsAloneAfterAQuickMove) {
+    stroke(rightOf(k), {30.1f, 6});
+    const int w1 = d.w.c.k_rec(k).slot3.index;
+    rest({20, 6.1f});
+    ASSERT_EQ(d.w.ed.hot_line, w1);
+    d.move(30.2f, 29.8f);
+    d.press(30.2f, 29.8f);
+    for (float y = 29.5f; y >= 25; y -= 0.5f)
+        d.move(29.5f, y, kMouseLeft);
+    d.release(29.5f, 25);
+    check();
+    EXPECT_EQ(d.w.c.r[1].Y2, 25);
+    EXPECT_EQ(seg(w1).Y1, 6);
+    EXPECT_EQ(seg(w1).Y2, 6);
+    EXPECT_EQ(seg(w1).X2, 29.5f) << "the wire follows the rail, nothing more";
+}
+
 } // namespace
 } // namespace veltro::test

@@ -263,6 +263,50 @@ TEST_F(Ends, AHotJunctionTakesTheWireAsOneMoreEntry) {
     EXPECT_EQ(d.w.ed.hot_nd, 0);
 }
 
+// The pointer comes to the release point in one move, with no hover tick
+// between; the lamp's terminals lie at (20, 11) and (22, 11), and K3's left
+// one at (23, 11).
+TEST(NearTerminal, AReleaseOnOrBesideAFreeTerminalEndsThereWithoutARest) {
+    struct Case {
+        const char* what;
+        bool from_lamp; // else from K1's left terminal
+        Pt at;
+        int slot; // of the terminal taken: 1 or 3 of the lamp, 4 K3's left; 0 open
+    };
+    const Case cases[] = {
+        {"just beside, where the marker shows", false, {19.85f, 11}, 1},
+        {"on the stub", false, {20.3f, 11}, 1},
+        {"on the image, a little above", false, {20.2f, 10.6f}, 1},
+        {"on the other stub", false, {21.6f, 11.1f}, 3},
+        {"nearer the lamp than K3", false, {22.45f, 11}, 3},
+        {"nearer K3 than the lamp", false, {22.6f, 11}, 4},
+        {"half a unit below", false, {20, 11.5f}, 0},
+        {"deep in the image", false, {20.6f, 11}, 0},
+        {"the starting lamp's other stub", true, {21.7f, 11}, 0},
+        {"a terminal that holds a wire", false, {11.7f, 6}, 0},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        Scene s;
+        const int k3 = s.d.place(kOpenSwitch, 23, 10);
+        ASSERT_EQ(s.d.w.ed.placing_k, 0);
+        s.stroke(t.from_lamp ? s.leftOf(s.lamp) : s.leftOf(s.k1), {8, 16});
+        s.rest({8, 16});
+        s.d.press(8, 16);
+        s.d.move(t.at.x, t.at.y, kMouseLeft);
+        s.d.release(t.at.x, t.at.y);
+        s.check();
+        ASSERT_EQ(s.drawing(), t.slot == 0);
+        if (t.slot == 0) continue;
+        const int k = t.slot == 4 ? k3 : s.lamp, slot = t.slot == 4 ? 1 : t.slot;
+        const int q = s.last_of(s.k1, 1);
+        EXPECT_TRUE(s.rec(q).slot3.is(k, kKindComponent));
+        EXPECT_TRUE(s.d.w.c.k_rec(k).slot(slot).is(q, kKindSegment));
+        EXPECT_EQ(s.seg(q).X2, s.img(k).Left + (slot == 1 ? 0 : 2));
+        EXPECT_EQ(s.seg(q).Y2, 11) << "the wire ends exactly on the terminal";
+    }
+}
+
 TEST_F(Ends, AReleaseOnNothingChangesNothingButTheReleasePoint) {
     stroke(leftOf(lamp), {40, 40});
     const std::string before = text();
