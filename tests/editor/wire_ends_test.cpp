@@ -296,8 +296,8 @@ TEST(NearTerminal, AReleaseOnOrBesideAFreeTerminalEndsThereWithoutARest) {
         s.d.move(t.at.x, t.at.y, kMouseLeft);
         s.d.release(t.at.x, t.at.y);
         s.check();
-        ASSERT_EQ(s.drawing(), t.slot == 0);
-        if (t.slot == 0) continue;
+        EXPECT_EQ(s.drawing(), t.slot == 0);
+        if (t.slot == 0 || s.drawing()) continue;
         const int k = t.slot == 4 ? k3 : s.lamp, slot = t.slot == 4 ? 1 : t.slot;
         const int q = s.last_of(s.k1, 1);
         EXPECT_TRUE(s.rec(q).slot3.is(k, kKindComponent));
