@@ -330,6 +330,7 @@ void MainWindow::syncFromCore() {
     if (syncing_) return;
     syncing_ = true;
     changed_since_tick_ = true;
+    qt_texts_.follow(w_.cur_lang);
     if (laid_out_zoom_ != view_->zoom()) applyLayoutRule(); // zoomed with the wheel
     if (windowTitle() != q(w_.ui.Caption)) setWindowTitle(q(w_.ui.Caption));
     syncUndo();

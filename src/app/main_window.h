@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/qt_desktop.h"
+#include "app/qt_translations.h"
 #include "app/surface_router.h"
 #include "app/workbench.h"
 
@@ -99,6 +100,7 @@ class MainWindow : public QMainWindow {
     // A tool bar button; Run compiles under the progress dialog.
     void clickToolbar(int position);
 
+    QtTranslations qt_texts_; // Qt's own texts in the interface language
     QtDesktop desk_;
     Workbench w_;
     SurfaceRouter router_{w_};
