@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,26 @@ std::vector<std::string> Avoided_Words(const std::string& text) {
     return found;
 }
 
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Markup is not text a student reads.
+std::string Without_Tags(const std::string& html) {
+    std::string out;
+    bool tag = false;
+    for (char ch : html) {
+        if (ch == '<') tag = true;
+        if (!tag) out += ch;
+        if (ch == '>') tag = false;
+        if (ch == '>' || ch == '<') out += ' ';
+    }
+    return out;
+}
+
 TEST(OwnTexts, TurkishKeepsToTheGlossary) {
     // The check itself: it must see what a teacher would mark.
     EXPECT_EQ(Avoided_Words("Bu raya başka bir hat bağlanamaz; Düğüme bakın."),
@@ -126,6 +148,17 @@ TEST(OwnTexts, TurkishKeepsToTheGlossary) {
         SCOPED_TRACE(t.where + ": " + t.turkish);
         EXPECT_EQ(Avoided_Words(t.turkish), std::vector<std::string>{});
     }
+    const std::string help = VELTRO_HELP;
+    for (const char* page : {"/veltro_tr.html", "/tut_tr.html"}) {
+        SCOPED_TRACE(page);
+        const std::string text = Read(help + page);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(Avoided_Words(Without_Tags(text)), std::vector<std::string>{});
+    }
+    const std::string readme = Read(std::string(VELTRO_EXAMPLES) + "/README.md");
+    const auto turkish = readme.find("## Dersler");
+    ASSERT_NE(turkish, std::string::npos);
+    EXPECT_EQ(Avoided_Words(readme.substr(turkish)), std::vector<std::string>{});
 }
 
 } // namespace
