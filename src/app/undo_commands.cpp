@@ -3,18 +3,25 @@
 #include "app/document_commands.h"
 #include "app/workbench.h"
 #include "model/circuit_file_apply.h"
-#include "model/circuit_file_reader.h"
+#include "model/circuit_file_capture.h"
+#include "model/circuit_file_check.h"
 #include "model/circuit_file_writer.h"
 #include "motor/motor_panel.h"
 
 namespace veltro {
 
-std::string Snapshot_Text(Workbench& w) {
+CircuitFileData Snapshot_Data(Workbench& w) {
     std::string no_stamp;
     FileContents f = w;
     const FileContents contents{f.c,          f.coil_names, f.rung_y_max,    f.motor_type,
                                 f.panel_left, f.panel_top,  f.motor_k_label, no_stamp};
-    return Write_Circuit_Text(contents);
+    CircuitFileData d;
+    Capture_Circuit_Data(contents, d);
+    return d;
+}
+
+std::string Snapshot_Text(Workbench& w) {
+    return Write_Circuit_Data(Snapshot_Data(w));
 }
 
 bool Gesture_Open(const Workbench& w) {
@@ -23,11 +30,11 @@ bool Gesture_Open(const Workbench& w) {
 
 bool Record_Gesture_End(Workbench& w) {
     if (Gesture_Open(w)) return false;
-    return w.history.checkpoint(Snapshot_Text(w));
+    return w.history.checkpoint(Snapshot_Data(w));
 }
 
 void Reset_History(Workbench& w) {
-    w.history.clear(Snapshot_Text(w), w.doc.changed == 0);
+    w.history.clear(Snapshot_Data(w), w.doc.changed == 0);
 }
 
 void Note_Saved(Workbench& w) {
@@ -36,16 +43,16 @@ void Note_Saved(Workbench& w) {
         w.history.forget_saved();
         return;
     }
-    w.history.checkpoint(Snapshot_Text(w));
+    w.history.checkpoint(Snapshot_Data(w));
     w.history.mark_saved();
 }
 
 namespace {
 
-void Restore(Workbench& w, const std::string& text) {
-    CircuitFileData d;
-    // The text was written by this program a moment ago; it reads back.
-    if (Read_Circuit_Text(text, d)) return;
+void Restore(Workbench& w, const CircuitFileData& d) {
+    // A state whose file would not open (damaged tables) is not put back.
+    if (d.coil_names.size() > static_cast<std::size_t>(kMaxComponents) || Check_Circuit_Data(d))
+        return;
     const bool panel_shown = w.motor.M_option.Visible;
     const std::string stamp = w.doc.save_stamp;
     Empty_Document(w);
@@ -60,13 +67,13 @@ void Restore(Workbench& w, const std::string& text) {
 void Edit_Undo(Workbench& w) {
     if (Gesture_Open(w)) return;
     Record_Gesture_End(w);
-    if (auto text = w.history.undo()) Restore(w, *text);
+    if (const CircuitFileData* d = w.history.undo()) Restore(w, *d);
 }
 
 void Edit_Redo(Workbench& w) {
     if (Gesture_Open(w)) return;
     if (Record_Gesture_End(w)) return; // a new step drops the ones ahead
-    if (auto text = w.history.redo()) Restore(w, *text);
+    if (const CircuitFileData* d = w.history.redo()) Restore(w, *d);
 }
 
 void Sync_Undo_Controls(Workbench& w) {

@@ -1,8 +1,11 @@
 #pragma once
-// Undo and redo: one step per gesture as the student sees it, kept as the
-// circuit file's text of the state after each gesture.
+// Undo and redo: one step per gesture as the student sees it, kept as what
+// the circuit file holds of the state after each gesture (taken without
+// writing the text, and put back without reading it).
 
 #include <string>
+
+#include "model/circuit_file_data.h"
 
 namespace veltro {
 
@@ -12,6 +15,8 @@ class Workbench;
 // save changes (the stamp). The writer takes the drawing at rest, so what the
 // pointer or a mark changes is no step.
 std::string Snapshot_Text(Workbench& w);
+// The same as the history keeps it: what reading that text gives.
+CircuitFileData Snapshot_Data(Workbench& w);
 
 // True while a gesture is under way: a wire is drawn, a component follows the
 // cursor, or the window is in run mode. Nothing is recorded or undone then.

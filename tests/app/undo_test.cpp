@@ -20,39 +20,69 @@
 namespace veltro {
 namespace {
 
+// A state told apart by its save stamp, with `records` connection records.
+CircuitFileData state(const std::string& name, std::size_t records = 0) {
+    CircuitFileData d;
+    d.save_stamp = name;
+    d.records.resize(records);
+    return d;
+}
+
+std::optional<std::string> name_of(const CircuitFileData* d) {
+    if (d == nullptr) return std::nullopt;
+    return d->save_stamp;
+}
+
 TEST(History, StepsBackAndForthAndDropsWhatLiesAheadOfANewStep) {
     History h;
-    h.clear("a", true);
-    EXPECT_FALSE(h.checkpoint("a"));
-    EXPECT_TRUE(h.checkpoint("b"));
-    EXPECT_TRUE(h.checkpoint("c"));
+    h.clear(state("a"), true);
+    EXPECT_FALSE(h.checkpoint(state("a")));
+    EXPECT_TRUE(h.checkpoint(state("b")));
+    EXPECT_TRUE(h.checkpoint(state("c")));
     EXPECT_FALSE(h.at_saved());
-    EXPECT_EQ(h.undo(), "b");
-    EXPECT_EQ(h.undo(), "a");
+    EXPECT_EQ(name_of(h.undo()), "b");
+    EXPECT_EQ(name_of(h.undo()), "a");
     EXPECT_TRUE(h.at_saved());
-    EXPECT_EQ(h.undo(), std::nullopt);
-    EXPECT_EQ(h.redo(), "b");
-    EXPECT_TRUE(h.checkpoint("d")); // "c" can no longer be reached
-    EXPECT_EQ(h.redo(), std::nullopt);
-    EXPECT_EQ(h.undo(), "b");
-    EXPECT_EQ(h.undo(), "a");
+    EXPECT_EQ(name_of(h.undo()), std::nullopt);
+    EXPECT_EQ(name_of(h.redo()), "b");
+    EXPECT_TRUE(h.checkpoint(state("d"))); // "c" can no longer be reached
+    EXPECT_EQ(name_of(h.redo()), std::nullopt);
+    EXPECT_EQ(name_of(h.undo()), "b");
+    EXPECT_EQ(name_of(h.undo()), "a");
     EXPECT_TRUE(h.at_saved());
 }
 
-TEST(History, KeepsTheNewestStepsWithinItsBound) {
-    History h;
-    h.clear("0", false);
-    const int steps = static_cast<int>(History::kMaxSteps) + 20;
-    for (int i = 1; i <= steps; ++i)
-        h.checkpoint(std::to_string(i));
-    std::string last;
-    int undone = 0;
-    while (auto text = h.undo()) {
-        last = *text;
-        ++undone;
+// Small states are bounded by their number, large ones by the memory they
+// take; either way the newest steps are the ones kept, in order.
+TEST(History, KeepsTheNewestStepsWithinItsBounds) {
+    struct Case {
+        const char* what;
+        std::size_t records;
+        int steps;
+        std::size_t kept;
+    };
+    const std::size_t a_megabyte = (std::size_t{1} << 20) / sizeof(FileRecord);
+    const Case cases[] = {
+        {"small states", 0, static_cast<int>(History::kMaxSteps) + 20, History::kMaxSteps},
+        {"states of a megabyte", a_megabyte, 100, 62}, // and the one shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        History h;
+        h.clear(state("0", c.records), false);
+        for (int i = 1; i <= c.steps; ++i) {
+            h.checkpoint(state(std::to_string(i), c.records));
+            ASSERT_LE(h.bytes(), History::kMaxBytes);
+        }
+        EXPECT_EQ(h.steps_back(), c.kept);
+        std::size_t undone = 0;
+        while (auto name = name_of(h.undo()))
+            EXPECT_EQ(*name, std::to_string(c.steps - static_cast<int>(++undone)));
+        EXPECT_EQ(undone, c.kept);
+        // Undoing moved the states; the memory they take is the same.
+        EXPECT_LE(h.bytes(), History::kMaxBytes);
+        EXPECT_GE(h.bytes(), c.kept * c.records * sizeof(FileRecord));
     }
-    EXPECT_EQ(undone, static_cast<int>(History::kMaxSteps));
-    EXPECT_EQ(last, std::to_string(steps - static_cast<int>(History::kMaxSteps)));
 }
 
 struct Doc : test::Started {

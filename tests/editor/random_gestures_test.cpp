@@ -17,6 +17,7 @@
 #include "gesture_helpers.h"
 #include "model/circuit_file_apply.h"
 #include "model/circuit_file_reader.h"
+#include "support/capture_check.h"
 #include "support/circuit_builder.h"
 #include "support/table_check.h"
 
@@ -375,6 +376,9 @@ class RandomEditor {
     }
 
     std::string save_reopen_compile() {
+        // The undo history keeps what the file holds without writing it.
+        if (std::string diff = Capture_Differs(d_.w); !diff.empty())
+            return "the undo snapshot is not what the file reads back as: " + diff;
         const std::string text = Snapshot_Text(d_.w);
         CircuitFileData data;
         if (Read_Circuit_Text(text, data)) return "the saved text does not open:\n" + text;
