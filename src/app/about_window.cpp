@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/app_texts.h"
 #include "app/workbench.h"
 #include "editor/symbols.h"
 #include "model/desktop.h"
@@ -17,16 +18,6 @@ namespace veltro {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-
-const char* kCredits = "Veltro teaches relay and contactor control.\n\n"
-                       "Draw a ladder between the two rails,\n"
-                       "press Run and operate the buttons:\n"
-                       "current paths light up, coils pull in\n"
-                       "their contacts, time relays count down\n"
-                       "and the motor circuit comes alive.\n\n"
-                       "Made for classrooms and workshops,\n"
-                       "for teachers and their students.\n\n"
-                       "Thank you for learning with us.";
 
 } // namespace
 
@@ -47,7 +38,7 @@ AboutWindow::AboutWindow(Desktop& desktop, QWidget* main_window)
     band_ = new QWidget(this);
     band_->setGeometry(px(240), px(1200), px(5520), px(3700 - 1200 + 800));
     band_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    descr_ = new QLabel(QString::fromUtf8(kCredits), band_);
+    descr_ = new QLabel(band_);
     descr_->setStyleSheet("color: white;");
     descr_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     descr_->setGeometry(0, 0, band_->width(), px(2600));
@@ -68,7 +59,8 @@ int AboutWindow::px(double twips) const {
     return static_cast<int>(twips / kTwipsPerPixel + 0.5);
 }
 
-void AboutWindow::showCentred() {
+void AboutWindow::showCentred(int lang) {
+    descr_->setText(QString::fromStdString(App_Text(AppText::AboutCredits, lang)));
     scroll_ = AboutScroll{};
     descr_->move(0, px(scroll_.descr_top - 1200));
     if (QScreen* s = QGuiApplication::primaryScreen())

@@ -18,7 +18,8 @@ class AboutWindow : public QWidget {
     Q_OBJECT
   public:
     AboutWindow(Desktop& desktop, QWidget* main_window);
-    void showCentred();
+    // Shows the credits in language `lang` from their start.
+    void showCentred(int lang = 0);
     const AboutScroll& scroll() const { return scroll_; }
     QLabel* versionLabel() const { return version_; }
     QLabel* credits() const { return descr_; }

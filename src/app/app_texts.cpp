@@ -30,6 +30,24 @@ const std::string& App_Text(AppText id, int lang) {
         {"Cannot open \"%1\": %2", "\"%1\" açılamıyor: %2"},
         {"Checking the circuit…", "Devre denetleniyor…"},
         {"(This message came %1 times.)", "(Bu ileti %1 kez yinelendi.)"},
+        {"Veltro teaches relay and contactor control.\n\n"
+         "Draw a ladder between the two rails,\n"
+         "press Run and operate the buttons:\n"
+         "current paths light up, coils pull in\n"
+         "their contacts, time relays count down\n"
+         "and the motor circuit comes alive.\n\n"
+         "Made for classrooms and workshops,\n"
+         "for teachers and their students.\n\n"
+         "Thank you for learning with us.",
+         "Veltro, röleli ve kontaktörlü\nkumanda tekniğini öğretir.\n\n"
+         "İki bara arasına bir merdiven çizin,\n"
+         "Çalıştır'a basın ve butonlara basın:\n"
+         "akım yolları yanar, bobinler\n"
+         "kontaklarını çeker, zaman röleleri\n"
+         "geri sayar ve motor devresi canlanır.\n\n"
+         "Sınıflar ve atölyeler için,\n"
+         "öğretmenler ve öğrencileri için yapıldı.\n\n"
+         "Veltro ile öğrendiğiniz için teşekkürler."},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

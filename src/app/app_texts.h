@@ -27,8 +27,9 @@ enum class AppText {
     CannotOpen,       // %1 the file, %2 why (a sentence of its own)
     CheckingCircuit,  // the progress dialog of a long compile
     MessageRepeated,  // %1 how many times a warning came
+    AboutCredits,     // the About window's scrolling lines
 };
-inline constexpr int kAppTextCount = 20;
+inline constexpr int kAppTextCount = 21;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

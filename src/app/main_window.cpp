@@ -343,7 +343,7 @@ void MainWindow::syncFromCore() {
     if (w_.ui.about_requested) {
         w_.ui.about_requested = false;
         if (!about_) about_ = std::make_unique<AboutWindow>(desk_, this);
-        about_->showCentred();
+        about_->showCentred(w_.cur_lang);
     }
     syncPrintDialog();
     if (help_ && help_->isVisible()) help_->followLanguage(q(w_.str(68)), w_.cur_lang);

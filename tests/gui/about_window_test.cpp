@@ -36,6 +36,14 @@ TEST(AboutOnScreen, HelpAboutShowsTheBorderlessWindowWithTheVersion) {
     EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(about->size(), QSize(400, 352)); // 6000 x 5280 twips
     EXPECT_EQ(about->versionLabel()->text(), "Version 1.0.1");
+    EXPECT_TRUE(about->credits()->text().startsWith("Veltro teaches"));
+
+    // The credits are in the language of the moment it opens.
+    about->close();
+    Menu_Click(win.bench(), MenuCommand::HelpLangTurkish);
+    Menu_Click(win.bench(), MenuCommand::HelpAbout);
+    win.syncFromCore();
+    EXPECT_TRUE(about->credits()->text().startsWith(QString::fromUtf8("Veltro, röleli")));
 }
 
 // OK, any key and a click on the picture close the window.
