@@ -17,6 +17,7 @@
 #include "model/file_reasons.h"
 #include "motor/motor_panel.h"
 #include "print/print_texts.h"
+#include "sim/run_session.h"
 
 namespace veltro {
 

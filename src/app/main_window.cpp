@@ -93,8 +93,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         if (!syncing_) forward([&] { VScroll1_Change(w_, v); });
     });
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::hoverTick);
-    connect(&timer2_, &QTimer::timeout, this, [this] { forward([&] { Update_Action(w_); }); });
-    connect(&timer3_, &QTimer::timeout, this, [this] { forward([&] { Update_Timer(w_); }); });
+    connect(&run_clock_, &QTimer::timeout, this, [this] { forward([&] { Clock_Tick(w_); }); });
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     w_.Form_Load();
@@ -293,8 +292,9 @@ void MainWindow::syncTimers() {
         if (!core.Enabled && t.isActive()) t.stop();
     };
     follow(timer1_, w_.ui.Timer1);
-    follow(timer2_, w_.ui.Timer2);
-    follow(timer3_, w_.ui.Timer3);
+    // One clock for the run: its cycles and, after every tenth, the relays.
+    const RunSession& run = w_.sim.session;
+    follow(run_clock_, Timer{Tick_Interval_Ms(run), w_.ui.Timer2.Enabled && !run.paused});
 }
 
 void MainWindow::syncScrollBars() {

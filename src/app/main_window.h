@@ -112,7 +112,7 @@ class MainWindow : public QMainWindow {
     QToolBar* toolbar_ = nullptr;
     std::array<QAction*, kToolbarButtons + 1> buttons_{};
     std::array<int, kToolbarButtons + 1> shown_picture_{};
-    QTimer timer1_, timer2_, timer3_;
+    QTimer timer1_, run_clock_;
     int modal_depth_ = 0;
     bool compiling_ = false;
     double laid_out_zoom_ = 0;

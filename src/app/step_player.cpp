@@ -6,6 +6,7 @@
 #include "app/check_report.h"
 #include "app/run_stop.h"
 #include "app/workbench.h"
+#include "sim/run_session.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -34,6 +35,7 @@ const char* Play_One(Workbench& w, const Step& step) {
     }
     // In edit mode the window's presses and ticks do not reach the circuit.
     if (!w.running) return kNotRunning;
+    const RunSession& run = w.sim.session;
     switch (step.verb) {
     case Step::Cycle:
         Update_Action(w);
@@ -42,17 +44,26 @@ const char* Play_One(Workbench& w, const Step& step) {
         Update_Timer(w);
         break;
     case Step::Wait:
-        for (int s = step.seconds; s > 0 && w.running; --s) {
-            for (int k = 0; k < 10 && w.running; ++k)
-                Update_Action(w);
-            if (w.running) Update_Timer(w);
-        }
+        if (run.paused) return "paused: no run time passes";
+        Run_For(w, step.seconds);
         break;
     case Step::Press:
-        Run_k_MouseDown(w, step.k, step.button);
+        Run_Press(w, step.k, step.button);
         break;
     case Step::Release:
-        Run_k_MouseUp(w, step.k, step.button);
+        Run_Release(w, step.k, step.button);
+        break;
+    case Step::Pause:
+        Pause_Run(w);
+        break;
+    case Step::Resume:
+        Resume_Run(w);
+        break;
+    case Step::OneStep:
+        if (!Step_Run(w)) return "not paused: the step did nothing";
+        break;
+    case Step::Speed:
+        Set_Run_Speed(w, step.speed);
         break;
     default:
         break;

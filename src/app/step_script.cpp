@@ -47,12 +47,28 @@ std::optional<std::string> Read_Step(const std::vector<std::string>& words, Step
             step.verb = Step::Stop;
         else if (verb == "run")
             step.verb = Step::Run;
+        else if (verb == "pause")
+            step.verb = Step::Pause;
+        else if (verb == "resume")
+            step.verb = Step::Resume;
+        else if (verb == "step")
+            step.verb = Step::OneStep;
         else
             return "cannot read the step";
     } else if (verb == "wait" && words.size() == 2) {
         if (!Digits(words[1], 6)) return "wait needs a whole number of seconds";
         step.verb = Step::Wait;
         step.seconds = std::stoi(words[1]);
+    } else if (verb == "speed" && words.size() == 2) {
+        const char* const speeds[] = {"0.25", "0.5", "1", "2", "4"};
+        step.verb = Step::Speed;
+        step.speed = -1;
+        for (int n = 0; n < 5; ++n)
+            if (words[1] == speeds[n]) step.speed = n;
+        if (step.speed < 0) return "the speed must be 0.25, 0.5, 1, 2 or 4, not " + words[1];
+    } else if (verb == "why" && words.size() == 2) {
+        step.verb = Step::Why;
+        step.target = words[1];
     } else if ((verb == "press" || verb == "release") && words.size() == 3) {
         step.verb = verb == "press" ? Step::Press : Step::Release;
         step.target = words[1];
@@ -79,10 +95,20 @@ bool Operable(int t) {
     return t == kContactor || (t >= kStartButton && t <= kBorderKey);
 }
 
-const char* const kOperableOnes =
-    "only push-buttons, jog buttons, limit switches and contactors can";
+// What a why step explains.
+bool Explained(int t) {
+    return Is_Coil(t) || t == kLamp;
+}
 
-std::optional<std::string> Resolve(const Workbench& w, Step& step) {
+struct Target {
+    bool (*accepts)(int type);
+    const char* refusal; // after "NAME cannot be ..."
+};
+const Target kPressed{Operable, " cannot be operated: only push-buttons, jog buttons, limit "
+                                "switches and contactors can"};
+const Target kExplained{Explained, " cannot be asked why: only coils, time relays and lamps can"};
+
+std::optional<std::string> Resolve(const Workbench& w, Step& step, const Target& target) {
     const Circuit& c = w.c;
     const std::string& ref = step.target;
     auto hash = ref.find('#');
@@ -92,7 +118,7 @@ std::optional<std::string> Resolve(const Workbench& w, Step& step) {
         if (i == 0 || !c.k_in_use(i) || Name_Of(w, i) != name) return "no component named " + ref;
         if (!Shown(w, i))
             return ref + " is the hidden partner of a two-contact device; press the one shown";
-        if (!Operable(c.k_info[i].k_type)) return ref + " cannot be operated: " + kOperableOnes;
+        if (!target.accepts(c.k_info[i].k_type)) return ref + target.refusal;
         step.k = i;
         return std::nullopt;
     }
@@ -100,12 +126,12 @@ std::optional<std::string> Resolve(const Workbench& w, Step& step) {
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i) || Name_Of(w, i) != ref) continue;
         named = true;
-        if (Shown(w, i) && Operable(c.k_info[i].k_type)) {
+        if (Shown(w, i) && target.accepts(c.k_info[i].k_type)) {
             step.k = i;
             return std::nullopt;
         }
     }
-    if (named) return ref + " cannot be operated: " + kOperableOnes;
+    if (named) return ref + target.refusal;
     return "no component named " + ref;
 }
 
@@ -127,8 +153,10 @@ std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step
 
 std::optional<std::string> Resolve_Steps(const Workbench& w, std::vector<Step>& steps) {
     for (Step& step : steps) {
-        if (step.verb != Step::Press && step.verb != Step::Release) continue;
-        if (auto error = Resolve(w, step)) return "step \"" + step.text + "\": " + *error;
+        const bool why = step.verb == Step::Why;
+        if (step.verb != Step::Press && step.verb != Step::Release && !why) continue;
+        if (auto error = Resolve(w, step, why ? kExplained : kPressed))
+            return "step \"" + step.text + "\": " + *error;
     }
     return std::nullopt;
 }

@@ -16,20 +16,37 @@ class Workbench;
 //   second     one relay tick
 //   wait S     S times: ten cycles, then one relay tick
 //   stop, run  leave run mode, or compile and enter it anew
+//   pause, resume, step   stop the run's clock, let it go on, one tick while paused
+//   speed X    the clock's speed, X one of 0.25, 0.5, 1, 2, 4 (no state changes)
+//   why NAME   why a coil, relay or lamp is on or off (NAME or NAME#index)
 struct Step {
-    enum Verb { Press, Release, Cycle, Second, Wait, Stop, Run };
+    enum Verb {
+        Press,
+        Release,
+        Cycle,
+        Second,
+        Wait,
+        Stop,
+        Run,
+        Pause,
+        Resume,
+        OneStep,
+        Speed,
+        Why
+    };
     std::string text; // as written, without the blanks around it
     Verb verb = Cycle;
     std::string target; // press and release: NAME or NAME#index
     int button = 0;     // 1 left, 2 right
     int seconds = 0;    // wait
+    int speed = 0;      // speed: index into the clock's speeds
     int k = 0;          // the component target names, once resolved
 };
 
 // Reads a script; the reason for the first step that cannot be read.
 std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step>& steps);
 
-// Finds the component each press and release names: NAME#index exactly,
+// Finds the component each press, release and why names: NAME#index exactly,
 // else the shown component of that name that can be operated. The reason
 // for the first that names none, or one the window cannot press.
 std::optional<std::string> Resolve_Steps(const Workbench& w, std::vector<Step>& steps);

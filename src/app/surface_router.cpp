@@ -6,6 +6,7 @@
 #include "editor/properties.h"
 #include "editor/selection.h"
 #include "editor/surface_events.h"
+#include "sim/run_session.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -16,7 +17,7 @@ namespace veltro {
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) {
     w_.c.outline.clear();
     if (w_.running != 0)
-        Run_k_MouseDown(w_, Index, Button);
+        Run_Press(w_, Index, Button);
     else
         k_MouseDown_Edit(w_, Index, Button, Shift);
 }
@@ -30,7 +31,7 @@ void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float
 
 void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y) {
     if (w_.running != 0)
-        Run_k_MouseUp(w_, Index, Button);
+        Run_Release(w_, Index, Button);
     else
         k_MouseUp_Edit(w_, Index, Button, Shift, X, Y);
 }

@@ -9,6 +9,7 @@
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
 #include "motor/motor_panel.h"
+#include "sim/run_session.h"
 
 namespace veltro {
 
@@ -118,6 +119,8 @@ void Workbench::Report_Fault(const std::string& text, const std::string& title,
         about.unwired = k.net_a == 0 && k.net_b == 0;
     }
     ++o.shown;
+    // Inside a run, the fault is the last thing the run's record tells.
+    if (running == -1) Note_Fault(*this, text);
     desktop.fault({text, title, Fault_Explanation(text, about, cur_lang), o.components});
 }
 

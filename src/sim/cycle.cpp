@@ -1,6 +1,8 @@
 #include <string>
 
 #include "motor/motor_animation.h"
+#include "sim/conduction.h"
+#include "sim/run_session.h"
 #include "sim/short_circuit.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
@@ -62,7 +64,7 @@ void Activate_Way(const SimEnv& w, int way_index) {
     int count = std::min<int>(way.comp_count, static_cast<int>(way.comp.size()));
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
-        if (!c.k_in_use(i) || !sim::Conducts(c, i)) return;
+        if (!c.k_in_use(i) || !Conducts(c, w.sim.session.overrides, i)) return;
     }
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
@@ -125,6 +127,7 @@ void Update_Action(const SimEnv& w) {
     if (Stop_On_Short(w)) return;
     Activate_Contacts(w);
     Update_Motor(w.motor_env);
+    Note_Cycle(w);
 }
 
 } // namespace veltro

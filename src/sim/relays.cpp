@@ -1,4 +1,5 @@
 #include "model/circuit_file_number.h"
+#include "sim/run_session.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 #include "sim/simulation.h"
@@ -62,6 +63,7 @@ void Update_Timer(const SimEnv& w) {
         Tick_Contacts(c, links, i, inverse);
         Tick_Slots(w, i, inverse);
     }
+    Note_Change(w);
 }
 
 } // namespace veltro

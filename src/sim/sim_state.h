@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/coil_links.h"
+#include "sim/run_session.h"
 
 namespace veltro {
 
@@ -12,6 +13,8 @@ struct SimState {
     // while a run goes on, so they are linked once per compile.
     CoilLinks links;
     unsigned links_of = 0; // the compile they were linked for; 0 = none
+
+    RunSession session;
 };
 
 } // namespace veltro

@@ -4,4 +4,8 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/short_circuit.cpp
     sim/relays.cpp
     sim/operator.cpp
+    sim/conduction.cpp
+    sim/run_record.cpp
+    sim/run_session.cpp
+    sim/why.cpp
 )

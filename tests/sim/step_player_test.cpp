@@ -120,6 +120,9 @@ TEST_F(Steps, AStepThatCannotBeReadOrNamesNothingToPressIsRefused) {
         {"jump", "step \"jump\": cannot read the step"},
         {"cycle 2", "step \"cycle 2\": cannot read the step"},
         {"wait x", "step \"wait x\": wait needs a whole number of seconds"},
+        {"speed 3", "step \"speed 3\": the speed must be 0.25, 0.5, 1, 2 or 4, not 3"},
+        {"why S1",
+         "step \"why S1\": S1 cannot be asked why: only coils, time relays and lamps can"},
         {"press H1 left", "step \"press H1 left\": H1" + operable},
         {"release T1 left", "step \"release T1 left\": T1" + operable},
         {"press " + seal + " left", "step \"press " + seal + " left\": " + seal + operable},
@@ -141,6 +144,37 @@ TEST_F(Steps, AStepThatCannotBeReadOrNamesNothingToPressIsRefused) {
     ASSERT_FALSE(Resolve_Steps(w, steps));
     EXPECT_EQ(steps[0].k, jog);
     (void)lamp, (void)relay;
+}
+
+// The states part of a step line.
+std::string States_Of(const std::string& line) {
+    auto a = line.find("\"states\"");
+    return a == std::string::npos ? std::string() : line.substr(a);
+}
+
+TEST_F(Steps, PauseResumeAndSpeedChangeNoStateAndAStepWhilePausedRunsOneTick) {
+    SealIn s = Build_Seal_In();
+    run();
+    auto error = play("pause; press S1 left; release S1 left; wait 3; speed 4; step; step; "
+                      "resume; speed 0.25; step; pause; press S0 left; release S0 left; resume");
+    ASSERT_FALSE(error) << *error;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 14u);
+    const std::string coil_on = "\"K1#" + std::to_string(s.coil) + "\": -1";
+    // Paused: the presses wait, no run time passes, speed changes nothing.
+    for (int n : {0, 1, 2, 3, 4})
+        EXPECT_EQ(States_Of(l[static_cast<std::size_t>(n)]), States_Of(l[0])) << l[n];
+    EXPECT_EQ(l[0].find(coil_on), std::string::npos);
+    EXPECT_NE(l[3].find("\"skipped\": \"paused: no run time passes\""), std::string::npos);
+    // The step plays the waiting press and release, then ticks: the coil seals in.
+    EXPECT_NE(l[5].find(coil_on), std::string::npos) << l[5];
+    for (int n : {6, 7, 8})
+        EXPECT_EQ(States_Of(l[static_cast<std::size_t>(n)]), States_Of(l[5])) << l[n];
+    EXPECT_NE(l[9].find("\"skipped\": \"not paused: the step did nothing\""), std::string::npos);
+    // Stop pressed while paused takes effect only when the clock goes on.
+    EXPECT_NE(l[12].find(coil_on), std::string::npos) << l[12];
+    EXPECT_EQ(l[13].find(coil_on), std::string::npos) << l[13];
+    EXPECT_EQ(w.sim.session.ticks, 2);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Why a coil, time relay or lamp is on or off: every way through it, and on
+// each the first part that does not conduct in the present states.
+
+#include <vector>
+
+namespace veltro {
+
+struct SimEnv;
+
+struct WhyWay {
+    int slot = 0;          // the way's number
+    std::vector<int> comp; // its components in way order
+    int blocked_at = 0;    // the first that does not conduct; 0 when the way conducts
+};
+
+struct WhyAnswer {
+    int k = 0;
+    bool on = false;
+    bool by_hand = false; // a contactor held in by the operator
+    std::vector<WhyWay> ways;
+};
+
+WhyAnswer Explain(const SimEnv& w, int k);
+
+} // namespace veltro
