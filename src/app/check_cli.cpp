@@ -20,7 +20,7 @@ namespace veltro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: veltro-check [--steps \"STEPS\"] [--] FILE.trv [FILE.trv ...]\n"
+    "Usage: veltro-check [--steps \"STEPS\" [--events]] [--] FILE.trv [FILE.trv ...]\n"
     "       veltro-check --resave OUT.trv [--] FILE.trv\n"
     "       veltro-check --timeout SECONDS [--] FILE.trv [FILE.trv ...]\n"
     "\n"
@@ -64,6 +64,13 @@ constexpr const char* kUsage =
     "            wait for the next step (resume plays them)\n"
     "  step      while paused: the waiting presses, then one tick of the clock\n"
     "  speed X   the clock's speed (0.25, 0.5, 1, 2 or 4); no state changes\n"
+    "  why NAME  prints instead of the states why the coil, time relay or lamp\n"
+    "            is on or off: every way through it (its slot and components in\n"
+    "            way order) and the first component of each that does not\n"
+    "            conduct now (null when the way conducts)\n"
+    "--events adds to every step line the changes that led to its states, in\n"
+    "order: {\"name\": \"K1#3\", \"to\": -1} for a state, {\"name\": \"T1#7\",\n"
+    "\"countdown\": \"2\"} for a countdown, {\"motor\": [...]} for the motor slots.\n"
     "  stop, run leave run mode, or compile and run again\n"
     "The steps are read, and their names found, before the compile.\n"
     "Example: veltro-check --steps \"press S1 left; release S1 left; wait 5\" a.trv\n"
@@ -103,8 +110,8 @@ double Seconds_Now() {
         .count();
 }
 
-int Check_File(const std::string& path, std::vector<Step> steps, double timeout, std::ostream& out,
-               std::ostream& err) {
+int Check_File(const std::string& path, std::vector<Step> steps, double timeout, bool events,
+               std::ostream& out, std::ostream& err) {
     auto s = std::make_unique<Session>();
     if (auto error = Load_Circuit_File(s->w, path)) {
         err << "veltro-check: " << *error << "\n";
@@ -129,7 +136,7 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
         << "\n";
     if (!ok) return kCheckFault;
     bool fault = Play_Steps(
-        s->w, steps, [&s] { return Take_Boxes(s->desk); }, out);
+        s->w, steps, [&s] { return Take_Boxes(s->desk); }, out, events);
     return fault ? kCheckFault : kCheckCompiles;
 }
 
@@ -162,6 +169,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::optional<std::string> resave;
     std::string steps_text;
     double timeout = 0;
+    bool events = false;
     bool options = true; // until "--"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -172,6 +180,8 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--help" || a == "-h") {
             out << kUsage;
             return kCheckCompiles;
+        } else if (a == "--events") {
+            events = true;
         } else if (a == "--steps") {
             if (i + 1 >= args.size()) return Usage_Error("--steps needs the steps", err);
             steps_text = args[++i];
@@ -200,7 +210,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kCheckCompiles;
     for (const std::string& f : files)
-        status = std::max(status, Check_File(f, steps, timeout, out, err));
+        status = std::max(status, Check_File(f, steps, timeout, events, out, err));
     return status;
 }
 

@@ -8,6 +8,7 @@
 #include "app/workbench.h"
 #include "sim/run_session.h"
 #include "sim/simulation.h"
+#include "sim/why.h"
 
 namespace veltro {
 
@@ -74,7 +75,7 @@ const char* Play_One(Workbench& w, const Step& step) {
 } // namespace
 
 std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
-                            const char* skipped) {
+                            const char* skipped, const std::string& events) {
     const Circuit& c = w.c;
     std::ostringstream o;
     o << "{\"step\": " << Json_String(step.text)
@@ -86,6 +87,7 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
           << ", \"parts\": " << Json_Int_List(boxes[b].parts) << "}";
     o << "]";
     if (skipped) o << ", \"skipped\": " << Json_String(skipped);
+    if (!events.empty()) o << ", \"events\": " << events;
     o << ", \"states\": {";
     bool first = true;
     for (int i = 1; i <= c.k_top(); ++i) {
@@ -118,15 +120,89 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
     return o.str();
 }
 
+std::string Step_Why_Json(Workbench& w, const Step& step) {
+    const WhyAnswer a = Explain(w, step.k);
+    std::ostringstream o;
+    o << "{\"step\": " << Json_String(step.text)
+      << ", \"why\": {\"name\": " << Json_String(Name_Of(w, step.k) + "#" + std::to_string(step.k))
+      << ", \"on\": " << (a.on ? "true" : "false") << ", \"ways\": [";
+    for (std::size_t n = 0; n < a.ways.size(); ++n) {
+        const WhyWay& way = a.ways[n];
+        o << (n ? ", " : "") << "{\"slot\": " << way.slot << ", \"comp\": [";
+        for (std::size_t i = 0; i < way.comp.size(); ++i)
+            o << (i ? ", " : "") << way.comp[i];
+        o << "], \"blocked_at\": ";
+        if (way.blocked_at)
+            o << way.blocked_at;
+        else
+            o << "null";
+        o << "}";
+    }
+    o << "]}}";
+    return o.str();
+}
+
+namespace {
+
+// The events of one step as JSON, applied to `shown` (the states of the
+// last line) as they are listed.
+std::string Events_Json(const Workbench& w, const std::vector<RunEvent>& events, std::size_t from,
+                        RunStates& shown) {
+    std::ostringstream o;
+    o << "[";
+    bool first = true;
+    for (std::size_t n = from; n < events.size(); ++n) {
+        const RunEvent& e = events[n];
+        Apply_Event(e, shown);
+        const std::string name = Json_String(Name_Of(w, e.k) + "#" + std::to_string(e.k));
+        if (e.kind != RunEvent::State && e.kind != RunEvent::Countdown &&
+            e.kind != RunEvent::MotorSlot)
+            continue;
+        o << (first ? "" : ", ");
+        first = false;
+        if (e.kind == RunEvent::State)
+            o << "{\"name\": " << name << ", \"to\": " << e.to << "}";
+        else if (e.kind == RunEvent::Countdown)
+            o << "{\"name\": " << name << ", \"countdown\": " << Json_String(e.text) << "}";
+        else
+            o << "{\"motor\": [" << shown.motor_slot[0] << ", " << shown.motor_slot[1] << ", "
+              << shown.motor_slot[2] << "]}";
+    }
+    o << "]";
+    return o.str();
+}
+
+} // namespace
+
 bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
-                const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out) {
+                const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out,
+                bool events) {
     bool fault = false;
     take_boxes(); // what came before the steps is not theirs
+    const RunRecord& record = w.sim.session.record;
+    unsigned run = record.run();
+    std::size_t told = record.events().size();
+    RunStates shown;
+    Read_Run_States(w, shown);
     for (const Step& step : steps) {
+        if (step.verb == Step::Why && w.running) {
+            out << Step_Why_Json(w, step) << "\n";
+            continue;
+        }
         const char* skipped = Play_One(w, step);
         std::vector<StepBox> boxes = take_boxes();
         fault = fault || !boxes.empty();
-        out << Step_State_Json(w, step, boxes, skipped) << "\n";
+        std::string listed;
+        if (events) {
+            // A new run records from its start.
+            if (record.run() != run) {
+                run = record.run();
+                told = 0;
+            }
+            listed = Events_Json(w, record.events(), told, shown);
+        }
+        told = record.events().size();
+        out << Step_State_Json(w, step, boxes, skipped, listed) << "\n";
     }
     return fault;
 }

@@ -21,13 +21,18 @@ struct StepBox {
 
 // Plays resolved steps, one JSON line per step to `out`: whether the window
 // is in run mode after it, the message boxes `take_boxes` reports for it, a
-// note when the step could not act outside run mode, and the states. True
-// when a message box was shown: a fault ended the run.
+// note when the step could not act outside run mode, and the states; with
+// `events`, the changes that led from the last line's states to these. A
+// why step prints its answer instead. True when a message box was shown: a
+// fault ended the run.
 bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
-                const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out);
+                const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out,
+                bool events = false);
 
 // The state line printed after a step.
 std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
-                            const char* skipped);
+                            const char* skipped, const std::string& events = {});
+// The answer of a why step.
+std::string Step_Why_Json(Workbench& w, const Step& step);
 
 } // namespace veltro

@@ -72,6 +72,7 @@ void RunRecord::start(const SimEnv& w) {
     Read_Run_States(w, first_);
     last_ = first_;
     started_ = true;
+    ++run_;
 }
 
 void RunRecord::note(RunEvent::Kind kind, const std::string& text, long tick, long cycle) {
@@ -109,7 +110,8 @@ void RunRecord::observe(const SimEnv& w, long tick, long cycle) {
     }
     for (std::size_t m = 0; m < 3; ++m)
         if (now_.motor_slot[m] != last_.motor_slot[m])
-            add(RunEvent::MotorSlot, static_cast<int>(m), now_.motor_slot[m], {});
+            add(RunEvent::MotorSlot, static_cast<int>(m), now_.motor_slot[m],
+                w.motor.motor_k_label[m]);
     if (now_.turning != last_.turning) add(RunEvent::Motor, 0, now_.turning ? -1 : 0, {});
     std::swap(last_, now_);
 }

@@ -26,7 +26,7 @@ struct RunEvent {
     enum Kind {
         State,     // component `k` took state `to`
         Countdown, // the countdown of contact `k` shows `text`
-        MotorSlot, // motor slot `k` took state `to`
+        MotorSlot, // motor slot `k` took state `to`; `text` is its coil's name
         Motor,     // the motor started turning (`to` -1) or came to rest (0)
         Fault,     // a fault message `text` ended the run
         Stopped,   // the run was stopped; what follows is its reset
@@ -51,12 +51,15 @@ class RunRecord {
     void note(RunEvent::Kind kind, const std::string& text, long tick, long cycle);
 
     bool started() const { return started_; }
+    // Counts the starts: a reader tells a new run's record from the last.
+    unsigned run() const { return run_; }
     const std::vector<RunEvent>& events() const { return events_; }
     const RunStates& first() const { return first_; }
     const RunStates& last() const { return last_; }
 
   private:
     bool started_ = false;
+    unsigned run_ = 0;
     RunStates first_, last_, now_;
     std::vector<RunEvent> events_;
 };

@@ -8,4 +8,6 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/run_record.cpp
     sim/run_session.cpp
     sim/why.cpp
+    sim/run_texts.cpp
+    sim/run_log.cpp
 )

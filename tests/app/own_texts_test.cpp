@@ -17,6 +17,7 @@
 #include "editor/editor_texts.h"
 #include "model/file_reasons.h"
 #include "model/string_table.h"
+#include "sim/run_texts.h"
 
 namespace veltro {
 namespace {
@@ -38,6 +39,10 @@ std::vector<OwnText> All_Own_Texts() {
     for (int i = 0; i < kEditorTextCount; ++i) {
         auto id = static_cast<EditorText>(i);
         all.push_back({"editor text " + std::to_string(i), Editor_Text(id, 0), Editor_Text(id, 1)});
+    }
+    for (int i = 0; i < kRunTextCount; ++i) {
+        auto id = static_cast<RunText>(i);
+        all.push_back({"run text " + std::to_string(i), Run_Text(id, 0), Run_Text(id, 1)});
     }
     for (const KnownReason& r : Known_Reasons())
         all.push_back({"reason", r.english, r.turkish});

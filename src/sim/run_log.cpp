@@ -1,0 +1,65 @@
+#include "sim/run_log.h"
+
+#include "sim/run_texts.h"
+#include "sim/sim_common.h"
+
+namespace veltro {
+
+namespace {
+
+std::string Csv_Field(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char ch : s) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+void RunLog::follow(const Circuit& c, const RunRecord& record, int lang) {
+    const auto& events = record.events();
+    // A new run starts its record afresh; so does another language.
+    if (record_ != &record || run_ != record.run() || lang_ != lang) {
+        record_ = &record;
+        run_ = record.run();
+        lang_ = lang;
+        told_ = 0;
+        stopped_ = false;
+        states_ = record.first();
+        lines_.clear();
+    }
+    for (; told_ < events.size(); ++told_) {
+        const RunEvent& e = events[told_];
+        // What follows Stop is the reset to rest, which the log does not tell.
+        if (stopped_) continue;
+        std::string text = Event_Sentence(c, e, states_, lang);
+        Apply_Event(e, states_);
+        if (e.kind == RunEvent::Stopped) stopped_ = true;
+        if (text.empty()) continue;
+        // Several contacts of one relay count together: told once.
+        if (!lines_.empty() && lines_.back().tick == e.tick && lines_.back().text == text) continue;
+        lines_.push_back({e.tick, e.cycle,
+                          e.kind == RunEvent::State || e.kind == RunEvent::Countdown ? e.k : 0,
+                          std::move(text)});
+    }
+}
+
+std::string RunLog::text() const {
+    std::string out;
+    for (const LogLine& l : lines_)
+        out += Run_Time_Text(l.tick, lang_) + "  " + l.text + "\n";
+    return out;
+}
+
+std::string RunLog::csv() const {
+    std::string out = "time_s,cycle,event\n";
+    for (const LogLine& l : lines_)
+        out += std::to_string(l.tick / 10) + "." + std::to_string(l.tick % 10) + "," +
+               std::to_string(l.cycle) + "," + Csv_Field(l.text) + "\n";
+    return out;
+}
+
+} // namespace veltro
