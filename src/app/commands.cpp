@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/app_texts.h"
 #include "app/document_commands.h"
@@ -8,6 +9,7 @@
 #include "app/language.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
+#include "app/view_zoom.h"
 #include "app/workbench.h"
 #include "editor/editor_commands.h"
 #include "editor/wire_abandon.h"
@@ -22,6 +24,21 @@ void Open_Print_Dialog(Workbench& w, int caption_entry) {
     w.print.caption_entry = caption_entry;
     w.print.Caption = w.str(caption_entry);
     Button_Print(w.print, PrintSource{w.c, w.motor, w.texts()});
+}
+
+// The panel opens beside the drawing, right of everything drawn, so that it
+// hides none of it; with no circuit chosen yet it opens unfolded, on the
+// list of circuits.
+void Toggle_Motor_Panel(Workbench& w) {
+    MotorPanel& p = w.motor.M_option;
+    if (!p.Visible) {
+        const UnitRect drawn = Drawing_Bounds(w.c, p); // the hidden panel is not in it
+        p.Left = std::floor(drawn.right) + 2;
+        p.Top = kPanelHomeTop;
+    }
+    Button_motor(w);
+    const bool folded = p.Width <= kMotorPictureWidth / 150 + 2;
+    if (p.Visible && w.motor.motor_type <= 0 && folded) Resize_M_Option(w);
 }
 
 } // namespace
@@ -54,7 +71,7 @@ void Toolbar1_ButtonClick(Workbench& w, int position) {
         Button_Run(w);
         break;
     case kTbMotor:
-        Button_motor(w);
+        Toggle_Motor_Panel(w);
         break;
     default:
         break;
@@ -94,7 +111,7 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
         Edit_Redo(w);
         break;
     case MenuCommand::ViewMotor:
-        if (view) Button_motor(w);
+        if (view) Toggle_Motor_Panel(w);
         break;
     case MenuCommand::HelpContents:
         if (help) Help_Contents(w);

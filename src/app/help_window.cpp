@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextBrowser>
@@ -51,6 +52,15 @@ HelpWindow::HelpWindow(QWidget* main_window) : QWidget(main_window, Qt::Window) 
     back_->setEnabled(false);
     forward_->setEnabled(false);
     resize(760, 640);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* e) {
+    // Esc closes it, as it closes a dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void HelpWindow::setTips(int lang) {

@@ -23,6 +23,9 @@ class HelpWindow : public QWidget {
     void followLanguage(const QString& code, int lang);
     QTextBrowser* browser() const { return browser_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     void setTips(int lang);
     void followTitle();

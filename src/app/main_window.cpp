@@ -137,7 +137,7 @@ void MainWindow::buildMenus() {
     add(file, &Menus::mnuFilePrint, MenuCommand::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     file_extras_->addRecent(file);
-    add(file, &Menus::mnuFileExit, MenuCommand::FileExit);
+    add(file, &Menus::mnuFileExit, MenuCommand::FileExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     edit_menu_ = menuBar()->addMenu(QString());
     add(edit_menu_, &Menus::mnuEditUndo, MenuCommand::EditUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
     add(edit_menu_, &Menus::mnuEditRedo, MenuCommand::EditRedo)

@@ -45,6 +45,11 @@ const std::array<Pair, kEditorTextCount>& table() {
          "under it and would not be joined to it. Move it to a free place and click again.",
          "Eleman buraya bırakılamaz: altında başka bir eleman, bir tel ya da bara var ve "
          "onlara bağlanmaz. Boş bir yere götürüp yeniden tıklayın."},
+        {"Type the time in seconds as a number, for example 5: letters are no time.",
+         "Süreyi saniye olarak bir sayıyla yazın, örneğin 5: harfler süre değildir."},
+        {"The relay's time in seconds; a new relay counts 0 s. Type a number and press Enter.",
+         "Rölenin süresi, saniye olarak; yeni bir röle 0 sn sayar. Bir sayı yazıp Enter'a "
+         "basın."},
     }};
     return t;
 }

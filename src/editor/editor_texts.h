@@ -20,8 +20,10 @@ enum class EditorText {
     WireOpen,        // the status line while a wire is left open
     RunWithOpenWire, // Run pressed while a wire is open
     NoRoomToSetDown, // a component set down over an image, a wire or a rail
+    TimeNotANumber,
+    TimeBoxTip,
 };
-inline constexpr int kEditorTextCount = 11;
+inline constexpr int kEditorTextCount = 13;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& Editor_Text(EditorText id, int lang);

@@ -1,5 +1,7 @@
 #include "editor/properties.h"
 
+#include "editor/editor_texts.h"
+
 #include "editor/editor_env.h"
 
 namespace veltro {
@@ -65,6 +67,7 @@ void label2_Click(const EditorEnv& w, int Index) {
     if (ed.Text2.Visible) return;
     const LabelCtl& label = w.c.label2[Index];
     ed.Text2.Text = label.Caption;
+    ed.Text2.ToolTipText = Editor_Text(EditorText::TimeBoxTip, w.texts);
     ed.edit_k = Index;
     open_on(ed.Text2, label);
 }

@@ -1,4 +1,6 @@
 // The time box Text2: a time relay's set time in seconds.
+#include <algorithm>
+
 #include "editor/editor_env.h"
 #include "editor/editor_texts.h"
 #include "editor/name_rules.h"
@@ -33,9 +35,14 @@ void Text2_LostFocus(const EditorEnv& w) {
     const int i = ed.edit_k;
     const std::string& text = ed.Text2.Text;
     if (text.empty() || !c.k_in_use(i) || !c.label2.exists(i)) return close_box(w);
+    // A text with no digit at all would read as 0 s without a word.
+    const bool letters =
+        std::none_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
     const auto time = Typed_Time(text);
-    if (!time) {
-        w.desktop.message(Editor_Text(EditorText::TimeTooLarge, w.texts), kAppTitle);
+    if (!time || letters) {
+        w.desktop.message(
+            Editor_Text(letters ? EditorText::TimeNotANumber : EditorText::TimeTooLarge, w.texts),
+            kAppTitle);
         ed.Text2.HasFocus = true;
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "app/about_scroll.h"
 #include "app/commands.h"
+#include "motor/motor_panel.h"
 #include "support/bench_fixture.h"
+#include "support/circuit_builder.h"
 
 namespace veltro {
 namespace {
@@ -79,6 +81,31 @@ TEST(Window, ToolbarAndMenusReachTheirCommands) {
     // Every button and separator can be clicked without harm.
     for (int pos = 0; pos <= kToolbarButtons + 1; ++pos)
         Toolbar1_ButtonClick(s.w, pos);
+}
+
+// The motor panel opens beside the drawing, hiding none of it, and unfolded
+// on the list of circuits while none is chosen; a chosen circuit keeps the
+// fold the student left.
+TEST(Window, TheMotorPanelOpensBesideTheDrawing) {
+    test::Started s;
+    test::CircuitBuilder b(s.w);
+    int k1 = b.component(kContactor, 26, 4, "K1"); // the coil beside the right rail
+    b.connect(b.right(k1), b.rightRail());
+    const MotorPanel& p = s.w.motor.M_option;
+    Toolbar1_ButtonClick(s.w, kTbMotor);
+    ASSERT_TRUE(p.Visible);
+    EXPECT_GT(p.Left, s.w.c.r[1].X1);
+    EXPECT_GT(p.Left, s.w.c.k[k1].Left + s.w.c.k[k1].Width);
+    EXPECT_EQ(p.Label8.Caption, " << ");
+    s.w.motor.M_option.List1.ListIndex = 2;
+    Command1_Click(s.w); // OK: a circuit is chosen, the panel folds to its picture
+    ASSERT_EQ(p.Label8.Caption, " >> ");
+    Menu_Click(s.w, MenuCommand::ViewMotor);
+    s.w.motor.M_option.Left = 3; // moved over the rail, then hidden
+    Menu_Click(s.w, MenuCommand::ViewMotor);
+    ASSERT_TRUE(p.Visible);
+    EXPECT_GT(p.Left, s.w.c.r[1].X1);
+    EXPECT_EQ(p.Label8.Caption, " >> ");
 }
 
 TEST(Window, AboutCreditsPauseOnceInTheBandThenWrap) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/language.h"
 #include "editor/name_rules.h"
 #include "editor/properties.h"
 #include "editor_driver.h"
@@ -186,9 +187,8 @@ struct TimeCase {
 
 TEST(TimeBox, TimesAreAbsoluteAndWrittenShortest) {
     const TimeCase cases[] = {
-        {"-4", "4"},   {"2.50", "2.5"},      {"0.3", "0.3"}, {" 12 s", "12"},
-        {".5", "0.5"}, {"1e3", "1"},         {"abc", "0"},   {"-0", "0"},
-        {"", "0"},     {"100000", "100000"}, {"0.1", "0.1"},
+        {"-4", "4"},  {"2.50", "2.5"}, {"0.3", "0.3"}, {" 12 s", "12"},      {".5", "0.5"},
+        {"1e3", "1"}, {"-0", "0"},     {"", "0"},      {"100000", "100000"}, {"0.1", "0.1"},
     };
     for (const TimeCase& t : cases) {
         SCOPED_TRACE(t.typed);
@@ -232,6 +232,35 @@ TEST(TimeBox, OpensOnlyOnRelaysAndRefusesATimeTooLarge) {
     EXPECT_EQ(d.w.c.label2[relay].Caption, "3");
     // An unnamed relay's time reaches no contact.
     EXPECT_EQ(d.w.c.Label1[relay].Caption, "Label");
+}
+
+// A time typed as letters would read as 0 s: the box says what it wants and
+// stays open; the box's tip says that a new relay counts 0 s, in the
+// interface language.
+TEST(TimeBox, LettersAreRefusedAndTheTipTellsTheUnit) {
+    EditorDriver d;
+    const int relay = d.place(kTimeDelayRelay, 5, 3);
+    d.clickValue(relay);
+    ASSERT_TRUE(d.w.ed.Text2.Visible);
+    EXPECT_NE(d.w.ed.Text2.ToolTipText.find("a new relay counts 0 s"), std::string::npos);
+    for (const char* typed : {"five", "s", " abc "}) {
+        SCOPED_TRACE(typed);
+        Text2_Change(d.w, typed);
+        d.enter();
+        ASSERT_FALSE(d.desk.messages.empty());
+        EXPECT_EQ(d.desk.messages.back().text,
+                  "Type the time in seconds as a number, for example 5: letters are no time.");
+        EXPECT_TRUE(d.w.ed.Text2.Visible);
+        EXPECT_EQ(d.w.c.label2[relay].Caption, "0");
+    }
+    const int shown = d.messages();
+    Text2_Change(d.w, "0"); // a typed 0 is a time
+    d.enter();
+    EXPECT_EQ(d.messages(), shown);
+    EXPECT_FALSE(d.w.ed.Text2.Visible);
+    pChangeLang(d.w, 1);
+    d.clickValue(relay);
+    EXPECT_NE(d.w.ed.Text2.ToolTipText.find("yeni bir röle 0 sn sayar"), std::string::npos);
 }
 
 TEST(TimeBox, ShortestFormRoundTrips) {

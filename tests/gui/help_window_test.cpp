@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -115,6 +116,16 @@ TEST(HelpWindow, TheMainWindowShowsTheRequestedPageInOneWindow) {
     EXPECT_EQ(win.help()->browser()->source(), QUrl::fromLocalFile(kHelp + "/tut_tr.html"));
     win.syncFromCore(); // taken once: a later sync changes nothing
     EXPECT_EQ(win.help()->browser()->source(), QUrl::fromLocalFile(kHelp + "/tut_tr.html"));
+}
+
+TEST(HelpWindow, EscClosesIt) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.bench().ui.help_requested = (kHelp + "/veltro_en.html").toStdString();
+    win.syncFromCore();
+    ASSERT_TRUE(win.help()->isVisible());
+    QTest::keyClick(win.help()->browser(), Qt::Key_Escape); // the page has the focus
+    EXPECT_FALSE(win.help()->isVisible());
 }
 
 TEST(HelpWindow, AnOpenPageFollowsALanguageSwitch) {

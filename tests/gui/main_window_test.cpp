@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
     QStringList shortcuts;
     for (QAction* a : win.menuBar()->actions().front()->menu()->actions())
         if (!a->shortcut().isEmpty()) shortcuts << a->shortcut().toString();
-    EXPECT_EQ(shortcuts, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P"}));
+    EXPECT_EQ(shortcuts, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Q"}));
 }
 
 TEST_F(MainWindowTest, TurkishIsStoredAndComesBackAtTheNextStart) {

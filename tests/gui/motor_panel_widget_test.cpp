@@ -54,7 +54,7 @@ TEST_F(MotorPanelWidgetTest, FloatsOnTheSurfaceAndFollowsItsScrollAndZoom) {
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry(), expected_geometry());
     EXPECT_EQ(panel->size(), QSize(385, 289)); // 5775 x 4335 twips at 96 dpi
-    EXPECT_EQ(panel->pos(), QPoint(240, 16));
+    EXPECT_EQ(panel->pos(), QPoint(320, 16));  // two units right of the right rail
 
     view->setZoom(2);
     EXPECT_EQ(panel->size(), QSize(770, 578));
@@ -62,7 +62,7 @@ TEST_F(MotorPanelWidgetTest, FloatsOnTheSurfaceAndFollowsItsScrollAndZoom) {
     view->setZoom(1);
     w.ui.plane_left = -5; // the surface scrolled five units
     win.syncFromCore();
-    EXPECT_EQ(panel->pos(), QPoint(190, 16));
+    EXPECT_EQ(panel->pos(), QPoint(270, 16));
 }
 
 TEST_F(MotorPanelWidgetTest, ListsAndButtonsDriveTheCore) {
@@ -97,7 +97,7 @@ TEST_F(MotorPanelWidgetTest, TitleBarDragAndToggle) {
     const QPoint before = panel->pos();
     Mouse(bar, QEvent::MouseButtonPress, QPointF(20, 10), Qt::LeftButton);
     Mouse(bar, QEvent::MouseMove, QPointF(35, 40), Qt::LeftButton); // 15 and 30 px
-    EXPECT_FLOAT_EQ(w.motor.M_option.Left, 24 + 1.5f);
+    EXPECT_FLOAT_EQ(w.motor.M_option.Left, 32 + 1.5f);
     EXPECT_FLOAT_EQ(w.motor.M_option.Top, 1.6f + 3);
     EXPECT_EQ(panel->pos(), before + QPoint(15, 30));
 
