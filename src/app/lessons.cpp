@@ -28,7 +28,7 @@ constexpr Lesson kLessons[] = {
     {"motor-sequence.trv", {"Two motors started in sequence", "Sırayla çalışan iki motor"}},
     {"limit-switch.trv", {"A limit switch stops the motion", "Sınır anahtarı hareketi durdurur"}},
     {"short-circuit-error.trv",
-     {"Fault: short circuit from rail to rail", "Hata: baradan baraya kısa devre"}},
+     {"Fault: a lamp with both ends on one rail", "Hata: iki ucu da aynı baraya bağlı lamba"}},
     {"no-name-error.trv", {"Fault: a component without a name", "Hata: adı verilmemiş eleman"}},
     {"unwired-contact-error.trv",
      {"Fault: a contact wired on one side only", "Hata: tek ucu bağlı kontak"}},

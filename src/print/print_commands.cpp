@@ -16,13 +16,13 @@ constexpr float kTwipsPerUnit = 150;
 
 struct FormatInfo {
     const char* filter;
-    const char* suffix; // added to a name typed without one; BMP takes names as typed
+    const char* suffix; // added to a name typed without one
 };
 
 FormatInfo Format_Info(PageFormat f) {
     switch (f) {
     case PageFormat::Bmp:
-        return {"*.bmp", ""};
+        return {"*.bmp", "bmp"};
     case PageFormat::Pdf:
         return {"*.pdf", "pdf"};
     case PageFormat::Png:

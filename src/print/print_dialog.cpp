@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "model/string_table.h"
@@ -31,6 +33,15 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// The dialog at its first, smallest size, and the page's viewport in it.
+constexpr double kDialogWidth = 8220, kDialogHeight = 6570;
+constexpr double kViewportWidth = 6225, kViewportHeight = 6360;
+// The column of buttons right of the page starts here and keeps its width.
+constexpr double kSideLeft = 6495;
+QRect side(double left, double top, double width, double height) {
+    return at(left - kSideLeft, top, width, height);
+}
+
 } // namespace
 
 PrintDialog::PrintDialog(PrintDialogEnv env, QWidget* parent)
@@ -40,7 +51,13 @@ PrintDialog::PrintDialog(PrintDialogEnv env, QWidget* parent)
       own_out_(std::make_unique<QtPageOutput>(env_.texts, this, env_.modal_hook)),
       out_(own_out_.get()) {
     setModal(false);
-    setFixedSize(px(8220), px(6570));
+    // At least the old fixed size; at first as large as the whole page needs.
+    setMinimumSize(px(kDialogWidth), px(kDialogHeight));
+    QSize whole(px(kDialogWidth) + env_.d.page_width - kViewportReach,
+                px(kDialogHeight) + env_.d.page_height - kViewportReach);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        whole = whole.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(whole.expandedTo(minimumSize()));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -61,7 +78,6 @@ template <class F> void PrintDialog::forward(F&& f) {
 void PrintDialog::build() {
     PrintState& d = env_.d;
     viewport_ = new QWidget(this); // Picture1: clips the page
-    viewport_->setGeometry(at(0, 0, 6225, 6360));
     viewport_->setAutoFillBackground(true);
     QPalette grey = viewport_->palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -83,23 +99,22 @@ void PrintDialog::build() {
         pictures_[id == PagePictureId::Control ? 0 : 1] = pic;
     }
     hscroll_ = new QScrollBar(Qt::Horizontal, this);
-    hscroll_->setGeometry(at(0, 6345, 6225, 240));
     vscroll_ = new QScrollBar(Qt::Vertical, this);
-    vscroll_->setGeometry(at(6210, 0, 285, 6360));
     connect(hscroll_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) forward([&] { HScroll1_Change(env_.d, v); });
     });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) forward([&] { VScroll1_Change(env_.d, v); });
     });
-    auto* corner = new QPushButton(QStringLiteral(". :"), this); // Command1
-    corner->setGeometry(at(6210, 6345, 285, 240));
-    corner->setEnabled(false);
+    corner_ = new QPushButton(QStringLiteral(". :"), this); // Command1
+    corner_->setEnabled(false);
+    side_ = new QWidget(this);
+    side_->setGeometry(at(kSideLeft, 0, kDialogWidth - kSideLeft, kDialogHeight));
 
     const double button_tops[3] = {1575, 135, 855}; // Close, Print, Save as BMP
     for (int n = 0; n < 3; ++n) {
-        auto* b = new PictureButton(this);
-        b->setGeometry(at(6525, button_tops[n], 1695, 600));
+        auto* b = new PictureButton(side_);
+        b->setGeometry(side(6525, button_tops[n], 1695, 600));
         b->pressed = [this, n](int) { forward([&] { Image2_MouseDown(env_.d, n); }); };
         b->moved = [this, n](int held) { forward([&] { Image2_MouseMove(env_.d, n, held); }); };
         b->released = [this, n] {
@@ -110,35 +125,60 @@ void PrintDialog::build() {
         };
         image2_[static_cast<std::size_t>(n)] = b;
     }
-    image1_[0] = new PictureButton(this);
-    image1_[0]->setGeometry(at(6615, 2610, 780, 735));
-    image1_[1] = new PictureButton(this);
-    image1_[1]->setGeometry(at(7425, 2610, 735, 735));
+    image1_[0] = new PictureButton(side_);
+    image1_[0]->setGeometry(side(6615, 2610, 780, 735));
+    image1_[1] = new PictureButton(side_);
+    image1_[1]->setGeometry(side(7425, 2610, 735, 735));
     for (int n = 0; n < 2; ++n)
         image1_[static_cast<std::size_t>(n)]->pressed = [this, n](int) {
             forward([&] { Image1_MouseDown(env_.d, n); });
         };
-    label1_ = new QLabel(this);
-    label1_->setGeometry(at(6660, 3465, 1500, 285));
+    label1_ = new QLabel(side_);
+    label1_->setGeometry(side(6660, 3465, 1500, 285));
     label1_->setAlignment(Qt::AlignCenter);
 
     // Beyond the old dialog: the system's print dialog and the other formats.
-    choose_ = new QPushButton(this);
-    choose_->setGeometry(at(6525, 3900, 1695, 390));
+    choose_ = new QPushButton(side_);
+    choose_->setGeometry(side(6525, 3900, 1695, 390));
     connect(choose_, &QPushButton::clicked, this, [this] {
         forward([&] {
             PrintEnv e{env_.d, env_.texts, env_.desktop, *out_};
             Print_Choose(e);
         });
     });
-    export_ = new QPushButton(this);
-    export_->setGeometry(at(6525, 4350, 1695, 390));
+    export_ = new QPushButton(side_);
+    export_->setGeometry(side(6525, 4350, 1695, 390));
     buildExportMenu();
 
-    auto* image3 = new DecorationWidget(0, this);
-    image3->setGeometry(at(6615, 4905, 900, 900));
-    auto* image4 = new DecorationWidget(1, this);
-    image4->setGeometry(at(7600, 5085, 540, 540));
+    auto* image3 = new DecorationWidget(0, side_);
+    image3->setGeometry(side(6615, 4905, 900, 900));
+    auto* image4 = new DecorationWidget(1, side_);
+    image4->setGeometry(side(7600, 5085, 540, 540));
+    layOut();
+}
+
+// The page's viewport takes what the dialog grew by; the scroll bars stay
+// at its edges and the buttons in the column right of them.
+void PrintDialog::layOut() {
+    const int extra_w = std::max(0, width() - px(kDialogWidth));
+    const int extra_h = std::max(0, height() - px(kDialogHeight));
+    viewport_->setGeometry(0, 0, px(kViewportWidth) + extra_w, px(kViewportHeight) + extra_h);
+    hscroll_->setGeometry(0, px(6345) + extra_h, px(kViewportWidth) + extra_w, px(240));
+    vscroll_->setGeometry(px(6210) + extra_w, 0, px(285), px(kViewportHeight) + extra_h);
+    corner_->setGeometry(px(6210) + extra_w, px(6345) + extra_h, px(285), px(240));
+    side_->move(px(kSideLeft) + extra_w, 0);
+}
+
+void PrintDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (!side_) return;
+    layOut();
+    const int extra_w = std::max(0, width() - px(kDialogWidth));
+    const int extra_h = std::max(0, height() - px(kDialogHeight));
+    const PrintState& d = env_.d;
+    if (d.viewport_extra_width != extra_w || d.viewport_extra_height != extra_h)
+        forward([&] { Viewport_Resized(env_.d, extra_w, extra_h); });
+    syncFromCore(); // the window's sync may be under way and skip it
 }
 
 void PrintDialog::buildExportMenu() {

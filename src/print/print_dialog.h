@@ -54,10 +54,12 @@ class PrintDialog : public QDialog {
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override; // Esc
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void build();
     void buildExportMenu();
+    void layOut();
     template <class F> void forward(F&& f);
 
     PrintDialogEnv env_;
@@ -68,6 +70,8 @@ class PrintDialog : public QDialog {
     std::array<PagePictureWidget*, 2> pictures_{};
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
+    QPushButton* corner_ = nullptr;
+    QWidget* side_ = nullptr; // the column of buttons
     std::array<PictureButton*, 3> image2_{};
     std::array<PictureButton*, 2> image1_{};
     QLabel* label1_ = nullptr;

@@ -8,11 +8,15 @@ namespace veltro {
 
 namespace {
 
+void Set_Scroll_Ranges(PrintState& d) {
+    d.HScroll1.Max = std::max(0, d.page_width - kViewportReach - d.viewport_extra_width);
+    d.VScroll1.Max = std::max(0, d.page_height - kViewportReach - d.viewport_extra_height);
+}
+
 void Set_Page(PrintState& d, int width, int height) {
     d.page_width = width;
     d.page_height = height;
-    d.HScroll1.Max = width - kViewportReach;
-    d.VScroll1.Max = height - kViewportReach;
+    Set_Scroll_Ranges(d);
     d.HScroll1.Value = d.VScroll1.Value = 0;
     d.page_left = d.page_top = 0;
 }
@@ -22,9 +26,12 @@ void Set_Page(PrintState& d, int width, int height) {
 void Dialog_Load(PrintState& d, const Texts& t) {
     const std::string caption = d.Caption;
     const int caption_entry = d.caption_entry;
+    const int extra_width = d.viewport_extra_width, extra_height = d.viewport_extra_height;
     d = PrintState{};
     d.Caption = caption;
     d.caption_entry = caption_entry;
+    d.viewport_extra_width = extra_width;
+    d.viewport_extra_height = extra_height;
     d.created = true;
     for (ScrollBar* bar : {&d.HScroll1, &d.VScroll1}) {
         bar->SmallChange = 28;
@@ -72,6 +79,14 @@ void Image1_MouseDown(PrintState& d, int n) {
         d.Image1_Picture = {kPicPortraitChosen, kPicLandscapeOther};
         Set_Page(d, kPageShort, kPageLong);
     }
+}
+
+void Viewport_Resized(PrintState& d, int extra_width, int extra_height) {
+    d.viewport_extra_width = std::max(0, extra_width);
+    d.viewport_extra_height = std::max(0, extra_height);
+    Set_Scroll_Ranges(d);
+    HScroll1_Change(d, d.HScroll1.Value);
+    VScroll1_Change(d, d.VScroll1.Value);
 }
 
 void HScroll1_Change(PrintState& d, int value) {

@@ -21,6 +21,9 @@ void Dialog_pChangeLang(PrintState& d, const Texts& t);
 void Dialog_Unload(PrintState& d);
 
 void Image1_MouseDown(PrintState& d, int n); // 0 portrait, 1 landscape
+// The dialog grew (or shrank back): it shows `extra_*` pixels more of the
+// page than at its first size, and the scroll bars reach that much less.
+void Viewport_Resized(PrintState& d, int extra_width, int extra_height);
 void HScroll1_Change(PrintState& d, int value);
 void VScroll1_Change(PrintState& d, int value);
 

@@ -55,7 +55,10 @@ struct PrintState {
     int portrait = -1;
 
     int page_width = kPageShort, page_height = kPageLong; // pixels
-    float page_left = 0, page_top = 0;                    // twips within the viewport
+    // How many pixels more of the page the dialog shows than at its first,
+    // smallest size: a grown dialog scrolls that much less.
+    int viewport_extra_width = 0, viewport_extra_height = 0;
+    float page_left = 0, page_top = 0; // twips within the viewport
     ScrollBar HScroll1, VScroll1;
 
     PagePicture comand_img, motor_img;

@@ -56,6 +56,30 @@ bool writeImage(QSaveFile& file, const QImage& img, const char* format, QString&
     return false;
 }
 
+// A sheet of A4 in the layout's orientation, `per_mm` device units a
+// millimetre, and the area inside its 10 mm margins: the pictures and the
+// PDF share one paper.
+struct Sheet {
+    QSize size;
+    QRectF area;
+};
+Sheet a4Sheet(const PrintState& page, double per_mm) {
+    const bool portrait = page.portrait != 0;
+    const double w = (portrait ? 210 : 297) * per_mm, h = (portrait ? 297 : 210) * per_mm;
+    const double margin = 10 * per_mm;
+    return {QSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))),
+            QRectF(margin, margin, w - 2 * margin, h - 2 * margin)};
+}
+
+QImage a4Image(const PrintState& page, int dpi) {
+    const Sheet sheet = a4Sheet(page, dpi / 25.4);
+    QImage img(sheet.size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    paintOnPaper(painter, page, sheet.area);
+    return img;
+}
+
 bool writePdf(QSaveFile& file, const PrintState& page) {
     QPdfWriter pdf(&file);
     pdf.setTitle(QStringLiteral("Veltro"));
@@ -71,14 +95,14 @@ bool writePdf(QSaveFile& file, const PrintState& page) {
 bool writeSvg(QSaveFile& file, const PrintState& page) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    const QSize size(page.page_width, page.page_height);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
+    const Sheet sheet = a4Sheet(page, 96 / 25.4);
+    svg.setSize(sheet.size);
+    svg.setViewBox(QRect(QPoint(0, 0), sheet.size));
     svg.setResolution(96);
     svg.setTitle(QStringLiteral("Veltro"));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    paintPage(painter, page, 1.0 / kTwipsPerPagePixel);
+    paintOnPaper(painter, page, sheet.area);
     return painter.end();
 }
 
@@ -152,7 +176,7 @@ OutputResult QtPageOutput::save(const PrintState& page, PageFormat format, int d
         break;
     case PageFormat::Png: {
         const int d = dpi > 0 ? dpi : 300;
-        QImage img = pageImage(page, d / kTwipsPerInch);
+        QImage img = a4Image(page, d);
         const int per_metre = static_cast<int>(std::lround(d / 0.0254));
         img.setDotsPerMeterX(per_metre);
         img.setDotsPerMeterY(per_metre);

@@ -76,6 +76,27 @@ TEST(Lessons, TheSubmenuFollowsTheLanguage) {
     EXPECT_EQ(m.mnuFileExample[0].Caption, Lessons()[0].title[1]);
 }
 
+// The short-circuit lesson is a lamp whose two ends are wired to one rail:
+// its title says so in both languages, and Run points at that lamp.
+TEST(Lessons, TheShortCircuitLessonIsTheLampItsTitleNames) {
+    Beside s;
+    const int index = Lesson_Index("short-circuit-error.trv");
+    const Lesson& lesson = Lessons()[static_cast<std::size_t>(index)];
+    EXPECT_NE(std::string(lesson.title[0]).find("lamp with both ends on one rail"),
+              std::string::npos)
+        << lesson.title[0];
+    EXPECT_NE(std::string(lesson.title[1]).find("iki ucu da aynı baraya bağlı lamba"),
+              std::string::npos)
+        << lesson.title[1];
+    Open_Lesson(s.w, index);
+    Button_Run(s.w);
+    ASSERT_EQ(s.desk.faults.size(), 1u);
+    const FaultBox& f = s.desk.faults[0];
+    ASSERT_EQ(f.parts.size(), 1u);
+    EXPECT_EQ(s.w.c.k_info[static_cast<std::size_t>(f.parts[0])].k_type, kLamp);
+    EXPECT_EQ(f.explanation.rfind("The two ends of H1 meet", 0), 0u) << f.explanation;
+}
+
 TEST(Lessons, ALessonOpensAsAnUntitledCopyThatSaveNeverWritesBack) {
     Beside s;
     const fs::path shipped = fs::path(VELTRO_EXAMPLES) / "star-delta.trv";

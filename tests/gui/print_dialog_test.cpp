@@ -50,7 +50,13 @@ TEST_F(PrintDialogTest, ShowsThePageAtFifteenTwipsAPixelInEitherOrientation) {
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(dlg->isModal());
     EXPECT_EQ(dlg->windowTitle(), "Print Preview");
-    EXPECT_EQ(dlg->size(), QSize(548, 438));
+    // It opens as large as the whole page needs, as far as the screen allows;
+    // at its smallest it is the old fixed window.
+    EXPECT_GT(dlg->width(), 548);
+    EXPECT_GT(dlg->height(), 438);
+    EXPECT_EQ(dlg->minimumSize(), QSize(548, 438));
+    EXPECT_GT(dlg->maximumSize().height(), 438); // not fixed
+    dlg->resize(548, 438);
     EXPECT_EQ(dlg->pageCanvas()->size(), QSize(588, 812));
     EXPECT_EQ(dlg->pictureWidget(PagePictureId::Control)->geometry(), QRect(18, 66, 320, 320));
     EXPECT_FALSE(dlg->pictureWidget(PagePictureId::Motor)->isVisible());
@@ -69,6 +75,27 @@ TEST_F(PrintDialogTest, ShowsThePageAtFifteenTwipsAPixelInEitherOrientation) {
     Click(dlg->orientationButton(0));
     EXPECT_EQ(dlg->pageCanvas()->pos(), QPoint(0, 0));
     EXPECT_EQ(dlg->hscroll()->value(), 0);
+}
+
+// Grown, the dialog shows more of the page and scrolls that much less; the
+// buttons keep to its right edge. Big enough, the whole page shows.
+TEST_F(PrintDialogTest, AGrownDialogShowsMoreOfThePage) {
+    PrintDialog* dlg = open(printButton());
+    ASSERT_NE(dlg, nullptr);
+    dlg->resize(548, 438);
+    EXPECT_EQ(dlg->vscroll()->maximum(), 812 - 400);
+    const int button_gap = dlg->width() - dlg->pictureButton(0)->mapTo(dlg, QPoint(0, 0)).x();
+    dlg->resize(548 + 100, 438 + 50);
+    EXPECT_EQ(dlg->hscroll()->maximum(), 588 - 400 - 100);
+    EXPECT_EQ(dlg->vscroll()->maximum(), 812 - 400 - 50);
+    EXPECT_EQ(dlg->width() - dlg->pictureButton(0)->mapTo(dlg, QPoint(0, 0)).x(), button_gap);
+    EXPECT_GE(dlg->hscroll()->geometry().width(), 415 + 100);
+    dlg->resize(548 + 812 - 400, 438 + 812 - 400);
+    EXPECT_EQ(dlg->hscroll()->maximum(), 0);
+    EXPECT_EQ(dlg->vscroll()->maximum(), 0);
+    Click(dlg->orientationButton(1)); // the landscape page fits as well
+    EXPECT_EQ(dlg->hscroll()->maximum(), 0);
+    EXPECT_EQ(dlg->vscroll()->maximum(), 0);
 }
 
 TEST_F(PrintDialogTest, DraggingAPictureMovesItWithABorderWhileHeld) {

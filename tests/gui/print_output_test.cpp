@@ -106,20 +106,34 @@ TEST_P(SavedPage, OpensAgainWithBothPicturesWhereTheDialogShowsThem) {
         break;
     }
     case PageFormat::Png: {
+        // A4 at the dpi chosen, with the page inside 10 mm margins as in the PDF.
         QImage img(file, "PNG");
-        const double scale = 150.0 / 1440;
-        EXPECT_EQ(img.width(), qRound(page.d.page_width_twips() * scale));
-        EXPECT_EQ(img.height(), qRound(page.d.page_height_twips() * scale));
+        const double per_mm = 150 / 25.4;
+        const QSizeF paper = (landscape ? QSizeF(297, 210) : QSizeF(210, 297)) * per_mm;
+        EXPECT_EQ(img.width(), qRound(paper.width()));
+        EXPECT_EQ(img.height(), qRound(paper.height()));
         EXPECT_NEAR(img.dotsPerMeterX() * 0.0254, 150, 0.5);
-        page.expectPictures(img, scale);
+        const double margin = 10 * per_mm;
+        const PaperPlacement at =
+            Page_On_Paper(page.d.page_width_twips(), page.d.page_height_twips(), margin, margin,
+                          paper.width() - 2 * margin, paper.height() - 2 * margin);
+        page.expectPictures(img, at.scale, QPointF(at.left, at.top));
         break;
     }
     case PageFormat::Svg: {
+        // A4 at 96 dpi: 210 x 297 mm in the document, drawn in its pixels.
         QSvgRenderer svg(file);
         ASSERT_TRUE(svg.isValid());
-        // Sized in millimetres for documents; drawn in the canvas's pixels.
-        EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(canvas)));
-        page.expectPictures(render(canvas, [&](QPainter& p) { svg.render(&p); }), 1.0 / 15);
+        const double per_mm = 96 / 25.4;
+        const QSizeF mm = landscape ? QSizeF(297, 210) : QSizeF(210, 297);
+        const QSize paper(qRound(mm.width() * per_mm), qRound(mm.height() * per_mm));
+        EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(paper)));
+        const double margin = 10 * per_mm;
+        const PaperPlacement at =
+            Page_On_Paper(page.d.page_width_twips(), page.d.page_height_twips(), margin, margin,
+                          paper.width() - 2 * margin, paper.height() - 2 * margin);
+        page.expectPictures(render(paper, [&](QPainter& p) { svg.render(&p); }), at.scale,
+                            QPointF(at.left, at.top));
         break;
     }
     case PageFormat::Pdf: {

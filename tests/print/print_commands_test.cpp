@@ -94,7 +94,7 @@ TEST(PrintButton, WithoutAPrinterItOffersThePdfFile) {
     }
 }
 
-TEST(SaveButtons, NamesGetTheirFormatsExtensionExceptForBmp) {
+TEST(SaveButtons, NamesGetTheirFormatsExtension) {
     struct Case {
         PageFormat format;
         int dpi;
@@ -102,7 +102,7 @@ TEST(SaveButtons, NamesGetTheirFormatsExtensionExceptForBmp) {
         const char* written;
     };
     const Case cases[] = {
-        {PageFormat::Bmp, 0, "/w/page", "/w/page"}, // taken as typed
+        {PageFormat::Bmp, 0, "/w/page", "/w/page.bmp"},
         {PageFormat::Bmp, 0, "/w/page.bmp", "/w/page.bmp"},
         {PageFormat::Pdf, 0, "/w/sheet", "/w/sheet.pdf"},
         {PageFormat::Pdf, 0, "/w/sheet.PDF", "/w/sheet.PDF"},
@@ -123,7 +123,7 @@ TEST(SaveButtons, NamesGetTheirFormatsExtensionExceptForBmp) {
         EXPECT_EQ(t.out.saved[0].dpi, c.dpi);
         EXPECT_EQ(t.out.saved[0].path, c.written);
         // The file dialog adds it first, so that it asks about the right file.
-        const char* suffixes[] = {"", "pdf", "png", "svg"};
+        const char* suffixes[] = {"bmp", "pdf", "png", "svg"};
         EXPECT_EQ(t.desk.save_suffixes,
                   std::vector<std::string>{suffixes[static_cast<int>(c.format)]});
         EXPECT_FALSE(t.d.Visible) << "a finished save closes the dialog";
