@@ -56,13 +56,33 @@ void PlaneView::syncFromCore() {
     if (moved || shown_.empty()) {
         update();
     } else {
-        QRegion dirty;
-        for (const QRectF& r : now.changedSince(shown_)) {
-            QRectF px(unitsToPixels(static_cast<float>(r.left()), static_cast<float>(r.top())),
-                      unitsToPixels(static_cast<float>(r.right()), static_cast<float>(r.bottom())));
-            dirty += px.toAlignedRect().adjusted(-2, -2, 2, 2);
+        // Uniting many rectangles one by one costs more than painting their
+        // bounding box (a press in run mode on a big drawing changes
+        // thousands of segments); a few are united, so a small change
+        // repaints little.
+        constexpr std::size_t kUniteLimit = 64;
+        const std::vector<QRectF> changed = now.changedSince(shown_);
+        auto to_pixels = [this](double left, double top, double right, double bottom) {
+            QRectF px(unitsToPixels(static_cast<float>(left), static_cast<float>(top)),
+                      unitsToPixels(static_cast<float>(right), static_cast<float>(bottom)));
+            return px.toAlignedRect().adjusted(-2, -2, 2, 2);
+        };
+        if (changed.size() > kUniteLimit) {
+            double left = changed[0].left(), top = changed[0].top();
+            double right = left, bottom = top;
+            for (const QRectF& r : changed) {
+                left = std::min({left, r.left(), r.right()});
+                right = std::max({right, r.left(), r.right()});
+                top = std::min({top, r.top(), r.bottom()});
+                bottom = std::max({bottom, r.top(), r.bottom()});
+            }
+            update(to_pixels(left, top, right, bottom));
+        } else {
+            QRegion dirty;
+            for (const QRectF& r : changed)
+                dirty += to_pixels(r.left(), r.top(), r.right(), r.bottom());
+            if (!dirty.isEmpty()) update(dirty);
         }
-        if (!dirty.isEmpty()) update(dirty);
     }
     shown_ = std::move(now);
     last_left_ = w_.ui.plane_left;
@@ -76,7 +96,9 @@ void PlaneView::applyPointer() {
     Pointer p = w_.ui.MousePointer != Pointer::Default ? w_.ui.MousePointer : w_.ed.plane_pointer;
     switch (p) {
     case Pointer::Hand:
-        setCursor(handCursor());
+        // Drawn once; a sync that keeps the pointer sets nothing.
+        if (!hand_) hand_ = handCursor();
+        if (cursor().pixmap().cacheKey() != hand_->pixmap().cacheKey()) setCursor(*hand_);
         break;
     case Pointer::SizeAll:
         setCursor(Qt::SizeAllCursor);

@@ -2,8 +2,10 @@
 // The drawing surface on screen: paints the circuit from the core's data and
 // routes mouse events to the handlers of the object under the cursor.
 
+#include <QCursor>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "editor/ladder_scene.h"
 #include "editor/scene_snapshot.h"
@@ -70,6 +72,7 @@ class PlaneView : public QWidget {
     SceneSnapshot shown_;
     float last_left_ = 0, last_top_ = 0;
     double last_zoom_ = 1.0;
+    std::optional<QCursor> hand_;
 };
 
 } // namespace veltro

@@ -1,5 +1,6 @@
 #include "editor/scene_snapshot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/ladder_scene.h"
@@ -41,8 +42,9 @@ QRectF boxRect(float left, float top, float w, float h) {
 void SceneSnapshot::capture(const LadderScene& w) {
     items_.clear();
     const Circuit& c = w.c;
+    items_.reserve(static_cast<std::size_t>(c.l.count() + 4 * c.k.count() + c.nd.count() + 16));
     auto put = [&](ItemKind kind, int i, QRectF r, std::uint64_t h) {
-        items_[key(kind, i)] = {r, h};
+        items_.push_back(Item{key(kind, i), r, h});
     };
     for (int i = 0; i <= c.r.highest(); ++i)
         if (auto* l = c.r.find(i)) put(kRail, i, lineRect(*l), Look_Of(*l));
@@ -92,21 +94,38 @@ void SceneSnapshot::capture(const LadderScene& w) {
     }
     put(kColorPanel, 0, boxRect(panel.Left, panel.Top, kColorPanelWidth, kColorPanelHeight),
         panel_look.value());
+    sort_items();
+}
+
+void SceneSnapshot::sort_items() {
+    auto by_key = [](const Item& a, const Item& b) { return a.key < b.key; };
+    // The tables come in order of kind and index; the outlines may not, and
+    // name an item more than once, of which the last counts.
+    if (!std::is_sorted(items_.begin(), items_.end(), by_key))
+        std::stable_sort(items_.begin(), items_.end(), by_key);
+    auto last = std::unique(items_.rbegin(), items_.rend(),
+                            [](const Item& a, const Item& b) { return a.key == b.key; });
+    items_.erase(items_.begin(), last.base());
 }
 
 std::vector<QRectF> SceneSnapshot::changedSince(const SceneSnapshot& before) const {
     std::vector<QRectF> out;
-    for (const auto& [k, item] : items_) {
-        auto it = before.items_.find(k);
-        if (it == before.items_.end()) {
-            out.push_back(item.units);
-        } else if (it->second.hash != item.hash) {
-            out.push_back(item.units);
-            out.push_back(it->second.units);
+    auto now = items_.begin();
+    auto was = before.items_.begin();
+    while (now != items_.end() || was != before.items_.end()) {
+        if (was == before.items_.end() || (now != items_.end() && now->key < was->key)) {
+            out.push_back((now++)->units);
+        } else if (now == items_.end() || was->key < now->key) {
+            out.push_back((was++)->units);
+        } else {
+            if (now->hash != was->hash) {
+                out.push_back(now->units);
+                out.push_back(was->units);
+            }
+            ++now;
+            ++was;
         }
     }
-    for (const auto& [k, item] : before.items_)
-        if (!items_.count(k)) out.push_back(item.units);
     return out;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QRectF>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace veltro {
@@ -19,11 +18,14 @@ class SceneSnapshot {
     bool empty() const { return items_.empty(); }
 
   private:
+    void sort_items();
     struct Item {
+        std::uint64_t key;
         QRectF units;
         std::uint64_t hash;
     };
-    std::unordered_map<std::uint64_t, Item> items_;
+    // By key, each key once: two snapshots are compared in one pass.
+    std::vector<Item> items_;
 };
 
 } // namespace veltro

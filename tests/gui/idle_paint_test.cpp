@@ -68,6 +68,45 @@ TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
         << log.painted.boundingRect().height();
 }
 
+// Many changes at once (a run energising every rung) repaint one area that
+// holds all of them.
+TEST(IdleWindow, ManyChangesRepaintAnAreaHoldingEachOfThem) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(800, 600);
+    win.show();
+    Workbench& w = win.bench();
+    test::CircuitBuilder b(w, test::Drawn::InTables);
+    for (int row = 0; row < 40; ++row) {
+        int k = b.component(kContactor, 12, 2 + 3 * row, "K1");
+        b.connect(b.left(k), b.leftRail());
+        b.connect(b.right(k), b.rightRail());
+    }
+    win.syncFromCore();
+    Wait(200);
+    PaintLog log(win.view());
+    std::vector<int> segs;
+    for (int i = 1; i <= w.c.l.highest(); ++i)
+        if (LineCtl* seg = w.c.l.find(i)) {
+            seg->BorderColor = colors::kMagenta;
+            segs.push_back(i);
+        }
+    ASSERT_GT(segs.size(), 64u);
+    win.syncFromCore();
+    Wait(100);
+    const QRect shown = win.view()->rect();
+    for (int i : segs) {
+        const LineCtl& seg = w.c.l[i];
+        const QRect at = QRectF(win.view()->unitsToPixels(std::min(seg.X1, seg.X2), seg.Y1),
+                                win.view()->unitsToPixels(std::max(seg.X1, seg.X2), seg.Y2))
+                             .toAlignedRect()
+                             .intersected(shown);
+        if (!at.isEmpty()) {
+            EXPECT_TRUE(log.painted.contains(at)) << "segment " << i;
+        }
+    }
+}
+
 // Once a hover tick has changed nothing, further ticks do no work until an
 // event reaches the core; then the next tick evaluates the hover again.
 TEST(IdleWindow, HoverTicksRestUntilSomethingHappens) {
