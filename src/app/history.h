@@ -25,6 +25,8 @@ class History {
     // forward are dropped. True when a step was recorded.
     bool checkpoint(CircuitFileData now);
 
+    // The state last recorded: the one shown, as far as the history knows.
+    const CircuitFileData& shown() const { return current_.data; }
     bool can_undo() const { return !back_.empty(); }
     bool can_redo() const { return !forward_.empty(); }
     // The state to restore, or null when there is no step that way; valid

@@ -60,8 +60,11 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     desk_.setModalHook([this](int delta) {
         modal_depth_ += delta;
         // The box takes the release of a press that opened it.
-        if (modal_depth_ == 1 && delta > 0 && view_) view_->endCapture();
-        if (modal_depth_ == 1 && delta > 0 && view_) revealFault();
+        if (modal_depth_ == 1 && delta > 0 && view_) {
+            view_->endCapture();
+            w_.ed.buttons_held = 0;
+            revealFault();
+        }
         // While the box was open the drawing may have been painted in a state
         // that the code after it (leaving run mode) changes back.
         if (modal_depth_ == 0 && view_) view_->repaintAll();

@@ -4,6 +4,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/workbench.cpp
     app/document_commands.cpp
     app/history.cpp
+    app/drawing_key.cpp
     app/undo_commands.cpp
     app/app_texts.cpp
     app/fault_explanations.cpp

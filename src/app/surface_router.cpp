@@ -16,6 +16,7 @@ namespace veltro {
 
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) {
     w_.c.outline.clear();
+    w_.ed.buttons_held |= Button;
     if (w_.running != 0)
         Run_Press(w_, Index, Button);
     else
@@ -23,6 +24,7 @@ void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) 
 }
 
 void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+    if (Button == 0) w_.ed.buttons_held = 0; // a release went elsewhere
     if (w_.running != 0)
         Run_k_MouseMove(w_, Index);
     else
@@ -30,6 +32,7 @@ void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float
 }
 
 void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+    w_.ed.buttons_held &= ~Button;
     if (w_.running != 0)
         Run_Release(w_, Index, Button);
     else
@@ -52,14 +55,17 @@ void SurfaceRouter::label2_Click(int Index) {
 
 void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
     w_.c.outline.clear();
+    w_.ed.buttons_held |= Button;
     veltro::plane_MouseDown(w_, Button, Shift, X, Y);
 }
 
 void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {
+    if (Button == 0) w_.ed.buttons_held = 0;
     veltro::plane_MouseMove(w_, Button, Shift, X, Y);
 }
 
 void SurfaceRouter::plane_MouseUp(int Button, int Shift, float X, float Y) {
+    w_.ed.buttons_held &= ~Button;
     veltro::plane_MouseUp(w_, Button, Shift, X, Y);
 }
 

@@ -1,6 +1,7 @@
 #include "app/undo_commands.h"
 
 #include "app/document_commands.h"
+#include "app/drawing_key.h"
 #include "app/workbench.h"
 #include "model/circuit_file_apply.h"
 #include "model/circuit_file_capture.h"
@@ -25,12 +26,31 @@ std::string Snapshot_Text(Workbench& w) {
 }
 
 bool Gesture_Open(const Workbench& w) {
-    return w.running != 0 || w.ed.drawing != 0 || w.ed.placing_k != 0;
+    return w.running != 0 || w.ed.drawing != 0 || w.ed.placing_k != 0 || w.ed.buttons_held != 0;
 }
+
+namespace {
+
+// A step when what the file holds changed. A state that differs only in
+// which indices hold the drawing (a click with a jitter on a wired
+// component adds stubs and hinges and merges them again) is none, and the
+// steps ahead stay.
+bool Checkpoint(Workbench& w) {
+    CircuitFileData now = Snapshot_Data(w);
+    const CircuitFileData& shown = w.history.shown();
+    if (now == shown) return false;
+    if (Drawing_Key(now) == Drawing_Key(shown)) {
+        if (w.history.at_saved()) FileChanged(w, 0);
+        return false;
+    }
+    return w.history.checkpoint(std::move(now));
+}
+
+} // namespace
 
 bool Record_Gesture_End(Workbench& w) {
     if (Gesture_Open(w)) return false;
-    return w.history.checkpoint(Snapshot_Data(w));
+    return Checkpoint(w);
 }
 
 void Reset_History(Workbench& w) {
@@ -43,7 +63,7 @@ void Note_Saved(Workbench& w) {
         w.history.forget_saved();
         return;
     }
-    w.history.checkpoint(Snapshot_Data(w));
+    Checkpoint(w);
     w.history.mark_saved();
 }
 

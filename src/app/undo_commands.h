@@ -19,11 +19,13 @@ std::string Snapshot_Text(Workbench& w);
 CircuitFileData Snapshot_Data(Workbench& w);
 
 // True while a gesture is under way: a wire is drawn, a component follows the
-// cursor, or the window is in run mode. Nothing is recorded or undone then.
+// cursor, a mouse button is held on the drawing, or the window is in run
+// mode. Nothing is recorded or undone then.
 bool Gesture_Open(const Workbench& w);
 
 // After an event that may have ended a gesture: records a step when what the
-// file holds changed. Returns true when a step was recorded.
+// file holds changed in what it shows (not only in the indices holding it).
+// Returns true when a step was recorded.
 bool Record_Gesture_End(Workbench& w);
 // New and Open: the history starts afresh from the document shown.
 void Reset_History(Workbench& w);

@@ -61,6 +61,11 @@ struct EditorState {
     int drag_line = 0; // the segment a drag took hold of; it keeps it until the release
     Pointer plane_pointer = Pointer::Default; // the drawing surface's own pointer
 
+    // The mouse buttons (kMouseLeft | kMouseRight | ...) pressed on the
+    // drawing and not yet released: a gesture is under way. Not document
+    // state, so reset() leaves it to the releases.
+    int buttons_held = 0;
+
     EditorState();
 
     // Back to idle, as New and Open need it: no component follows the

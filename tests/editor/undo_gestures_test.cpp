@@ -119,6 +119,90 @@ TEST(UndoGestures, EachGestureUndoesAndRedoesExactly) {
     }
 }
 
+// A gesture that leaves the drawing as it was is no step, even where the
+// tables now hold it at other indices, and the step undone stays ahead.
+TEST(UndoGestures, AGestureThatChangesNothingShownIsNoStepAndKeepsRedo) {
+    const struct {
+        const char* what;
+        void (*act)(Sketch&);
+    } gestures[] = {
+        {"a click with a jitter on a wired component",
+         [](Sketch& s) {
+             s.d.press(14.5f, 4.5f);
+             s.d.move(14.55f, 4.6f, kMouseLeft);
+             s.d.release(14.55f, 4.6f);
+         }},
+        {"a segment dragged away and back",
+         [](Sketch& s) {
+             Hover_At(s.d, 7, 5);
+             s.d.press(7, 5);
+             s.d.move(7, 6.5f, kMouseLeft);
+             s.d.move(7, 5, kMouseLeft);
+             s.d.release(7, 5);
+         }},
+        {"a component dragged away and back",
+         [](Sketch& s) {
+             s.d.press(14.5f, 4.5f);
+             s.d.move(17.5f, 7.5f, kMouseLeft);
+             s.d.move(14.5f, 4.5f, kMouseLeft);
+             s.d.release(14.5f, 4.5f);
+         }},
+    };
+    for (const auto& g : gestures) {
+        SCOPED_TRACE(g.what);
+        Sketch s;
+        s.stroke(Hand::leftOf(14, 4), {3.1f, 5}); // K1 to the left rail
+        Record_Gesture_End(s.d.w);
+        const std::vector<std::string> shapes = Wire_Shapes(s.d.w.c);
+        s.d.name(s.lamp, "H1");
+        ASSERT_TRUE(Record_Gesture_End(s.d.w));
+        Edit_Undo(s.d.w);
+        ASSERT_TRUE(s.d.w.history.can_redo());
+        s.d.w.doc.changed = 0;
+
+        g.act(s);
+        s.check();
+        ASSERT_EQ(Wire_Shapes(s.d.w.c), shapes) << "the drawing is as it was";
+        EXPECT_FALSE(Record_Gesture_End(s.d.w));
+        EXPECT_TRUE(s.d.w.history.can_redo());
+        Edit_Redo(s.d.w);
+        EXPECT_EQ(s.d.w.c.Label1[s.lamp].Caption, "H1");
+        s.check();
+    }
+}
+
+// While a button is held on the drawing a gesture is under way: Undo and
+// Redo are off, and a shortcut reaching them changes nothing.
+TEST(UndoGestures, UndoAndRedoWaitForTheButtonsRelease) {
+    // A component's image and a segment.
+    for (auto [x, y] : {std::pair{15.0f, 5.0f}, {7.0f, 5.0f}}) {
+        SCOPED_TRACE(x);
+        Sketch s;
+        s.stroke(Hand::leftOf(14, 4), {3.1f, 5});
+        s.d.name(s.lamp, "H1");
+        Record_Gesture_End(s.d.w);
+        s.d.name(s.coil, "K9");
+        Record_Gesture_End(s.d.w);
+        Edit_Undo(s.d.w);
+        const Menus& m = s.d.w.ui.menus;
+        Hover_At(s.d, x, y);
+        s.d.press(x, y);
+        s.d.move(x, y + 1.5f, kMouseLeft);
+        Sync_Undo_Controls(s.d.w);
+        EXPECT_FALSE(m.mnuEditUndo.Enabled || s.d.w.ui.tbUndo.Enabled);
+        EXPECT_FALSE(m.mnuEditRedo.Enabled || s.d.w.ui.tbRedo.Enabled);
+        const std::string dragged = Snapshot_Text(s.d.w);
+        Edit_Undo(s.d.w);
+        Edit_Redo(s.d.w);
+        EXPECT_EQ(Snapshot_Text(s.d.w), dragged);
+        s.d.release(x, y + 1.5f);
+        Sync_Undo_Controls(s.d.w);
+        EXPECT_TRUE(m.mnuEditUndo.Enabled && m.mnuEditRedo.Enabled) << "nothing recorded yet";
+        ASSERT_TRUE(Record_Gesture_End(s.d.w));
+        s.check();
+    }
+}
+
 // After an undo nothing refers to what the step removed: the hover, the
 // editor boxes and the colour panel start idle.
 TEST(UndoGestures, AnUndoLeavesNoHoverOrOpenBox) {
