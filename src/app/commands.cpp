@@ -132,7 +132,10 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
 }
 
 void Form_KeyDown(Workbench& w, int keyCode) {
-    if (keyCode == kKeyDelete)
+    // A name or time box with the focus takes Delete for its text.
+    const bool typing =
+        (w.ed.Text1.Visible && w.ed.Text1.HasFocus) || (w.ed.Text2.Visible && w.ed.Text2.HasFocus);
+    if (keyCode == kKeyDelete && !typing)
         Button_del(w);
     else if (keyCode == kKeyEscape)
         Abandon_Wire(w);

@@ -493,10 +493,10 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         forward([&] { Form_KeyDown(w_, kKeyEscape); });
         return true;
     }
-    if (key == Qt::Key_Delete) {
+    // In a name or time box Delete edits the text only.
+    if (key == Qt::Key_Delete && !obj->inherits("QLineEdit")) {
         forward([&] { Form_KeyDown(w_, kKeyDelete); });
-        // A text box still gets its own Delete after the window has seen it.
-        return !obj->inherits("QLineEdit");
+        return true;
     }
     return QMainWindow::eventFilter(obj, e);
 }

@@ -29,6 +29,7 @@ void Lock_Editor(Workbench& w, bool run) {
 }
 
 void Start(Workbench& w) {
+    Close_Property_Editors(w);
     w.running = -1;
     w.c.outline.clear();
     Prepare_Run(w);

@@ -18,7 +18,7 @@ void Combo1_LostFocus(const EditorEnv& w) {
     const int i = ed.edit_k;
     const std::string chosen = ed.Combo1.selectedText();
     const bool present = c.k_in_use(i) && c.Label1.exists(i) && c.label2.exists(i);
-    if (present && !chosen.empty() && chosen != c.Label1[i].Caption) {
+    if (w.running == 0 && present && !chosen.empty() && chosen != c.Label1[i].Caption) {
         c.Label1[i].Caption = chosen;
         c.label2[i].Visible = false;
         if (const int relay = CoilLinks(c).relay_named(chosen)) {

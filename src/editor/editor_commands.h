@@ -5,4 +5,5 @@
 #include "editor/deletion.h"
 #include "editor/hover.h"
 #include "editor/placement.h"
+#include "editor/properties.h"
 #include "editor/selection.h"

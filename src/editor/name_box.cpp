@@ -78,6 +78,8 @@ void Text1_LostFocus(const EditorEnv& w) {
     EditorState& ed = w.ed;
     Circuit& c = w.c;
     if (!ed.Text1.Visible) return;
+    // A run is under way: the drawing is not edited.
+    if (w.running != 0) return close_box(w);
     const std::string text = ed.Text1.Text;
     if (text.empty()) return refuse(w, "Please give the name.");
     if (!cp1254_representable(text))

@@ -6,6 +6,7 @@
 #include "editor/editor_env.h"
 #include "editor/editor_texts.h"
 #include "editor/set_down_room.h"
+#include "model/drawing_at_rest.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -52,6 +53,18 @@ int create_partner(const EditorEnv& w, int kk, int TYP) {
     c.k[p].Picture = TYP;
     c.k[p].Visible = false;
     return p;
+}
+
+// What the pointer was on before the tool bar click is left behind: the
+// moves that follow belong to the component.
+void forget_hover(const EditorEnv& w) {
+    Circuit& c = w.c;
+    EditorState& ed = w.ed;
+    if (ShapeCtl* hot = ed.hot_nd > 0 ? c.nd.find(ed.hot_nd) : nullptr)
+        *hot = Junction_At_Rest(*hot);
+    ed.hot_nd = ed.hot_line = 0;
+    c.dot.Visible = false;
+    if (ShapeCtl* preview = c.nd.find(0)) preview->Visible = false;
 }
 
 void refuse_full(const EditorEnv& w) {
@@ -105,6 +118,7 @@ void Button_Kontak(const EditorEnv& w, int TYP) {
 
     set_component_buttons(w, false);
     w.ui.Timer1.Enabled = false;
+    forget_hover(w);
     ed.placing_k = -1;
     c.Label1[kk].Visible = true;
     Place_Component_Labels(w, kk);

@@ -41,6 +41,16 @@ void Focus_Plane(const EditorEnv& w) {
     }
 }
 
+void Close_Property_Editors(const EditorEnv& w) {
+    EditorState& ed = w.ed;
+    Focus_Plane(w);
+    if (ed.Combo1.Visible && w.c.Label1.exists(ed.edit_k)) w.c.Label1[ed.edit_k].Visible = true;
+    for (EditBoxCtl* box : {&ed.Text1, &ed.Text2})
+        box->Visible = box->HasFocus = false;
+    ed.Combo1.Visible = ed.Combo1.HasFocus = false;
+    ed.edit_k = 0;
+}
+
 void Label1_Click(const EditorEnv& w, int Index) {
     EditorState& ed = w.ed;
     if (w.running != 0) return;

@@ -16,6 +16,9 @@ void Label1_Click(const EditorEnv& w, int Index);
 void label2_Click(const EditorEnv& w, int Index);
 // The focus moves to the drawing surface: an open editor commits.
 void Focus_Plane(const EditorEnv& w);
+// Before a run: an open editor commits, and one whose entry is refused
+// closes without it, so that nothing typed takes effect during the run.
+void Close_Property_Editors(const EditorEnv& w);
 
 // The name box.
 void Text1_Change(const EditorEnv& w, const std::string& typed);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/editor_env.h"
+#include "editor/segment_ops.h"
 #include "model/mouse_codes.h"
 
 namespace veltro {
@@ -25,6 +26,49 @@ void Follow_Right_Rail(Circuit& c) {
         if (rec.slot3.is(1, kKindRightRail)) seg->X2 = x;
         if (rec.slot1.is(1, kKindRightRail)) seg->X1 = x;
     }
+}
+
+// Which end of segment s touches `what`: 1 or 3, 0 for neither.
+int end_at(const Circuit& c, int s, const EndRef& what) {
+    const Eleman& r = c.line_rec(s);
+    return r.slot3 == what ? 3 : r.slot1 == what ? 1 : 0;
+}
+
+EndRef seg(int i) {
+    return EndRef{static_cast<std::int16_t>(i), kKindSegment};
+}
+
+// The segment at the other end of s from `end`, 0 when that is no segment.
+int beyond(const Circuit& c, int s, int end) {
+    const EndRef& r = c.line_rec(s).slot(4 - end);
+    return r.kindInt() == kKindSegment && c.line_in_use(r.index) ? r.index : 0;
+}
+
+// A wire that reaches the rail through a jog (a horizontal stub after a
+// vertical leg) would run beyond the rail and back once the rail passes
+// that leg: the stub and the leg go, and the horizontal leg before them
+// reaches the rail at its own height. False when there is no such jog.
+bool pull_back(const EditorEnv& w, std::size_t pos) {
+    Circuit& c = w.c;
+    const int s = c.r1_lines[pos];
+    const float x = c.r[1].X1;
+    const EndRef rail{1, kKindRightRail};
+    const int at_rail = s != 0 && c.line_in_use(s) ? end_at(c, s, rail) : 0;
+    const int v = at_rail != 0 ? beyond(c, s, at_rail) : 0;
+    if (v == 0 || c.l[v].X1 != c.l[v].X2 || c.l[v].X1 < x) return false;
+    const int v_at_s = end_at(c, v, seg(s));
+    const int a = v_at_s != 0 ? beyond(c, v, v_at_s) : 0;
+    const int a_at_v = a != 0 ? end_at(c, a, seg(v)) : 0;
+    if (a_at_v == 0 || c.l[a].Y1 != c.l[a].Y2) return false;
+    LineCtl& leg = c.l[a];
+    if (!((a_at_v == 3 ? leg.X1 : leg.X2) < x)) return false; // it would run backwards
+    (a_at_v == 3 ? leg.X2 : leg.X1) = x;
+    c.line_rec(a).slot(a_at_v) = rail;
+    c.r1_lines[pos] = static_cast<std::int16_t>(a);
+    Discard_Line(w, v);
+    Discard_Line(w, s);
+    if (leg.Y1 > static_cast<float>(w.ed.rung_y_max)) w.ed.rung_y_max = round_even(leg.Y1);
+    return true;
 }
 
 } // namespace
@@ -50,6 +94,9 @@ void Rail_Handle(const EditorEnv& w, int Button, float X, float Y) {
     c.Shape1.Width = X - left.X1;
     c.Shape1.Height = Y - left.Y1;
     Follow_Right_Rail(c);
+    for (std::size_t pos = 0; pos < c.r1_lines.size(); ++pos)
+        while (pull_back(w, pos)) {
+        }
     // The file stores the rails, so a resized ladder is an unsaved change.
     w.mark.Mark_Changed();
 }

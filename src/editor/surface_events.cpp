@@ -30,7 +30,15 @@ void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y
 // the surface does nothing.
 void plane_MouseMove(const EditorEnv& w, int Button, int Shift, float X, float Y) {
     if (!(0 < X && X < w.ui.plane_width && 0 < Y && Y < w.ui.plane_height)) return;
-    Follow_Cursor(w, X, Y);
+    if (w.ed.placing_k != 0) {
+        // The component follows the pointer, and that is all a move does
+        // now: no rail, open wire or segment is dragged by the same hand.
+        Follow_Cursor(w, X, Y);
+        w.ed.mouse_x = X;
+        w.ed.mouse_y = Y;
+        Close_Color_Panel(w);
+        return;
+    }
     if (w.running == 0) {
         // What lies under the pointer is found at the move itself, so the
         // marker, the preview and a Ctrl-press need no rest first; not while

@@ -32,6 +32,7 @@ void Text2_LostFocus(const EditorEnv& w) {
     EditorState& ed = w.ed;
     Circuit& c = w.c;
     if (!ed.Text2.Visible) return;
+    if (w.running != 0) return close_box(w);
     const int i = ed.edit_k;
     const std::string& text = ed.Text2.Text;
     if (text.empty() || !c.k_in_use(i) || !c.label2.exists(i)) return close_box(w);

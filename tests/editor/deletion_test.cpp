@@ -342,7 +342,13 @@ TEST_F(Deleting, EditorsOpenOnARemovedComponentClose) {
     ASSERT_TRUE(d.w.ed.Text1.Visible);
     Ctrl_Click_Component(d, k);
     d.clickName(k);
+    // The Delete key in the box edits its text; the tool bar's button takes
+    // no focus from it and deletes.
     Press_Delete(d);
+    ASSERT_TRUE(d.w.c.k_in_use(k));
+    ASSERT_TRUE(d.w.ed.Text1.Visible);
+    d.toolbar(kTbDelete);
+    ASSERT_FALSE(d.w.c.k_in_use(k));
     EXPECT_FALSE(d.w.ed.Text1.Visible);
     EXPECT_EQ(d.w.ed.edit_k, 0);
     // The colour panel chose for a lamp that Delete let go of.

@@ -288,5 +288,52 @@ TEST(Editors, AtMostOneIsOpenAndAClickOnTheSurfaceCommits) {
     EXPECT_EQ(Faults_Text(d.w), "");
 }
 
+// Run with an editor still open: the entry counts from before the compile,
+// a refused one is dropped, and the run changes no name or time afterwards.
+TEST(Editors, RunClosesAnOpenEditorFirst) {
+    const struct {
+        const char* what;
+        const char* typed;
+        const char* name;    // the relay's name afterwards
+        const char* time;    // its time afterwards
+        const char* contact; // the contact's name afterwards
+    } cases[] = {
+        {"a name", "t7", "T7", "0", "T7"},
+        {"a refused name", "", "T1", "0", "T1"},
+        {"a time", "4", "T1", "4", "T1"},
+        {"a coil link", "", "T1", "0", "K1"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        EditorDriver d;
+        const int coil = d.place(kContactor, 5, 9);
+        d.name(coil, "K1");
+        const int relay = d.place(kTimeDelayRelay, 5, 3);
+        d.name(relay, "T1");
+        const int contact = d.place(kOpenSwitch, 12, 3);
+        d.link(contact, 1);
+        const std::string what = k.what;
+        if (what == "a time") {
+            d.clickValue(relay);
+            Text2_Change(d.w, k.typed);
+        } else if (what == "a coil link") {
+            d.clickName(contact);
+            Combo1_Click(d.w, 0);
+        } else {
+            d.clickName(relay);
+            Text1_Change(d.w, k.typed);
+        }
+        d.toolbar(kTbRun);
+        EXPECT_FALSE(d.w.ed.Text1.Visible || d.w.ed.Text2.Visible || d.w.ed.Combo1.Visible);
+        EXPECT_EQ(d.w.ed.edit_k, 0);
+        d.click(30.5f, 20.5f);
+        if (d.w.running != 0) d.toolbar(kTbRun);
+        EXPECT_EQ(d.w.c.Label1[relay].Caption, k.name);
+        EXPECT_EQ(d.w.c.label2[relay].Caption, k.time);
+        EXPECT_EQ(d.w.c.Label1[contact].Caption, k.contact);
+        EXPECT_EQ(Faults_Text(d.w), "");
+    }
+}
+
 } // namespace
 } // namespace veltro::test

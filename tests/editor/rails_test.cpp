@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "editor/surface_events.h"
+#include "editor_driver.h"
 #include "model/mouse_codes.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
+#include "support/table_check.h"
 
 namespace veltro {
 namespace {
@@ -66,6 +68,41 @@ TEST(RailHandle, DraggingMovesTheRailsAndTheWiresOnTheRightRail) {
     s.move(15, 15, 0); // off the handle
     EXPECT_FALSE(c.Shape1.Visible);
     EXPECT_EQ(s.w.ed.plane_pointer, Pointer::Default);
+}
+
+// A rung whose component was moved down after it was wired reaches the
+// right rail through a jog by the rail. Pulled left past that jog, the rail
+// still ends the rung, which does not run beyond it and come back.
+TEST(RailHandle, AWireJoggedByTheRightRailEndsOnItWhenTheRailPassesTheJog) {
+    for (float x : {29.8f, 25.5f}) {
+        SCOPED_TRACE(x);
+        test::EditorDriver d;
+        test::CircuitBuilder b(d.w);
+        const int k = b.component(kContactor, 10, 4, "K1");
+        b.connect(b.leftRail(), b.left(k));
+        b.connect(b.right(k), b.rightRail());
+        d.press(10.5f, 4.5f);
+        d.move(10.5f, 5.5f, kMouseLeft);
+        d.move(10.5f, 6.5f, kMouseLeft);
+        d.release(10.5f, 6.5f);
+        const Circuit& c = d.w.c;
+        ASSERT_EQ(c.k[k].Top, 6);
+        d.dragRailFoot(x, 20.2f);
+        ASSERT_FLOAT_EQ(c.r[1].X1, x);
+        for (int s = 1; s <= c.line_top(); ++s) {
+            if (!c.line_in_use(s)) continue;
+            EXPECT_LE(std::max(c.l[s].X1, c.l[s].X2), x) << "segment " << s;
+        }
+        int on_rail = 0;
+        for (std::int16_t e : c.r1_lines) {
+            if (e == 0) continue;
+            ++on_rail;
+            const LineCtl& l = c.l[e];
+            EXPECT_FLOAT_EQ(c.line_rec(e).slot3.is(1, kKindRightRail) ? l.X2 : l.X1, x);
+        }
+        EXPECT_EQ(on_rail, 1);
+        EXPECT_EQ(test::Faults_Text(d.w), "");
+    }
 }
 
 TEST(RailHandle, LimitsAndModesRefuseTheDrag) {

@@ -10,8 +10,10 @@
 #include "app/main_window.h"
 #include "editor/editor_boxes.h"
 #include "editor/plane_view.h"
+#include "modal_closer.h"
 #include "model/lamp_palette.h"
 #include "shown_window.h"
+#include "support/circuit_builder.h"
 
 namespace veltro {
 namespace {
@@ -127,6 +129,52 @@ TEST_F(EditorGui, AnEmptyNameIsRefusedAndTheBoxKeepsTheFocus) {
     QTest::keyClicks(text1, "s1");
     QTest::keyClick(text1, Qt::Key_Return);
     EXPECT_EQ(w.c.Label1[k].Caption, "S1");
+}
+
+// A name typed and left in its box when Run is pressed is the name the run
+// starts with; nothing typed takes effect later, during the run.
+TEST_F(EditorGui, RunCommitsANameLeftInItsBox) {
+    Workbench& w = win.bench();
+    test::CircuitBuilder b(w);
+    const int k = b.component(kContactor, 12, 8, "");
+    b.connect(b.leftRail(), b.left(k));
+    b.connect(b.right(k), b.rightRail());
+    win.syncFromCore();
+    clickName(k);
+    QLineEdit* text1 = win.editorBoxes()->nameBox();
+    ASSERT_TRUE(text1->hasFocus());
+    QTest::keyClicks(text1, "k7");
+    test::ModalCloser closer;
+    QTest::mouseClick(win.toolbar()->widgetForAction(win.toolbarAction(kTbRun)), Qt::LeftButton);
+    EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join("; ").toStdString();
+    EXPECT_EQ(w.running, -1);
+    EXPECT_EQ(w.c.Label1[k].Caption, "K7") << "committed before the compile";
+    EXPECT_FALSE(w.ed.Text1.Visible);
+    EXPECT_FALSE(text1->isVisible());
+    QTest::mouseClick(win.view(), Qt::LeftButton, {}, px(30, 25));
+    EXPECT_EQ(w.c.Label1[k].Caption, "K7");
+    QTest::mouseClick(win.toolbar()->widgetForAction(win.toolbarAction(kTbRun)), Qt::LeftButton);
+    EXPECT_EQ(w.running, 0);
+}
+
+// Delete in a name box deletes a letter, not the marked components.
+TEST_F(EditorGui, DeleteInANameBoxEditsTheTextOnly) {
+    Workbench& w = win.bench();
+    const int marked = place(kTbFirstComponent + 3, 6, 8);
+    const int named = place(kTbFirstComponent + 4, 16, 8);
+    QTest::mouseClick(win.view(), Qt::LeftButton, Qt::ControlModifier, px(7, 9));
+    ASSERT_EQ(w.c.k[marked].BorderStyle, 1);
+    clickName(named);
+    QLineEdit* text1 = win.editorBoxes()->nameBox();
+    QTest::keyClicks(text1, "s12");
+    QTest::keyClick(text1, Qt::Key_Home);
+    QTest::keyClick(text1, Qt::Key_Delete);
+    EXPECT_EQ(text1->text(), QStringLiteral("12"));
+    EXPECT_TRUE(w.c.k_in_use(marked));
+    EXPECT_EQ(w.c.k[marked].BorderStyle, 1) << "the mark stays";
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(w.c.Label1[named].Caption, "12");
+    EXPECT_TRUE(w.c.k_in_use(marked));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "editor/plane_view.h"
 #include "event_helpers.h"
 #include "shown_window.h"
+#include "support/table_check.h"
 
 namespace veltro {
 namespace {
@@ -128,6 +129,59 @@ TEST_F(MarksAndDrags, ADraggedComponentsWiresFollowIt) {
     EXPECT_GT(darkest(after, 8, 7).lightness(), 200) << "nothing left at the old height";
     EXPECT_EQ(w.doc.changed, -1);
     hold();
+}
+
+// A component taken from the tool bar may be pressed and dragged to its
+// place. Those moves carry only the component: what the pointer passes or
+// was on before the tool bar click (the rails' foot, an open wire's elbow, a
+// hot segment) stays where it is.
+TEST_F(MarksAndDrags, PlacingByPressAndDragMovesOnlyTheComponent) {
+    Workbench& w = win.bench();
+    const int k1 = place(kContactor, 10, 5);
+    wire(9.85f, 6, 3.1f, 6);
+    rest(6, 6); // the wire to the left rail is hot
+    ASSERT_NE(w.ed.hot_line, 0);
+    // An open wire from K1's right terminal, its elbow at (16, 9).
+    rest(12.15f, 6);
+    mouse(QEvent::MouseButtonPress, 12.15f, 6, true);
+    rest(16, 9, true);
+    mouse(QEvent::MouseButtonRelease, 16, 9, false);
+    ASSERT_EQ(w.ed.drawing, -1);
+    const int elbow = w.ed.next_line;
+    std::vector<LineCtl> lines;
+    for (int s = 1; s <= w.c.line_top(); ++s)
+        lines.push_back(w.c.l[s]);
+    const LineCtl rail = w.c.r[1];
+
+    QTest::mouseClick(win.toolbar()->widgetForAction(win.toolbarAction(kTbFirstComponent + 9)),
+                      Qt::LeftButton);
+    const int lamp = w.ed.placed_k;
+    const ImageCtl& img = w.c.k[lamp];
+    mouse(QEvent::MouseButtonPress, img.Left + 1, img.Top + 1, true);
+    for (auto [x, y] : {std::pair{6.0f, 6.0f}, {16.0f, 9.2f}, {29.6f, 29.6f}, {20.5f, 15.5f}})
+        mouse(QEvent::MouseMove, x, y, true);
+    mouse(QEvent::MouseButtonRelease, 20.5f, 15.5f, false);
+    ASSERT_EQ(w.ed.placing_k, 0) << "the release over it sets it down";
+    EXPECT_EQ(img.Left, 20);
+    EXPECT_EQ(img.Top, 15);
+    EXPECT_EQ(w.c.r[1].X1, rail.X1);
+    EXPECT_EQ(w.c.r[1].Y2, rail.Y2);
+    for (int s = 1; s <= w.c.line_top(); ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(w.c.l[s].X1, lines[static_cast<std::size_t>(s - 1)].X1);
+        EXPECT_EQ(w.c.l[s].Y1, lines[static_cast<std::size_t>(s - 1)].Y1);
+        EXPECT_EQ(w.c.l[s].X2, lines[static_cast<std::size_t>(s - 1)].X2);
+        EXPECT_EQ(w.c.l[s].Y2, lines[static_cast<std::size_t>(s - 1)].Y2);
+    }
+    EXPECT_EQ(w.c.l[elbow].X2, 16);
+    EXPECT_EQ(w.c.l[elbow].Y2, 9);
+    // The open wire goes on from its elbow and ends on the right rail.
+    mouse(QEvent::MouseButtonPress, 16, 9, true);
+    rest(30.1f, 9, true);
+    mouse(QEvent::MouseButtonRelease, 30.1f, 9, false);
+    EXPECT_EQ(w.ed.drawing, 0);
+    EXPECT_EQ(test::Faults_Text(w), "");
+    EXPECT_TRUE(w.c.k_in_use(k1));
 }
 
 } // namespace
