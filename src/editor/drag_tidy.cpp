@@ -5,6 +5,7 @@
 
 #include "editor/crossings.h"
 #include "editor/editor_env.h"
+#include "editor/heights.h"
 #include "editor/segment_ops.h"
 
 namespace veltro {
@@ -44,6 +45,8 @@ void drop_zero_lengths(const EditorEnv& w, int s) {
 void treat(const EditorEnv& w, int k, bool shown) {
     const Circuit& c = w.c;
     if (!c.k_in_use(k)) return;
+    for (int slot : {3, 1})
+        Round_Wire_Heights(w, segment_in(c, c.k_rec(k).slot(slot)));
     for (int slot : {3, 1}) {
         const int s = segment_in(c, c.k_rec(k).slot(slot));
         if (s == 0) continue;
@@ -60,6 +63,7 @@ void treat(const EditorEnv& w, int k, bool shown) {
 void Tidy_Segment_Drag(const EditorEnv& w) {
     Circuit& c = w.c;
     const int S = w.ed.hot_line;
+    Round_Wire_Heights(w, S);
     if (c.line_in_use(S)) {
         c.Find_Set_Line(S);
         uncross_around(w, S);

@@ -1,8 +1,10 @@
 #include "editor/end_draw.h"
 
 #include <cmath>
+#include <vector>
 
 #include "editor/editor_env.h"
+#include "editor/heights.h"
 #include "editor/segment_ops.h"
 
 namespace veltro {
@@ -89,6 +91,9 @@ void End_Draw(const EditorEnv& w) {
     ed.cur_line = ed.next_line = 0;
     flatten_jogs(w);
     flatten_last_jog(w);
+    // After the jogs were judged at the heights drawn; a leg left at zero
+    // length by the rounding goes with the others below.
+    Round_Heights(w, std::vector<int>(c.set_line.begin(), c.set_line.begin() + c.set_line_count));
     for (int n = 0; n < c.set_line_count; ++n) {
         const int s = c.set_line[static_cast<std::size_t>(n)];
         if (!c.line_in_use(s)) continue;

@@ -194,7 +194,10 @@ void PlaneView::deliverMove(const Hit& h, int button, int shift, QPointF u) {
         else
             handlers_.Color_panel_MouseMove();
     } else if (h.target != Target::None) {
-        handlers_.plane_MouseMove(button, shift, static_cast<float>(u.x()),
+        // A label takes clicks only: a drag that began on it moves nothing,
+        // since its release goes to the label, not to the surface.
+        const bool label = h.target == Target::NameLabel || h.target == Target::ValueLabel;
+        handlers_.plane_MouseMove(label ? 0 : button, shift, static_cast<float>(u.x()),
                                   static_cast<float>(u.y()));
     }
 }

@@ -9,6 +9,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/hover.cpp
     editor/crossings.cpp
     editor/drag_tidy.cpp
+    editor/heights.cpp
     editor/segment_ops.cpp
     editor/placement.cpp
     editor/set_down_room.cpp

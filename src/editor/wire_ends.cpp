@@ -3,6 +3,7 @@
 #include "editor/editor_env.h"
 #include "editor/editor_texts.h"
 #include "editor/end_draw.h"
+#include "editor/heights.h"
 #include "editor/segment_ops.h"
 #include "editor/terminals.h"
 #include "editor/wire_drawing.h"
@@ -118,16 +119,21 @@ Ended on_segment(const EditorEnv& w) {
     if (c.free_nd_count == 0 && c.nd_top() >= kMaxJunctions)
         return refuse(w, EditorText::JunctionTableFull);
     if (!Room_For_Segments(w, 1)) return refuse(w, EditorText::LineTableFull);
+    const LineCtl& hl = c.l[h];
+    const bool vertical = hl.X1 == hl.X2;
+    // A vertical segment is split at a whole height, as the file stores the
+    // wire arriving there; one with no such height inside it takes no junction.
+    const float y_split = vertical ? Stored_Height(c.nd[0].Top + 0.3f) : hl.Y1;
+    if (vertical && !((hl.Y1 < y_split && y_split < hl.Y2) || (hl.Y2 < y_split && y_split < hl.Y1)))
+        return Ended::No;
     const int m = c.Load_Nd();
     ShapeCtl& dot = c.nd.load(m);
     ShapeCtl& preview = c.nd[0];
     dot = preview;
     dot.Visible = true;
     preview.Visible = false;
-    const LineCtl& hl = c.l[h];
-    const bool vertical = hl.X1 == hl.X2;
     const float a = vertical ? hl.X1 : dot.Left + 0.3f;
-    const float y2 = vertical ? dot.Top + 0.3f : hl.Y1;
+    const float y2 = y_split;
     int q = entry(c, c.set_line_count - 1);
     if (vertical) {
         q = arrive_horizontally(w, a, y2);

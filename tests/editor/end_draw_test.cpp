@@ -46,9 +46,14 @@ TEST(EndDraw, ShortJogsAreFlattenedAndZeroLengthLegsRemoved) {
         {"a horizontal jog of 0.4 between two vertical legs",
          {{16, 9}, {16.4f, 14}},
          {{12, 6, 16, 6}, {16, 6, 16, 14}, {16, 14, 30, 14}}},
-        {"a jog before the last leg is flattened at the last leg's level",
+        {"a jog before the last leg is flattened at the last leg's level, then at the "
+         "whole height the file stores",
          {{20, 12}, {25, 12.5f}},
-         {{12, 6, 20, 6}, {20, 6, 20, 12.5f}, {20, 12.5f, 30, 12.5f}}},
+         {{12, 6, 20, 6}, {20, 6, 20, 12}, {20, 12, 30, 12}}},
+        {"a leg left at a fractional height is put at a whole one, the legs meeting it "
+         "follow",
+         {{16, 9.4f}, {20, 12.6f}},
+         {{12, 6, 16, 6}, {16, 6, 16, 9}, {16, 9, 20, 9}, {20, 9, 20, 13}, {20, 13, 30, 13}}},
         {"a zero-length first leg goes, the next leg starts on the terminal",
          {{12, 9}},
          {{12, 6, 12, 9}, {12, 9, 30, 9}}},

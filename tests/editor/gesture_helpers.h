@@ -60,4 +60,11 @@ std::vector<std::string> Wire_Shapes(Circuit& c);
 // The live components and segments with their links, for a failure's report.
 std::string Dump_Tables(const Circuit& c);
 
+// Where the drawing `shown` (taken at rest: a junction under the pointer or
+// marked at its true place and size) and `reopened` (read back from its
+// saved text) differ, object by object: segment ends, junction centres and
+// sizes, component and label places, the rails. Empty when they agree to the
+// precision the file keeps.
+std::string Shown_Reopened_Differences(const Circuit& shown, const Circuit& reopened);
+
 } // namespace veltro::test

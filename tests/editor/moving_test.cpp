@@ -181,8 +181,8 @@ TEST_F(Moving, AVerticalSegmentAtAJunctionMovesSidewaysAndTheJunctionStays) {
     d.release(22.25f, 8.3f);
     expect_sound();
     EXPECT_EQ(d.w.c.nd[n].Left, 19.8f);
-    EXPECT_EQ(Wire_Shapes(d.w.c)[1],
-              "(2:2) 18,15 17,15 17,10 22.25,10 22.25,6.3 20,6.3 20,6 (3:1)");
+    // The hinge by the junction goes back to the junction's height.
+    EXPECT_EQ(Wire_Shapes(d.w.c)[1], "(2:2) 18,15 17,15 17,10 22.25,10 22.25,6 20,6 (3:1)");
     EXPECT_EQ(d.w.doc.changed, -1);
     EXPECT_EQ(d.w.ed.line_drag, 0);
     d.move(25, 25);
@@ -192,10 +192,14 @@ TEST_F(Moving, AVerticalSegmentAtAJunctionMovesSidewaysAndTheJunctionStays) {
 TEST_F(Moving, AHorizontalSegmentShowsTheUpDownPointer) {
     const int k = b.component(kContactor, 10, 5, "K1");
     b.wire(b.right(k), {Pt{15, 6}, Pt{15, 12}}, b.rightRail());
-    drag_segment(20, 12, {Pt{20, 12.5f}});
+    drag_segment(20, 12, {Pt{20, 13.5f}});
     EXPECT_EQ(d.w.ui.MousePointer, Pointer::SizeNS);
+    // Released at the whole height the file stores, halves to the even one.
     EXPECT_EQ(Wire_Shapes(d.w.c),
-              std::vector<std::string>{"(2:1) 12,6 15,6 15,12.5 29.7,12.5 29.7,12 30,12 (5:1)"});
+              std::vector<std::string>{"(2:1) 12,6 15,6 15,14 29.7,14 29.7,12 30,12 (5:1)"});
+    drag_segment(20, 14, {Pt{20, 12.5f}});
+    EXPECT_EQ(Wire_Shapes(d.w.c), std::vector<std::string>{"(2:1) 12,6 15,6 15,12 30,12 (5:1)"})
+        << "back at 12, the hinges of no length gone";
 }
 
 // A U: K1 right, down, left, up across the first leg, then to the rail;
@@ -236,7 +240,7 @@ TEST_F(Moving, ADragKeepsItsSegmentWhenThePointerPassesAnother) {
     expect_sound();
     EXPECT_EQ(d.w.c.l[other].X1, 24);
     EXPECT_EQ(Wire_Shapes(d.w.c),
-              (std::vector<std::string>{"(2:1) 7,6 10,6 10,13.4 29.7,13.4 29.7,12 30,12 (5:1)",
+              (std::vector<std::string>{"(2:1) 7,6 10,6 10,13 29.7,13 29.7,12 30,12 (5:1)",
                                         "(3:1) 24,2 24,20 (3:2)"}));
 }
 

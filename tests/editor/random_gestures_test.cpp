@@ -1,7 +1,8 @@
 // Seeded random sequences of editing gestures, undo and redo among them.
 // After every gesture the
 // tables pass the strict check, the circuit saves and reopens to the same
-// text, and compiling it ends with a run or a message. A failure names the
+// text and to the drawing shown, object by object, and compiling it ends
+// with a run or a message. A failure names the
 // seed and the gestures; VELTRO_GESTURE_SEED=n replays one seed, and
 // VELTRO_GESTURE_TRACE=1 adds the tables after every gesture and move.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "app/document_commands.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
+#include "editor/properties.h"
 #include "gesture_helpers.h"
 #include "model/circuit_file_apply.h"
 #include "model/circuit_file_reader.h"
@@ -26,14 +28,16 @@ namespace {
 
 class RandomEditor {
   public:
-    explicit RandomEditor(unsigned seed) : rng_(seed) {
+    // `more`: also placements by press-and-drag, editors left open across
+    // Run and marked junctions (a sequence of its own for each seed).
+    explicit RandomEditor(unsigned seed, bool more = false) : rng_(seed), more_(more) {
         reopened_.Form_Load();
         texts_.insert(Snapshot_Text(d_.w));
     }
 
     // One gesture; returns the faults found after it (empty when sound).
     std::string step() {
-        switch (pick(0, 13)) {
+        switch (pick(0, more_ ? 16 : 13)) {
         case 0:
         case 1:
             place();
@@ -71,6 +75,15 @@ class RandomEditor {
             break;
         case 12:
             undo(true);
+            break;
+        case 14:
+            place_by_drag();
+            break;
+        case 15:
+            run_with_an_editor_open();
+            break;
+        case 16:
+            mark_junction();
             break;
         default:
             undo(false);
@@ -137,8 +150,12 @@ class RandomEditor {
         const int type = pick(1, 10), left = pick(4, 26), top = pick(2, 26);
         note("place ", type, " at ", left, ",", top);
         d_.place(type, left, top);
-        // Refused over another component, a wire or a rail, it follows the
-        // pointer on; the student tries other places, far out at last.
+        set_down_elsewhere();
+    }
+    // Refused over another component, a wire or a rail, a component being
+    // placed follows the pointer on; the student tries other places, far out
+    // at last.
+    void set_down_elsewhere() {
         for (int n = 0; d_.w.ed.placing_k != 0 && n < 40; ++n) {
             const float x = n < 20 ? static_cast<float>(pick(4, 26)) : static_cast<float>(40 + n);
             const float y = static_cast<float>(pick(2, 26)) + 0.5f;
@@ -295,6 +312,67 @@ class RandomEditor {
         }
         b_.wire(b_.junction(n), {}, pick(0, 1) ? b_.leftRail() : b_.rightRail());
     }
+    // From the tool bar, pressed and dragged to its place: the moves pass
+    // wires, the rails' foot and other images on the way.
+    void place_by_drag() {
+        if (shown().size() >= 30) return;
+        const int type = pick(1, 10);
+        note("place ", type, " by dragging");
+        d_.toolbar(kTbFirstComponent + type - 1);
+        if (d_.w.ed.placing_k == 0) return;
+        const ImageCtl& img = d_.w.c.k[d_.w.ed.placed_k];
+        float x = img.Left + 1, y = img.Top + 1;
+        d_.press(x, y);
+        for (int m = pick(1, 4); m > 0; --m) {
+            const bool to_foot = pick(0, 3) == 0;
+            x = to_foot ? d_.w.c.r[1].X1 - 0.4f : pickf(4, 28);
+            y = to_foot ? d_.w.c.r[1].Y2 - 0.4f : pickf(2, 28);
+            note("  to ", x, ",", y);
+            d_.move(x, y, kMouseLeft);
+            check_within("while it follows");
+        }
+        d_.release(x, y);
+        set_down_elsewhere();
+    }
+    // A name or time typed and left in its box (or a coil picked), then Run.
+    void run_with_an_editor_open() {
+        const auto ks = shown();
+        if (ks.empty()) return;
+        const int i = any(ks);
+        const int t = d_.w.c.k_info[i].k_type;
+        note("editor open on ", i, ", then run");
+        if (Is_Relay(t) && pick(0, 1) != 0) {
+            d_.clickValue(i);
+            d_.type(std::to_string(pick(0, 9)));
+        } else {
+            d_.clickName(i);
+            if (d_.w.ed.Combo1.Visible && !d_.w.ed.Combo1.items.empty())
+                Combo1_Click(d_.w, pick(0, static_cast<int>(d_.w.ed.Combo1.items.size()) - 1));
+            else
+                d_.type(pick(0, 3) == 0 ? "" : "R" + std::to_string(++names_));
+        }
+        d_.toolbar(kTbRun);
+        if (d_.w.ed.Text1.Visible || d_.w.ed.Text2.Visible || d_.w.ed.Combo1.Visible)
+            if (faults_.empty()) faults_ = "an editor stayed open across Run\n";
+        if (d_.w.running != 0) {
+            d_.click(pickf(1, 35), pickf(1, 30));
+            d_.toolbar(kTbRun);
+        }
+    }
+    // The pointer rests on a junction (enlarging its dot), then a Ctrl-click
+    // marks it.
+    void mark_junction() {
+        const Circuit& c = d_.w.c;
+        std::vector<int> ns;
+        for (int n = 1; n <= c.nd_top(); ++n)
+            if (c.nd_in_use(n) && c.nd.exists(n)) ns.push_back(n);
+        if (ns.empty()) return;
+        const ShapeCtl& dot = c.nd[any(ns)];
+        const float x = dot.Left + dot.Width / 2 + 0.05f, y = dot.Top + dot.Height / 2;
+        note("mark junction at ", x, ",", y);
+        Ctrl_Click_At(d_, x, y);
+        if (pick(0, 1) != 0) rest(Pt{x, y});
+    }
     void select_component() {
         const auto ks = shown();
         if (ks.empty()) return;
@@ -385,6 +463,8 @@ class RandomEditor {
         Empty_Document(reopened_);
         Apply_Circuit_Data(reopened_, data);
         if (Snapshot_Text(reopened_) != text) return "reopened, the text differs:\n" + text;
+        if (std::string diff = Shown_Reopened_Differences(d_.w.c, reopened_.c); !diff.empty())
+            return "reopened, the drawing differs from the one shown:\n" + diff + text;
         if (std::string f = Faults_Text(reopened_); !f.empty()) return "reopened: " + f;
         desk_.messages.clear();
         Button_Run(reopened_);
@@ -403,15 +483,15 @@ class RandomEditor {
     std::set<std::string> texts_;
     std::string faults_;
     int names_ = 0;
+    bool more_ = false;
 };
 
-TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
-    unsigned first = 1, last = 40;
+void Play(unsigned first, unsigned last, int gestures, bool more) {
     if (const char* one = std::getenv("VELTRO_GESTURE_SEED"))
         first = last = static_cast<unsigned>(std::strtoul(one, nullptr, 10));
     for (unsigned seed = first; seed <= last; ++seed) {
-        RandomEditor r(seed);
-        for (int g = 0; g < 150; ++g) {
+        RandomEditor r(seed, more);
+        for (int g = 0; g < gestures; ++g) {
             const std::string faults = r.step();
             if (faults.empty()) continue;
             FAIL() << "seed " << seed << ", gesture " << g << ":\n"
@@ -419,6 +499,14 @@ TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
                    << r.log();
         }
     }
+}
+
+TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
+    Play(1, 40, 150, false);
+}
+
+TEST(RandomGestures, PlacementsByDragEditorsOpenAcrossRunAndMarkedJunctionsToo) {
+    Play(1, 20, 120, true);
 }
 
 } // namespace

@@ -71,7 +71,8 @@ TEST(RailEnds, TheRailWindowsAndTheHighestRung) {
         if (!t.ends) continue;
         const int q = s.last_of(s.lamp, 1);
         EXPECT_EQ(s.seg(q).X2, x);
-        EXPECT_EQ(s.seg(q).Y2, t.leg_y);
+        // At the whole height the file stores (halves to the even one).
+        EXPECT_EQ(s.seg(q).Y2, std::nearbyint(t.leg_y));
         EXPECT_TRUE(s.rec(q).slot3.is(t.rail, kKindLeftRail + t.rail));
     }
 }
@@ -173,20 +174,22 @@ TEST_F(Ends, AVerticalSegmentMetByAFirstElbowTurnsTheElbowAbout) {
     const int m1 = splitW1();
     const int v = last_of(lamp, 1); // from (16, 11) up to the junction at (16, 6)
     const int k2 = d.place(kContactor, 8, 8);
-    stroke(rightOf(k2), {16.1f, 9.3f});
+    stroke(rightOf(k2), {16.1f, 8.3f});
     ASSERT_FALSE(drawing());
     const Circuit& c = d.w.c;
     const int f = c.k_rec(k2).slot3.index;
     const int q = rec(f).slot3.index;
     EXPECT_EQ(seg(f).X1, 10);
     EXPECT_EQ(seg(f).X2, 10) << "the wire leaves its terminal vertically";
-    EXPECT_FLOAT_EQ(seg(f).Y2, 9.3f);
-    EXPECT_FLOAT_EQ(seg(q).Y1, 9.3f);
+    // The split lies at the whole height the file stores for the wire.
+    EXPECT_EQ(seg(f).Y2, 8);
+    EXPECT_EQ(seg(q).Y1, 8);
     EXPECT_EQ(seg(q).X2, 16);
     const int m2 = rec(q).slot3.index;
+    EXPECT_FLOAT_EQ(c.nd[m2].Top + 0.2f, 8);
     const int v2 = c.nd_lines[m2].lines[2];
-    EXPECT_FLOAT_EQ(seg(v).Y2, 9.3f);
-    EXPECT_FLOAT_EQ(seg(v2).Y1, 9.3f);
+    EXPECT_EQ(seg(v).Y2, 8);
+    EXPECT_EQ(seg(v2).Y1, 8);
     EXPECT_EQ(seg(v2).Y2, 6);
     EXPECT_TRUE(rec(v2).slot3.is(m1, kKindJunction));
     EXPECT_EQ(c.nd_lines[m1].lines[0], v2) << "the far junction lists the new segment";
@@ -203,11 +206,26 @@ TEST_F(Ends, AVerticalSegmentMetByALaterElbowLosesTheLastLeg) {
     const int q = last_of(k2, 3);
     EXPECT_EQ(legs_before, 2);
     EXPECT_EQ(seg(q).Y1, seg(q).Y2) << "the wire meets the segment horizontally";
-    EXPECT_FLOAT_EQ(seg(q).Y1, 8.6f);
+    EXPECT_EQ(seg(q).Y1, 9);
     EXPECT_EQ(seg(q).X2, 16);
-    EXPECT_FLOAT_EQ(seg(v).Y2, 8.6f);
+    EXPECT_EQ(seg(v).Y2, 9);
     EXPECT_EQ(segments(), 2 + 3 + 3) << "W1 and its split, the lamp's wire and its split, "
                                         "K2's three legs";
+}
+
+// A junction on a vertical segment lies at a whole height, as the file
+// stores the wire arriving there. A riser of one unit has none inside it:
+// released there, the wire stays open.
+TEST(SplitHeights, AOneUnitRiserTakesNoJunction) {
+    Hand h;
+    CircuitBuilder b(h.d.w, Drawn::InTables);
+    const int k1 = b.component(kContactor, 10, 5, "K1");
+    b.wire(b.right(k1), {Pt{16, 6}, Pt{16, 7}}, b.rightRail());
+    const int k2 = h.d.place(kContactor, 8, 12);
+    h.stroke(h.rightOf(k2), {16.1f, 6.5f});
+    EXPECT_TRUE(h.drawing());
+    EXPECT_EQ(h.d.w.c.nd_top(), 0) << "no junction was made";
+    EXPECT_EQ(h.d.messages(), 0);
 }
 
 // The split takes a release within 0.4 of the preview's centre.

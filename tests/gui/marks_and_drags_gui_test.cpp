@@ -184,5 +184,35 @@ TEST_F(MarksAndDrags, PlacingByPressAndDragMovesOnlyTheComponent) {
     EXPECT_TRUE(w.c.k_in_use(k1));
 }
 
+// A label takes clicks only: a drag that begins on a relay's time (over a
+// wire) moves no wire, since its release goes to the label.
+TEST_F(MarksAndDrags, ADragFromALabelMovesNoWire) {
+    Workbench& w = win.bench();
+    const int relay = place(kTimeDelayRelay, 12, 6);
+    wire(11.85f, 7, 3.1f, 7);
+    const int k = place(kContactor, 20, 8);
+    wire(19.85f, 9, 3.1f, 9); // under the relay's time, from 8 to 9.7
+    const LabelCtl& time = w.c.label2[relay];
+    ASSERT_TRUE(time.Visible);
+    std::vector<LineCtl> lines;
+    for (int s = 1; s <= w.c.line_top(); ++s)
+        lines.push_back(w.c.l[s]);
+    rest(13, 9.2f);
+    ASSERT_NE(w.ed.hot_line, 0);
+    mouse(QEvent::MouseButtonPress, 13, 9.2f, true);
+    mouse(QEvent::MouseMove, 13, 10, true);
+    mouse(QEvent::MouseMove, 13, 11.2f, true);
+    mouse(QEvent::MouseButtonRelease, 13, 11.2f, false);
+    EXPECT_EQ(w.ed.line_drag, 0);
+    ASSERT_EQ(w.c.line_top(), static_cast<int>(lines.size()));
+    for (int s = 1; s <= w.c.line_top(); ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(w.c.l[s].Y1, lines[static_cast<std::size_t>(s - 1)].Y1);
+        EXPECT_EQ(w.c.l[s].Y2, lines[static_cast<std::size_t>(s - 1)].Y2);
+    }
+    EXPECT_EQ(test::Faults_Text(w), "");
+    EXPECT_TRUE(w.c.k_in_use(k));
+}
+
 } // namespace
 } // namespace veltro

@@ -56,6 +56,11 @@ void StudentInput::move(float x, float y, int buttons, int shift) {
         break;
     case Target::None:
         break;
+    case Target::NameLabel:
+    case Target::ValueLabel:
+        // As the view has it: a label takes clicks, a drag from it moves nothing.
+        router_.plane_MouseMove(0, shift, x, y);
+        break;
     default:
         router_.plane_MouseMove(buttons, shift, x, y);
     }
