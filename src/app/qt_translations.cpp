@@ -2,13 +2,24 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <cstring>
 
 namespace veltro {
+
+QString QtTextGaps::translate(const char* context, const char* source, const char*, int) const {
+    if (std::strcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    static const char* const kTexts[][2] = {
+        {"Folder", "Klasör"}, {"File", "Dosya"}, {"%1 File", "%1 Dosyası"}, {"Drive", "Sürücü"}};
+    for (const auto& t : kTexts)
+        if (std::strcmp(source, t[0]) == 0) return QString::fromUtf8(t[1]);
+    return {};
+}
 
 void QtTranslations::follow(int lang) {
     if (lang == lang_) return;
     lang_ = lang;
     if (installed_) {
+        QCoreApplication::removeTranslator(&gaps_);
         QCoreApplication::removeTranslator(&qtbase_);
         installed_ = false;
     }
@@ -18,6 +29,7 @@ void QtTranslations::follow(int lang) {
                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return;
     installed_ = QCoreApplication::installTranslator(&qtbase_);
+    if (installed_) QCoreApplication::installTranslator(&gaps_);
 }
 
 } // namespace veltro

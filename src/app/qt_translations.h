@@ -7,15 +7,24 @@
 
 namespace veltro {
 
+// The few texts of Qt's file dialog that Qt's Turkish translation lacks (the
+// type column names folders and files).
+class QtTextGaps : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override;
+    bool isEmpty() const override { return false; }
+};
+
 class QtTranslations {
   public:
     // Follows interface language `lang` (0 English, 1 Turkish). Without Qt's
     // Turkish translation on this machine, Qt's texts stay English.
     void follow(int lang);
-    bool installed() const { return installed_; }
 
   private:
     QTranslator qtbase_;
+    QtTextGaps gaps_;
     int lang_ = 0;
     bool installed_ = false;
 };

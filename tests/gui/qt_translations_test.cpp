@@ -47,9 +47,15 @@ TEST(QtTranslations, QuestionsAskInTheInterfaceLanguage) {
         EXPECT_EQ(Save_Prompt_Buttons(win),
                   (QStringList{QString::fromUtf8("Evet"), QString::fromUtf8("Hayır"),
                                QString::fromUtf8("İptal")}));
+        // The file dialog's type column, which Qt's translation leaves out.
+        EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+                  QString::fromUtf8("Klasör"));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                  QString::fromUtf8("Arama konumu:"));
 
         Language_Item(win, 0)->trigger();
         EXPECT_EQ(Save_Prompt_Buttons(win), (QStringList{"Cancel", "No", "Yes"}));
+        EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Folder");
         Language_Item(win, 1)->trigger();
     }
     // The window is gone, and Qt's texts with it; the next start in Turkish
