@@ -28,18 +28,20 @@ std::vector<Pt> zigzag(float x, float y, int bends) {
 }
 
 struct Drawing : Started {
-    Drawing() {
+    explicit Drawing(int bends) {
         CircuitBuilder b(w, Drawn::InTables);
         Rung_Circuit(b, 97);
         k = b.component(kContactor, 60, 300, "KD");
-        b.wire(b.left(k), zigzag(20, 301, 100), b.leftRail());
-        b.wire(b.right(k), zigzag(62, 301, 100), b.rightRail());
+        b.wire(b.left(k), zigzag(20, 301, bends), b.leftRail());
+        b.wire(b.right(k), zigzag(62, 301, bends), b.rightRail());
     }
     int k = 0;
 };
 
+// The wires' bends as the argument: the cost of a move grows with them
+// in a straight line.
 void BM_Drag_One_Move_Of_A_Wired_Component(benchmark::State& state) {
-    Drawing d;
+    Drawing d(static_cast<int>(state.range(0)));
     // Each move takes the image one unit down, then one back up.
     bool down = true;
     for (auto _ : state) {
@@ -50,7 +52,11 @@ void BM_Drag_One_Move_Of_A_Wired_Component(benchmark::State& state) {
     if (d.w.c.k[d.k].Top != 300 && d.w.c.k[d.k].Top != 301)
         state.SkipWithError("the component did not follow the moves");
 }
-BENCHMARK(BM_Drag_One_Move_Of_A_Wired_Component)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drag_One_Move_Of_A_Wired_Component)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
-// A press and a release on the stop button in run mode on the largest
-// drawing the tables hold: the cycles they run, the view brought in step with
-// the core and the repaint of what changed (the ways of all 99 rungs).
+// The window's costs on the largest drawing the tables hold: a press and a
+// release on the stop button in run mode (the cycles they run, the view
+// brought in step with the core and the repaint of what changed: the ways of
+// all 99 rungs), and one frame of a component dragged in edit mode.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,30 @@ void BM_PressStopInRunModeFullTables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PressStopInRunModeFullTables)->Unit(benchmark::kMillisecond);
+
+void BM_DragFrameFullTables(benchmark::State& state) {
+    FullTables t;
+    SurfaceRouter router(t.w);
+    PlaneView view(t.w, router, [] {});
+    view.resize(1400, 900);
+    view.show();
+    view.syncFromCore();
+    QApplication::processEvents();
+    const int k = 2; // the first rung's contactor
+    router.k_MouseDown(k, kMouseLeft, 0, 75, 75);
+    bool down = true;
+    for (auto _ : state) {
+        // One unit down, then one back up.
+        router.k_MouseMove(k, kMouseLeft, 0, 75, down ? 225 : -75);
+        down = !down;
+        view.syncFromCore();
+        QApplication::processEvents();
+    }
+    const float top = t.w.c.k[k].Top;
+    router.k_MouseUp(k, kMouseLeft, 0, 75, 75);
+    if (top != 2 && top != 3) state.SkipWithError("the component did not follow the moves");
+}
+BENCHMARK(BM_DragFrameFullTables)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -132,17 +132,27 @@ bool Circuit::Find_Set_Line(int line_index) {
         if (!line_in_use(prev) || prev == line_index) break;
         s = prev;
     }
+    // A ring shows as a segment met twice: each one on the list is marked
+    // with this walk's number, so no walk searches the list.
+    if (on_set_line_.empty()) on_set_line_.assign(std::size_t{1} << 16, 0);
+    if (++set_line_walk_ == 0) {
+        std::fill(on_set_line_.begin(), on_set_line_.end(), 0);
+        set_line_walk_ = 1;
+    }
+    auto mark = [this](int index) -> std::uint16_t& {
+        return on_set_line_[static_cast<std::size_t>(static_cast<std::uint16_t>(index))];
+    };
     set_line_count = 0;
     set_line[0] = static_cast<std::int16_t>(s);
+    mark(s) = set_line_walk_;
     for (;;) {
         ++set_line_count;
         const EndRef& next =
             self.line_rec(set_line[static_cast<std::size_t>(set_line_count - 1)]).slot3;
         if (next.kindInt() != kKindSegment) return true;
         if (set_line_count >= kSetLinePositions) return false;
-        if (std::find(set_line.begin(), set_line.begin() + set_line_count, next.index) !=
-            set_line.begin() + set_line_count)
-            return false;
+        if (mark(next.index) == set_line_walk_) return false;
+        mark(next.index) = set_line_walk_;
         set_line[static_cast<std::size_t>(set_line_count)] = next.index;
     }
 }

@@ -122,6 +122,9 @@ class Circuit {
     bool on_stack(const std::vector<std::int16_t>& stack, int count, int i) const;
 
     Eleman scratch_;
+    // Find_Set_Line's marks, by 16-bit index; made on the first walk.
+    std::vector<std::uint16_t> on_set_line_;
+    std::uint16_t set_line_walk_ = 0;
 };
 
 } // namespace veltro

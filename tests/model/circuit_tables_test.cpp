@@ -177,6 +177,32 @@ TEST(CircuitTables, FindSetLineEndsOnARingOfSegments) {
     EXPECT_LE(c.set_line_count, 2);
 }
 
+// A wire walked over and over stays a wire (each walk's marks are its own,
+// the walk number wrapping round included); a tail running into a ring that
+// does not hold its first segment is a ring.
+TEST(CircuitTables, FindSetLineTellsRingsFromWiresWalkedBefore) {
+    Circuit c;
+    std::vector<int> s;
+    for (int i = 0; i < 4; ++i) {
+        s.push_back(c.Load_Line());
+        ASSERT_TRUE(c.Create_Line_Record(s.back()));
+    }
+    auto link = [&c](int from, int to) {
+        c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(from)], to, kKindSegment, 3);
+        c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(to)], from, kKindSegment, 1);
+    };
+    link(s[0], s[1]);
+    link(s[1], s[2]);
+    for (int walk = 0; walk < 70000; ++walk) {
+        ASSERT_TRUE(c.Find_Set_Line(s[1])) << walk;
+        ASSERT_EQ(c.set_line_count, 3);
+    }
+    link(s[2], s[3]);
+    c.Change_Eleman(c.line_eleman[static_cast<std::size_t>(s[3])], s[1], kKindSegment, 3);
+    EXPECT_FALSE(c.Find_Set_Line(s[0]));
+    EXPECT_EQ(c.set_line_count, 4);
+}
+
 TEST(CircuitTables, FullTablesRefuseWithoutWritingPastTheirEnd) {
     Circuit c;
     for (int i = 1; i <= kMaxComponents; ++i) {
