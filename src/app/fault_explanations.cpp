@@ -132,15 +132,28 @@ constexpr Pair kEndsMeet{
     "%1: iki bağlantı ucu birbirine bağlı, akım onun yanından geçiyor; iki ucu birleştiren "
     "teli silin."};
 
+// How a subject without a name is called: "The outlined" and a noun.
+constexpr Pair kOutlined{"The outlined ", "Çerçeveli "};
+constexpr Pair kPart{"part", "parça"};
+
 } // namespace
+
+std::vector<std::array<const char*, 2>> Fault_Explanation_Texts() {
+    std::vector<Pair> all(kNouns.begin(), kNouns.end());
+    for (const Explained& e : kExplained)
+        all.push_back(e.sentence);
+    for (const Pair& p : {kUnwired, kEndsMeet, kOutlined, kPart})
+        all.push_back(p);
+    return all;
+}
 
 std::string Fault_Subject(const Circuit& c, int i, int lang) {
     const LabelCtl* name = c.Label1.find(i);
     if (name && !name->Caption.empty() && name->Caption != "Label") return name->Caption;
     int t = c.k_in_use(i) ? c.k_info[static_cast<std::size_t>(i)].k_type : 0;
-    std::string noun = t >= 1 && t <= 10 ? Pick(kNouns[static_cast<std::size_t>(t - 1)], lang)
-                                         : (lang == 1 ? "parça" : "part");
-    return (lang == 1 ? "Çerçeveli " : "The outlined ") + noun;
+    std::string noun =
+        t >= 1 && t <= 10 ? Pick(kNouns[static_cast<std::size_t>(t - 1)], lang) : Pick(kPart, lang);
+    return Pick(kOutlined, lang) + noun;
 }
 
 std::string Fault_Explanation(const std::string& text, const FaultContext& about, int lang) {

@@ -2,6 +2,7 @@
 // The plain sentence a fault box adds to its fixed text: what is wrong and
 // what to do, in the interface language.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,9 @@ struct FaultContext {
 
 // The sentence for the fault `text`; "" when the text is not a fault's.
 std::string Fault_Explanation(const std::string& text, const FaultContext& about, int lang);
+
+// Every sentence and noun above as (English, Turkish), for the check that
+// each has both languages.
+std::vector<std::array<const char*, 2>> Fault_Explanation_Texts();
 
 } // namespace veltro

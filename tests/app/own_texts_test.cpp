@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app_texts.h"
+#include "app/fault_explanations.h"
 #include "app/lessons.h"
 #include "editor/editor_texts.h"
 #include "model/file_reasons.h"
@@ -44,6 +45,12 @@ std::vector<OwnText> All_Own_Texts() {
         auto id = static_cast<RunText>(i);
         all.push_back({"run text " + std::to_string(i), Run_Text(id, 0), Run_Text(id, 1)});
     }
+    for (int i = 0; i < kRunTextCount; ++i) {
+        auto id = static_cast<RunText>(i);
+        all.push_back({"run text " + std::to_string(i), Run_Text(id, 0), Run_Text(id, 1)});
+    }
+    for (const auto& [english, turkish] : Fault_Explanation_Texts())
+        all.push_back({"fault explanation", english, turkish});
     for (const KnownReason& r : Known_Reasons())
         all.push_back({"reason", r.english, r.turkish});
     for (const Lesson& l : Lessons())
