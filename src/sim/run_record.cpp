@@ -1,5 +1,7 @@
 #include "sim/run_record.h"
 
+#include <algorithm>
+
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 
@@ -17,6 +19,11 @@ int Rank(int type) {
     if (Is_Coil(type)) return 1;
     if (Is_Contact(type)) return 2;
     return 3;
+}
+
+bool Turning(const SimEnv& w) {
+    // Leaving run mode puts the motor at rest.
+    return w.running != 0 && w.motor.motor_type > 0 && w.motor.motor_step < kMotorAtRest;
 }
 
 } // namespace
@@ -41,8 +48,7 @@ void Read_Run_States(const SimEnv& w, RunStates& out) {
         }
     }
     out.motor_slot = w.motor.motor_k_state;
-    // Leaving run mode puts the motor at rest.
-    out.turning = w.running != 0 && w.motor.motor_type > 0 && w.motor.motor_step < kMotorAtRest;
+    out.turning = Turning(w);
 }
 
 void Apply_Event(const RunEvent& e, RunStates& s) {
@@ -85,35 +91,57 @@ void RunRecord::note(RunEvent::Kind kind, const std::string& text, long tick, lo
     events_.push_back(std::move(e));
 }
 
-void RunRecord::observe(const SimEnv& w, long tick, long cycle) {
+void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool countdowns) {
     if (!started_) return;
-    Read_Run_States(w, now_);
-    const std::size_t n = std::max(now_.state.size(), last_.state.size());
-    now_.state.resize(n, 0);
-    now_.countdown.resize(n);
-    last_.state.resize(n, 0);
-    last_.countdown.resize(n);
+    // Changes are few; the look runs every cycle, so it updates the last
+    // states in place and tells only what differs.
     const Circuit& c = w.c;
+    const std::size_t n = static_cast<std::size_t>(c.k_top()) + 1;
+    if (last_.state.size() < n) {
+        last_.state.resize(n, 0);
+        last_.countdown.resize(n);
+    }
+    changed_.clear();
+    for (std::size_t i = 1; i < last_.state.size(); ++i) {
+        const int k = static_cast<int>(i);
+        const bool used = c.k_in_use(k);
+        const auto state = static_cast<std::int8_t>(used ? c.k_info[i].state : 0);
+        if (state != last_.state[i]) {
+            last_.state[i] = state;
+            changed_.push_back({Rank(used ? c.k_info[i].k_type : 0), k, false});
+        }
+        if (!countdowns) continue;
+        const LabelCtl* value = used && Is_Contact(c.k_info[i].k_type) ? c.label2.find(k) : nullptr;
+        static const std::string kNone;
+        const std::string& now = value && value->Visible ? value->Caption : kNone;
+        if (now != last_.countdown[i]) {
+            last_.countdown[i] = now;
+            changed_.push_back({Rank(used ? c.k_info[i].k_type : 0), k, true});
+        }
+    }
+    std::stable_sort(changed_.begin(), changed_.end(),
+                     [](const Change& x, const Change& y) { return x.rank < y.rank; });
     auto add = [&](RunEvent::Kind kind, int k, int to, const std::string& text) {
         events_.push_back(RunEvent{kind, tick, cycle, k, to, text});
     };
-    for (int rank = 0; rank <= 3; ++rank) {
-        for (std::size_t i = 1; i < n; ++i) {
-            const bool changed = now_.state[i] != last_.state[i];
-            const bool counted = now_.countdown[i] != last_.countdown[i];
-            if (!changed && !counted) continue;
-            const int type = c.k_in_use(static_cast<int>(i)) ? c.k_info[i].k_type : 0;
-            if (Rank(type) != rank) continue;
-            if (changed) add(RunEvent::State, static_cast<int>(i), now_.state[i], {});
-            if (counted) add(RunEvent::Countdown, static_cast<int>(i), 0, now_.countdown[i]);
-        }
+    for (const Change& ch : changed_) {
+        const auto i = static_cast<std::size_t>(ch.k);
+        if (ch.countdown)
+            add(RunEvent::Countdown, ch.k, 0, last_.countdown[i]);
+        else
+            add(RunEvent::State, ch.k, last_.state[i], {});
     }
     for (std::size_t m = 0; m < 3; ++m)
-        if (now_.motor_slot[m] != last_.motor_slot[m])
-            add(RunEvent::MotorSlot, static_cast<int>(m), now_.motor_slot[m],
+        if (w.motor.motor_k_state[m] != last_.motor_slot[m]) {
+            last_.motor_slot[m] = w.motor.motor_k_state[m];
+            add(RunEvent::MotorSlot, static_cast<int>(m), last_.motor_slot[m],
                 w.motor.motor_k_label[m]);
-    if (now_.turning != last_.turning) add(RunEvent::Motor, 0, now_.turning ? -1 : 0, {});
-    std::swap(last_, now_);
+        }
+    const bool turning = Turning(w);
+    if (turning != last_.turning) {
+        last_.turning = turning;
+        add(RunEvent::Motor, 0, turning ? -1 : 0, {});
+    }
 }
 
 } // namespace veltro

@@ -46,8 +46,10 @@ class RunRecord {
     // Starts a new record from the states as they are.
     void start(const SimEnv& w);
     // Records every change since the last look, stamped `tick` and `cycle`:
-    // operated components first, then coils, contacts and lamps, then the motor.
-    void observe(const SimEnv& w, long tick, long cycle);
+    // operated components first, then coils, contacts and lamps, then the
+    // motor. Countdowns change only at relay ticks and at the run's ends, so
+    // a cycle's look may leave them out.
+    void observe(const SimEnv& w, long tick, long cycle, bool countdowns = true);
     void note(RunEvent::Kind kind, const std::string& text, long tick, long cycle);
 
     bool started() const { return started_; }
@@ -60,8 +62,13 @@ class RunRecord {
   private:
     bool started_ = false;
     unsigned run_ = 0;
-    RunStates first_, last_, now_;
+    RunStates first_, last_;
     std::vector<RunEvent> events_;
+    struct Change {
+        int rank, k;
+        bool countdown;
+    };
+    std::vector<Change> changed_;
 };
 
 // The run state of the circuit now, into `out` (reusing its storage).

@@ -183,7 +183,8 @@ void Run_Release(const SimEnv& w, int k, int button) {
 void Note_Cycle(const SimEnv& w) {
     RunSession& s = w.sim.session;
     ++s.cycles;
-    if (s.recording) s.record.observe(w, s.ticks, s.cycles);
+    // A cycle moves no countdown.
+    if (s.recording) s.record.observe(w, s.ticks, s.cycles, false);
 }
 
 void Note_Change(const SimEnv& w) {
