@@ -48,6 +48,25 @@ const std::string& App_Text(AppText id, int lang) {
          "Sınıflar ve atölyeler için,\n"
          "öğretmenler ve öğrencileri için yapıldı.\n\n"
          "Veltro ile öğrendiğiniz için teşekkürler."},
+        {"&Run", "Ça&lıştırma"},
+        {"&Pause", "&Duraklat"},
+        {"&Resume", "&Sürdür"},
+        {"&Step", "&Adım"},
+        {"Spee&d", "&Hız"},
+        {"&Event Log", "&Olay Günlüğü"},
+        {"Save &Log...", "Günlüğü &Kaydet..."},
+        {"Run time: %1", "Çalıştırma süresi: %1"},
+        {"Paused at %1: F7 runs one step, F6 goes on",
+         "%1 anında duraklatıldı: F7 bir adım ilerletir, F6 sürdürür"},
+        {"Pause the run (F6)", "Çalıştırmayı duraklatın (F6)"},
+        {"Go on with the run (F6)", "Çalıştırmayı sürdürün (F6)"},
+        {"One step of 0.1 s while paused (F7)", "Duraklatılmışken 0,1 sn'lik bir adım (F7)"},
+        {"Speed of the run", "Çalıştırma hızı"},
+        {"Hold Ctrl and point at a coil or lamp: the note tells why it is on or off.",
+         "Ctrl tuşunu basılı tutup bir bobinin ya da lambanın üzerine gelin: not, neden enerjili "
+         "ya da enerjisiz olduğunu söyler."},
+        {"The log could not be saved to \"%1\": %2", "Günlük \"%1\" dosyasına kaydedilemedi: %2"},
+        {"Event Log", "Olay Günlüğü"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

@@ -28,8 +28,24 @@ enum class AppText {
     CheckingCircuit,  // the progress dialog of a long compile
     MessageRepeated,  // %1 how many times a warning came
     AboutCredits,     // the About window's scrolling lines
+    RunMenu,
+    PauseRun,
+    ResumeRun,
+    StepRun,
+    RunSpeed,
+    EventLog,
+    SaveLog,
+    RunTime,   // %1 the run time
+    RunPaused, // %1 the run time
+    PauseTip,
+    ResumeTip,
+    StepTip,
+    SpeedTip,
+    WhyHint,
+    LogNotSaved, // %1 the file, %2 why
+    LogTitle,
 };
-inline constexpr int kAppTextCount = 21;
+inline constexpr int kAppTextCount = 37;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

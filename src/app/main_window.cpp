@@ -26,6 +26,8 @@
 #include "app/file_menu_extras.h"
 #include "app/help_window.h"
 #include "app/main_form_widget.h"
+#include "app/run_controls.h"
+#include "app/run_panel.h"
 #include "app/run_stop.h"
 #include "app/status_line.h"
 #include "app/undo_commands.h"
@@ -76,6 +78,11 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     setWindowTitle(QStringLiteral("Veltro"));
     buildMenus();
     buildToolbar();
+    run_controls_ = new RunControls(
+        w_, [this](const std::function<void()>& f) { forward(f); }, this);
+    run_controls_->addMenus(top_menus_[2]->menuAction(), top_menus_[1], top_menus_[0],
+                            file_print_separator_);
+    run_controls_->addButtons(toolbar_);
     main_form_ = new MainFormWidget(this);
     view_ = new PlaneView(w_, router_, [this] { syncFromCore(); });
     motor_panel_ = new MotorPanelWidget(
@@ -96,7 +103,12 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         if (!syncing_) forward([&] { VScroll1_Change(w_, v); });
     });
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::hoverTick);
-    connect(&run_clock_, &QTimer::timeout, this, [this] { forward([&] { Clock_Tick(w_); }); });
+    connect(&run_clock_, &QTimer::timeout, this, [this] {
+        forward([&] {
+            Clock_Tick(w_);
+            Refresh_Why(w_);
+        });
+    });
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     w_.Form_Load();
@@ -135,7 +147,7 @@ void MainWindow::buildMenus() {
     add(file, &Menus::mnuFileSave, MenuCommand::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
     add(file, &Menus::mnuFileSaveAs, MenuCommand::FileSaveAs);
     add(file, &Menus::mnuFileSaveAsBmp, MenuCommand::FileSaveAsBmp);
-    file->addSeparator();
+    file_print_separator_ = file->addSeparator();
     add(file, &Menus::mnuFilePrintPreview, MenuCommand::FilePrintPreview);
     add(file, &Menus::mnuFilePrint, MenuCommand::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
@@ -269,6 +281,7 @@ void MainWindow::syncMenus() {
         lang_actions_[i]->setChecked(m.mnuHelpLangSel[static_cast<std::size_t>(i)].Checked);
     }
     file_extras_->sync();
+    run_controls_->sync();
 }
 
 void MainWindow::syncToolbar() {
@@ -468,6 +481,9 @@ void MainWindow::dropEvent(QDropEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Control &&
+        !inModal())
+        run_controls_->ctrlReleased();
     switch (e->type()) {
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:

@@ -29,6 +29,7 @@ class PrintDialog;
 class EditorBoxes;
 class HelpWindow;
 class FileMenuExtras;
+class RunControls;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow {
     EditorBoxes* editorBoxes() const { return editor_boxes_; }
     HelpWindow* help() const { return help_; }
     FileMenuExtras* fileExtras() const { return file_extras_; }
+    RunControls* runControls() const { return run_controls_; }
     QLabel* statusLine() const { return status_; }
 
     // Brings every widget in step with the core (one-way).
@@ -124,6 +126,8 @@ class MainWindow : public QMainWindow {
     QPointer<PrintDialog> print_dialog_; // exists while the core's dialog does
     HelpWindow* help_ = nullptr;         // made on first use, a child of the window
     FileMenuExtras* file_extras_ = nullptr;
+    RunControls* run_controls_ = nullptr;
+    QAction* file_print_separator_ = nullptr; // File > Save Log goes before it
 
     struct MenuBinding {
         QAction* action;

@@ -10,6 +10,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/fault_explanations.cpp
     app/run_stop.cpp
     app/status_line.cpp
+    app/run_panel.cpp
     app/surface_router.cpp
     app/commands.cpp
     app/check_report.cpp
@@ -34,4 +35,5 @@ list(APPEND VELTRO_GUI_SOURCES
     app/about_window.cpp
     app/help_window.cpp
     app/file_menu_extras.cpp
+    app/run_controls.cpp
 )

@@ -1,5 +1,6 @@
 #include "app/status_line.h"
 
+#include "app/run_panel.h"
 #include "app/workbench.h"
 #include "editor/editor_texts.h"
 
@@ -9,7 +10,7 @@ std::string Status_Line(const Workbench& w) {
     // An open wire looks finished but joins nothing at its far end.
     if (w.running == 0 && w.ed.drawing != 0 && w.ed.wire_open)
         return Editor_Text(EditorText::WireOpen, w.cur_lang);
-    return {};
+    return Run_Status(w);
 }
 
 } // namespace veltro

@@ -1,11 +1,13 @@
 #include "app/surface_router.h"
 
+#include "app/run_panel.h"
 #include "app/workbench.h"
 #include "editor/lamp_colour.h"
 #include "editor/placement.h"
 #include "editor/properties.h"
 #include "editor/selection.h"
 #include "editor/surface_events.h"
+#include "model/mouse_codes.h"
 #include "sim/run_session.h"
 #include "sim/simulation.h"
 
@@ -25,9 +27,14 @@ void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) 
 
 void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float Y) {
     if (Button == 0) w_.ed.buttons_held = 0; // a release went elsewhere
-    if (w_.running != 0)
+    if (w_.running != 0) {
         Run_k_MouseMove(w_, Index);
-    else
+        // Ctrl held over a coil or lamp asks why it is on or off.
+        if (Shift & kCtrlKey)
+            Show_Why(w_, Index);
+        else
+            Hide_Why(w_);
+    } else
         k_MouseMove_Edit(w_, Index, Button, Shift, X, Y);
 }
 
@@ -61,6 +68,7 @@ void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
 
 void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {
     if (Button == 0) w_.ed.buttons_held = 0;
+    if (w_.running != 0) Hide_Why(w_);
     veltro::plane_MouseMove(w_, Button, Shift, X, Y);
 }
 

@@ -91,6 +91,7 @@ void Workbench::Leave_Run() {
 void Workbench::Report_Fault(const std::string& text, const std::string& title,
                              const FaultParts& parts) {
     FaultOutline& o = c.outline;
+    why = {}; // the fault's parts replace what the note outlined
     o.clear();
     FaultContext about;
     // A damaged file's way may name an index that holds no component.

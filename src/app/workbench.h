@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/history.h"
+#include "app/run_panel.h"
 #include "compiler/compile_env.h"
 #include "editor/editor_env.h"
 #include "editor/ladder_scene.h"
@@ -14,6 +15,7 @@
 #include "model/string_table.h"
 #include "motor/motor_env.h"
 #include "print/print_state.h"
+#include "sim/run_log.h"
 #include "sim/sim_env.h"
 
 namespace veltro {
@@ -38,6 +40,8 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost, pu
     MotorState motor;
     PrintState print;
     History history;
+    RunLog run_log; // the record of the run told in the interface language
+    WhyNote why;
 
     int running = 0; // -1 in run mode
 

@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
     QStringList titles;
     for (QAction* a : win.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Help"}));
     QStringList shortcuts;
     for (QAction* a : win.menuBar()->actions().front()->menu()->actions())
         if (!a->shortcut().isEmpty()) shortcuts << a->shortcut().toString();
@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
 TEST_F(MainWindowTest, TurkishIsStoredAndComesBackAtTheNextStart) {
     {
         MainWindow win(settings.path());
-        QMenu* help = win.menuBar()->actions().at(3)->menu();
+        QMenu* help = win.menuBar()->actions().back()->menu();
         QMenu* lang = nullptr;
         for (QAction* a : help->actions())
             if (a->menu()) lang = a->menu();

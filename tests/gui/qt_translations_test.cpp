@@ -15,7 +15,7 @@ namespace veltro {
 namespace {
 
 QAction* Language_Item(MainWindow& win, int lang) {
-    QMenu* help = win.menuBar()->actions().at(3)->menu();
+    QMenu* help = win.menuBar()->actions().back()->menu();
     for (QAction* a : help->actions())
         if (a->menu()) return a->menu()->actions().at(lang);
     return nullptr;

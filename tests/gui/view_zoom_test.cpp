@@ -19,7 +19,7 @@
 namespace veltro {
 namespace {
 
-// File 0, Edit 1, View 2, Help 3.
+// File 0, Edit 1, View 2, Run 3, Help 4.
 QMenu* Menu(MainWindow& win, int i) {
     return win.menuBar()->actions().at(i)->menu();
 }
@@ -38,13 +38,14 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
             t << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
         return t;
     };
-    EXPECT_EQ(texts(), (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
-                                    "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9"}));
-    for (QAction* a : Menu(win, 3)->actions())
+    EXPECT_EQ(texts(),
+              (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
+                           "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "", "&Event Log"}));
+    for (QAction* a : Menu(win, 4)->actions())
         if (a->menu()) a->menu()->actions().at(1)->trigger(); // Turkish
     EXPECT_EQ(texts(),
               (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
-                           "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9"}));
+                           "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9", "", "&Olay Günlüğü"}));
 }
 
 // Zooming changes nothing of the circuit, so its keys work during a run too,
@@ -88,7 +89,7 @@ TEST(ViewZoomMenu, FitDrawingShowsAllOfItAtTheLargestStepThatFits) {
         SCOPED_TRACE(c.left);
         int lamp = b.component(kLamp, c.left, c.top, "H" + std::to_string(c.left));
         win.syncFromCore();
-        Menu(win, 2)->actions().back()->trigger();
+        Menu(win, 2)->actions().at(5)->trigger(); // Fit Drawing
         PlaneView* view = win.view();
         const QRectF shown = view->rect();
         const ImageCtl& img = win.bench().c.k[lamp];

@@ -1,0 +1,109 @@
+// Pause, Step and the event log with real events: the run is paused with F6,
+// a press waits for the step, F7 steps it, and the log tells what happened;
+// Ctrl held over a coil shows why it is on or off and outlines the part.
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/document_commands.h"
+#include "app/main_window.h"
+#include "app/run_controls.h"
+#include "editor/plane_view.h"
+#include "event_helpers.h"
+#include "sim/run_texts.h"
+
+namespace veltro {
+namespace {
+
+using test::Mouse;
+
+QStringList Rows(QListView* list) {
+    QStringList rows;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        rows << list->model()->index(r, 0).data().toString();
+    return rows;
+}
+
+QPointF Centre(const MainWindow& win, int k) {
+    const ImageCtl& img = const_cast<MainWindow&>(win).bench().c.k[k];
+    return win.view()->unitsToPixels(img.Left + img.Width / 2, img.Top + img.Height / 2);
+}
+
+int Named(Workbench& w, const std::string& name, int type) {
+    for (int i = 1; i <= w.c.k_top(); ++i)
+        if (w.c.k_in_use(i) && w.c.Label1[i].Caption == name &&
+            w.c.k_info[static_cast<std::size_t>(i)].k_type == type)
+            return i;
+    return 0;
+}
+
+TEST(RunControlsOnScreen, PauseTwoStepsAndTheLogTellsThePressAndWhatFollowed) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(1000, 650);
+    Workbench& w = win.bench();
+    ASSERT_FALSE(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/seal-in.trv"));
+    win.syncFromCore();
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    RunControls* run = win.runControls();
+    EXPECT_FALSE(run->pauseAction()->isEnabled()) << "no run to pause";
+
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, -1);
+    run->logAction()->trigger();
+    EXPECT_TRUE(run->logPanel()->isVisible());
+    QTest::keyClick(&win, Qt::Key_F6);
+    ASSERT_TRUE(w.sim.session.paused);
+    EXPECT_EQ(run->pauseAction()->text(), "&Resume");
+    EXPECT_TRUE(run->stepAction()->isEnabled());
+    const long ticks = w.sim.session.ticks;
+
+    // A click on S1 while paused waits for the step.
+    const int s1 = Named(w, "S1", kStartButton), k1 = Named(w, "K1", kContactor);
+    Mouse(win.view(), QEvent::MouseButtonPress, Centre(win, s1));
+    Mouse(win.view(), QEvent::MouseButtonRelease, Centre(win, s1));
+    EXPECT_EQ(w.c.k_info[static_cast<std::size_t>(k1)].state, 0);
+    QTest::keyClick(&win, Qt::Key_F7);
+    QTest::keyClick(&win, Qt::Key_F7);
+    EXPECT_EQ(w.sim.session.ticks, ticks + 2);
+    EXPECT_EQ(w.c.k_info[static_cast<std::size_t>(k1)].state, -1);
+    const QString at = QString::fromStdString(Run_Time_Text(ticks, 0));
+    EXPECT_EQ(Rows(run->logView()), (QStringList{at + "  S1 is pressed", at + "  K1 pulls in",
+                                                 at + "  K1 normally open contact closes",
+                                                 at + "  S1 is released", at + "  H1 lights"}));
+
+    // Ctrl held over the coil: the note says why it is on and outlines its way.
+    const QPointF coil = Centre(win, k1);
+    QMouseEvent move(QEvent::MouseMove, coil, win.view()->mapToGlobal(coil), Qt::NoButton,
+                     Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(win.view(), &move);
+    EXPECT_TRUE(run->whyNote()->isVisible());
+    EXPECT_EQ(run->whyNote()->text(), "K1 is on: fed through S0, K1.");
+    EXPECT_FALSE(w.c.outline.components.empty());
+    QKeyEvent let_go(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(&win, &let_go);
+    EXPECT_FALSE(run->whyNote()->isVisible());
+    EXPECT_TRUE(w.c.outline.components.empty());
+
+    // A click on a line of the log outlines its component.
+    run->logView()->clicked(run->logView()->model()->index(1, 0));
+    EXPECT_EQ(w.c.outline.components, std::vector<int>{k1});
+
+    QTest::keyClick(&win, Qt::Key_F6);
+    EXPECT_FALSE(w.sim.session.paused);
+    EXPECT_FALSE(run->stepAction()->isEnabled());
+    win.toolbarAction(kTbRun)->trigger();
+    EXPECT_EQ(Rows(run->logView()).back(),
+              QString::fromStdString(Run_Time_Text(w.sim.session.ticks, 0)) + "  The run stops");
+}
+
+} // namespace
+} // namespace veltro
