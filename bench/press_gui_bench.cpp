@@ -18,47 +18,49 @@ namespace {
 using namespace veltro;
 using namespace veltro::test;
 
+// The largest drawing in a shown view, as the window routes its events.
+struct ShownFullTables : FullTables {
+    SurfaceRouter router{w};
+    PlaneView view{w, router, [] {}};
+    ShownFullTables() {
+        view.resize(1400, 900);
+        view.show();
+        show();
+    }
+    // The view brought in step and what changed painted.
+    void show() {
+        view.syncFromCore();
+        QApplication::processEvents();
+    }
+};
+
 void BM_PressStopInRunModeFullTables(benchmark::State& state) {
-    FullTables t;
-    SurfaceRouter router(t.w);
-    PlaneView view(t.w, router, [] {});
-    view.resize(1400, 900);
-    view.show();
+    ShownFullTables t;
     Button_Run(t.w);
     if (t.w.running == 0) state.SkipWithError("the drawing does not run");
-    view.syncFromCore();
-    QApplication::processEvents();
+    t.show();
     for (auto _ : state) {
-        router.k_MouseDown(1, kMouseLeft, 0, 30, 30);
-        view.syncFromCore();
-        QApplication::processEvents();
-        router.k_MouseUp(1, kMouseLeft, 0, 30, 30);
-        view.syncFromCore();
-        QApplication::processEvents();
+        t.router.k_MouseDown(1, kMouseLeft, 0, 30, 30);
+        t.show();
+        t.router.k_MouseUp(1, kMouseLeft, 0, 30, 30);
+        t.show();
     }
 }
 BENCHMARK(BM_PressStopInRunModeFullTables)->Unit(benchmark::kMillisecond);
 
 void BM_DragFrameFullTables(benchmark::State& state) {
-    FullTables t;
-    SurfaceRouter router(t.w);
-    PlaneView view(t.w, router, [] {});
-    view.resize(1400, 900);
-    view.show();
-    view.syncFromCore();
-    QApplication::processEvents();
+    ShownFullTables t;
     const int k = 2; // the first rung's contactor
-    router.k_MouseDown(k, kMouseLeft, 0, 75, 75);
+    t.router.k_MouseDown(k, kMouseLeft, 0, 75, 75);
     bool down = true;
     for (auto _ : state) {
         // One unit down, then one back up.
-        router.k_MouseMove(k, kMouseLeft, 0, 75, down ? 225 : -75);
+        t.router.k_MouseMove(k, kMouseLeft, 0, 75, down ? 225 : -75);
         down = !down;
-        view.syncFromCore();
-        QApplication::processEvents();
+        t.show();
     }
     const float top = t.w.c.k[k].Top;
-    router.k_MouseUp(k, kMouseLeft, 0, 75, 75);
+    t.router.k_MouseUp(k, kMouseLeft, 0, 75, 75);
     if (top != 2 && top != 3) state.SkipWithError("the component did not follow the moves");
 }
 BENCHMARK(BM_DragFrameFullTables)->Unit(benchmark::kMillisecond);

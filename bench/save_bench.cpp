@@ -7,6 +7,7 @@
 
 #include "full_tables.h"
 #include "model/circuit_file_data.h"
+#include "model/circuit_file_io.h"
 #include "model/circuit_file_number.h"
 #include "model/circuit_file_reader.h"
 #include "model/circuit_file_writer.h"
@@ -46,6 +47,15 @@ void BM_Read_Full_Tables(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_Read_Full_Tables)->Unit(benchmark::kMillisecond);
+
+// The file's bytes alone, as Open reads them: the measure for Open's cost.
+void BM_Read_Bytes_Full_Tables(benchmark::State& state) {
+    const std::string path = Full_Tables_Path();
+    std::string reason;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Read_Whole_File(path, reason));
+}
+BENCHMARK(BM_Read_Bytes_Full_Tables)->Unit(benchmark::kMillisecond);
 
 // File > Open as a whole: reading, checking, the document replaced and the
 // undo history started.

@@ -38,8 +38,10 @@ std::string FileError::describe() const {
 bool FieldReader::scan() {
     while (!in_line_) {
         if (line_start_ >= bytes_.size()) return false;
-        std::size_t end = bytes_.find_first_of("\r\n", line_start_);
-        if (end == std::string_view::npos) end = bytes_.size();
+        // By hand: find_first_of looks each byte up in its set.
+        std::size_t end = line_start_;
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
         rest_ = bytes_.substr(line_start_, end - line_start_);
         if (end < bytes_.size() && bytes_[end] == '\r' && end + 1 < bytes_.size() &&
             bytes_[end + 1] == '\n')

@@ -89,21 +89,20 @@ std::optional<double> Parse_Decimal(std::string_view text) {
     std::string_view body = text;
     if (body.front() == '+' || body.front() == '-') body.remove_prefix(1);
     int digits = 0, points = 0;
+    long long n = 0; // the digits as one whole number, while they are few
     for (char ch : body) {
-        if (ch >= '0' && ch <= '9')
-            ++digits;
-        else if (ch == '.')
+        if (ch >= '0' && ch <= '9') {
+            if (++digits <= 15) n = n * 10 + (ch - '0');
+        } else if (ch == '.') {
             ++points;
-        else
+        } else {
             return std::nullopt;
+        }
     }
     if (digits == 0 || points > 1) return std::nullopt;
     // Whole numbers of up to fifteen digits are exact in a double, as the
     // general conversion below would give them.
     if (points == 0 && digits <= 15) {
-        long long n = 0;
-        for (char ch : body)
-            n = n * 10 + (ch - '0');
         double whole = static_cast<double>(n);
         return text.front() == '-' ? -whole : whole;
     }
