@@ -137,6 +137,9 @@ void paintToggle(QPainter& p, const PanelPart& self) {
 MotorPanelWidget::MotorPanelWidget(MotorEnv w, std::function<void()> after_event, QWidget* parent)
     : QWidget(parent), w_(w), after_event_(std::move(after_event)) {
     setAttribute(Qt::WA_NoMousePropagation);
+    // The panel fills its whole face, so a motor frame repaints only the
+    // panel, never the drawing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     buildTitleBar();
     buildPicture();
     buildOptions();

@@ -150,6 +150,25 @@ TEST(IdleWindow, AShownMotorPanelRepaintsNothingWhileIdle) {
     EXPECT_EQ(view.paints + panel.paints + part_paints, 0);
 }
 
+// The panel's own repaints (each frame of a turning motor) leave the drawing
+// under it alone.
+TEST(IdleWindow, APanelRepaintLeavesTheDrawingUnderIt) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(900, 650);
+    win.show();
+    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    ASSERT_TRUE(win.motorPanel()->isVisible());
+    Wait(200);
+    PaintLog view(win.view()), panel(win.motorPanel());
+    win.motorPanel()->update();
+    for (QWidget* child : win.motorPanel()->findChildren<QWidget*>())
+        child->update();
+    Wait(100);
+    EXPECT_GT(panel.paints, 0);
+    EXPECT_EQ(view.paints, 0);
+}
+
 TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
     // A motor fault in the first cycle: the rung is magenta while the box is
     // open and black once the run has been left.
