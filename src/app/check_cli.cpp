@@ -10,6 +10,7 @@
 #include "app/check_report.h"
 #include "app/compile_watch.h"
 #include "app/document_commands.h"
+#include "app/grade_cli.h"
 #include "app/step_player.h"
 #include "app/workbench.h"
 #include "model/circuit_file_io.h"
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
     "Usage: veltro-check [--steps \"STEPS\" [--events]] [--] FILE.trv [FILE.trv ...]\n"
     "       veltro-check --resave OUT.trv [--] FILE.trv\n"
     "       veltro-check --timeout SECONDS [--] FILE.trv [FILE.trv ...]\n"
+    "       veltro-check --grade EXERCISE.vex FILE.trv|FOLDER ...\n"
     "\n"
     "Opens each circuit file as Veltro does, compiles it as the Run button does\n"
     "and prints one line of JSON per file:\n"
@@ -81,6 +83,12 @@ constexpr const char* kUsage =
     "\n"
     "--timeout SECONDS gives up a compile that runs longer: no JSON for that\n"
     "file, the reason on standard error.\n"
+    "\n"
+    "--grade plays the exercise on every file (a folder gives its .trv files)\n"
+    "and prints CSV: a header, then per file its name, the lines passed, the\n"
+    "lines graded, the score in per cent and the first failure in words (empty\n"
+    "when all pass; the reason when the file cannot be read). Exit status 0\n"
+    "when the exercise could be read, else 2.\n"
     "\n"
     "Exit status, the worst over all files:\n"
     "  0  every circuit compiles and no fault ended a run during the steps\n"
@@ -180,6 +188,8 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--help" || a == "-h") {
             out << kUsage;
             return kCheckCompiles;
+        } else if (a == "--grade") {
+            return Grade_Main({args.begin() + static_cast<long>(i) + 1, args.end()}, out, err);
         } else if (a == "--events") {
             events = true;
         } else if (a == "--steps") {

@@ -17,6 +17,11 @@ list(APPEND VELTRO_CORE_SOURCES
     app/step_script.cpp
     app/step_player.cpp
     app/check_cli.cpp
+    app/exercise_file.cpp
+    app/exercise_texts.cpp
+    app/exercise_states.cpp
+    app/exercise_grade.cpp
+    app/grade_cli.cpp
     app/view_zoom.cpp
     app/shipped_files.cpp
     app/lessons.cpp

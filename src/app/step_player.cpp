@@ -19,8 +19,9 @@ std::string Name_Of(const Workbench& w, int i) {
     return l ? l->Caption : std::string();
 }
 
-// Plays one step; the note for a step that could not act, else nullptr.
-const char* Play_One(Workbench& w, const Step& step) {
+} // namespace
+
+const char* Play_Step(Workbench& w, const Step& step) {
     constexpr const char* kNotRunning = "not in run mode: the step did nothing";
     switch (step.verb) {
     case Step::Stop:
@@ -71,8 +72,6 @@ const char* Play_One(Workbench& w, const Step& step) {
     }
     return nullptr;
 }
-
-} // namespace
 
 std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
                             const char* skipped, const std::string& events) {
@@ -189,7 +188,7 @@ bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
             out << Step_Why_Json(w, step) << "\n";
             continue;
         }
-        const char* skipped = Play_One(w, step);
+        const char* skipped = Play_Step(w, step);
         std::vector<StepBox> boxes = take_boxes();
         fault = fault || !boxes.empty();
         std::string listed;

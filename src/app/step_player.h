@@ -29,6 +29,9 @@ bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
                 const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out,
                 bool events = false);
 
+// Plays one step; the note for a step that could not act, else nullptr.
+const char* Play_Step(Workbench& w, const Step& step);
+
 // The state line printed after a step.
 std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
                             const char* skipped, const std::string& events = {});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app_texts.h"
+#include "app/exercise_texts.h"
 #include "app/fault_explanations.h"
 #include "app/lessons.h"
 #include "editor/editor_texts.h"
@@ -51,6 +52,11 @@ std::vector<OwnText> All_Own_Texts() {
     }
     for (const auto& [english, turkish] : Fault_Explanation_Texts())
         all.push_back({"fault explanation", english, turkish});
+    for (int i = 0; i < kExerciseTextCount; ++i) {
+        auto id = static_cast<ExerciseText>(i);
+        all.push_back(
+            {"exercise text " + std::to_string(i), Exercise_Text(id, 0), Exercise_Text(id, 1)});
+    }
     for (const KnownReason& r : Known_Reasons())
         all.push_back({"reason", r.english, r.turkish});
     for (const Lesson& l : Lessons())
