@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "sim/run_session.h"
 #include "sim/simulation.h"
 #include "support/bench_fixture.h"
+#include "support/circuit_builder.h"
 
 namespace veltro::test {
 namespace {
@@ -28,6 +30,7 @@ struct Act {
 enum class Mode { Plain, Paused, Mixed };
 
 struct Outcome {
+    RunStates first; // at Run
     std::vector<RunEvent> events;
     std::vector<RunStates> at_tick;     // after every tick, read from the circuit
     std::vector<std::size_t> events_by; // how many events were recorded by then
@@ -66,11 +69,83 @@ std::vector<Act> Script(const std::vector<int>& parts, unsigned seed, long ticks
     return acts;
 }
 
-Outcome Play(const std::string& file, const std::vector<Act>& acts, long ticks, Mode mode,
-             int speed, unsigned seed) {
+// Puts a circuit into a fresh window: a lesson opened, or one drawn.
+using Open = std::function<void(Workbench&)>;
+
+Open Lesson(const std::string& file) {
+    return [file](Workbench& w) { ASSERT_FALSE(Load_Circuit_File(w, Example(file))); };
+}
+
+// Rungs of one to three push-buttons, limit switches or contacts of the
+// circuit's coils before a contactor, time relay (1 to 3 s) or lamp, some
+// with a contact in parallel to their first part: seal-ins, interlocks and
+// delays in every mix.
+Open Generated(unsigned seed) {
+    return [seed](Workbench& w) {
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        CircuitBuilder b(w);
+        const int rungs = 2 + pick(4);
+        std::vector<std::string> coils;
+        std::vector<int> loads;
+        for (int r = 0; r < rungs; ++r) {
+            const int kind = pick(5);
+            const int type = kind < 2    ? kContactor
+                             : kind == 2 ? kTimeDelayRelay
+                             : kind == 3 ? kInverseTimeDelayRelay
+                                         : kLamp;
+            loads.push_back(type);
+            coils.push_back(
+                type == kLamp ? "" : (type == kContactor ? "K" : "T") + std::to_string(r + 1));
+        }
+        auto coil_name = [&] {
+            std::vector<std::string> named;
+            for (const std::string& c : coils)
+                if (!c.empty()) named.push_back(c);
+            return named.empty()
+                       ? std::string()
+                       : named[static_cast<std::size_t>(pick(static_cast<int>(named.size())))];
+        };
+        static const int kFront[] = {kStartButton, kStopButton, kJogButton,
+                                     kBorderKey,   kOpenSwitch, kClosedSwitch};
+        int buttons = 0;
+        for (int r = 0; r < rungs; ++r) {
+            const int top = 3 + 8 * r;
+            const float row = static_cast<float>(top + 1);
+            std::vector<int> parts;
+            for (int c = 0, n = 1 + pick(3); c < n; ++c) {
+                int type = kFront[pick(6)];
+                std::string name = Is_Contact(type) ? coil_name() : "S" + std::to_string(++buttons);
+                if (name.empty()) type = kStartButton, name = "S" + std::to_string(++buttons);
+                parts.push_back(b.component(type, 6 + 6 * c, top, name));
+            }
+            const int load = loads[static_cast<std::size_t>(r)];
+            parts.push_back(b.component(load, 6 + 6 * static_cast<int>(parts.size()), top,
+                                        load == kLamp ? "H" + std::to_string(r + 1)
+                                                      : coils[static_cast<std::size_t>(r)],
+                                        std::to_string(1 + pick(3))));
+            End at = b.leftRail();
+            for (int k : parts) {
+                b.connect(b.left(k), at);
+                at = b.right(k);
+            }
+            b.connect(at, b.rightRail());
+            if (pick(2) == 0 && !coils[static_cast<std::size_t>(r)].empty()) {
+                // A seal-in contact of the rung's own coil round its first part.
+                const int k =
+                    b.component(kOpenSwitch, 6, top + 4, coils[static_cast<std::size_t>(r)]);
+                b.wire(b.left(k), {{5, row + 4}}, b.onWire(5, row));
+                b.wire(b.right(k), {{9, row + 4}}, b.onWire(9, row));
+            }
+        }
+    };
+}
+
+Outcome Play(const Open& open, const std::vector<Act>& acts, long ticks, Mode mode, int speed,
+             unsigned seed) {
     Started st;
     Workbench& w = st.w;
-    EXPECT_FALSE(Load_Circuit_File(w, Example(file)));
+    open(w);
     Set_Run_Speed(w, speed);
     Button_Run(w);
     EXPECT_EQ(w.running, -1);
@@ -100,10 +175,50 @@ Outcome Play(const std::string& file, const std::vector<Act>& acts, long ticks, 
         o.at_tick.push_back(now);
         o.events_by.push_back(w.sim.session.record.events().size());
     }
+    o.first = w.sim.session.record.first();
     o.events = w.sim.session.record.events();
     for (const auto& m : st.desk.messages)
         o.faults.push_back(m.text);
     return o;
+}
+
+// Plays one script plainly, paused and stepped, now and then resumed, and at
+// every speed, and replays the plain run's events.
+void Compare_Modes(const Open& open, unsigned seed, long ticks) {
+    std::vector<Act> acts;
+    {
+        Started st;
+        open(st.w);
+        acts = Script(Operable(st.w), seed, ticks);
+    }
+    const Outcome plain = Play(open, acts, ticks, Mode::Plain, kNormalSpeed, seed);
+    ASSERT_FALSE(plain.at_tick.empty()) << "the circuit did not run";
+
+    // Applying the events tick by tick gives the states read from the circuit.
+    RunStates replay = plain.first;
+    std::size_t e = 0;
+    for (std::size_t t = 0; t < plain.at_tick.size(); ++t) {
+        for (; e < plain.events_by[t]; ++e)
+            Apply_Event(plain.events[e], replay);
+        replay.state.resize(plain.at_tick[t].state.size());
+        replay.countdown.resize(plain.at_tick[t].countdown.size());
+        const RunStates& now = plain.at_tick[t];
+        ASSERT_EQ(replay.state, now.state) << "after tick " << t + 1;
+        ASSERT_EQ(replay.countdown, now.countdown) << "after tick " << t + 1;
+        ASSERT_EQ(replay.motor_slot, now.motor_slot) << "after tick " << t + 1;
+        ASSERT_EQ(replay.turning, now.turning) << "after tick " << t + 1;
+    }
+
+    for (Mode mode : {Mode::Paused, Mode::Mixed}) {
+        const Outcome o = Play(open, acts, ticks, mode, kNormalSpeed, seed);
+        EXPECT_TRUE(o.events == plain.events) << "mode " << static_cast<int>(mode);
+        EXPECT_TRUE(o.at_tick == plain.at_tick);
+        EXPECT_EQ(o.faults, plain.faults);
+    }
+    for (int speed = 0; speed < static_cast<int>(kSpeedQuarters.size()); ++speed) {
+        const Outcome o = Play(open, acts, ticks, Mode::Plain, speed, seed);
+        EXPECT_TRUE(o.events == plain.events) << "speed " << speed;
+    }
 }
 
 TEST(RunSession, PausedSteppedAndEverySpeedGiveThePlainRunsStatesAndEventsReproduceThem) {
@@ -119,50 +234,14 @@ TEST(RunSession, PausedSteppedAndEverySpeedGiveThePlainRunsStatesAndEventsReprod
                                  "motor-direct-on-line.trv",
                                  "reversing-no-interlock-error.trv"};
     constexpr long kTicks = 260; // 26 s: every relay of the lessons runs out
-    for (const char* file : files) {
+    for (const char* file : files)
         for (unsigned seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(std::string(file) + " seed " + std::to_string(seed));
-            std::vector<Act> acts;
-            {
-                Started st;
-                ASSERT_FALSE(Load_Circuit_File(st.w, Example(file)));
-                acts = Script(Operable(st.w), seed, kTicks);
-            }
-            const Outcome plain = Play(file, acts, kTicks, Mode::Plain, kNormalSpeed, seed);
-            ASSERT_FALSE(plain.events.empty());
-
-            // Applying the events tick by tick gives the states read from the circuit.
-            RunStates replay;
-            {
-                Started st;
-                ASSERT_FALSE(Load_Circuit_File(st.w, Example(file)));
-                Button_Run(st.w);
-                replay = st.w.sim.session.record.first();
-            }
-            std::size_t e = 0;
-            for (std::size_t t = 0; t < plain.at_tick.size(); ++t) {
-                for (; e < plain.events_by[t]; ++e)
-                    Apply_Event(plain.events[e], replay);
-                replay.state.resize(plain.at_tick[t].state.size());
-                replay.countdown.resize(plain.at_tick[t].countdown.size());
-                const RunStates& now = plain.at_tick[t];
-                ASSERT_EQ(replay.state, now.state) << "after tick " << t + 1;
-                ASSERT_EQ(replay.countdown, now.countdown) << "after tick " << t + 1;
-                ASSERT_EQ(replay.motor_slot, now.motor_slot) << "after tick " << t + 1;
-                ASSERT_EQ(replay.turning, now.turning) << "after tick " << t + 1;
-            }
-
-            for (Mode mode : {Mode::Paused, Mode::Mixed}) {
-                const Outcome o = Play(file, acts, kTicks, mode, kNormalSpeed, seed);
-                EXPECT_TRUE(o.events == plain.events) << "mode " << static_cast<int>(mode);
-                EXPECT_TRUE(o.at_tick == plain.at_tick);
-                EXPECT_EQ(o.faults, plain.faults);
-            }
-            for (int speed = 0; speed < static_cast<int>(kSpeedQuarters.size()); ++speed) {
-                const Outcome o = Play(file, acts, kTicks, Mode::Plain, speed, seed);
-                EXPECT_TRUE(o.events == plain.events) << "speed " << speed;
-            }
+            Compare_Modes(Lesson(file), seed, kTicks);
         }
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("generated circuit " + std::to_string(seed));
+        Compare_Modes(Generated(seed), seed, 120);
     }
 }
 
