@@ -13,7 +13,7 @@ class Steps : public SimTest {
 
     // Reads, resolves and plays a script as veltro-check does; the fake
     // desktop's message boxes are reported with the step that showed them.
-    std::optional<std::string> play(const std::string& text) {
+    std::optional<std::string> play(const std::string& text, bool events = false) {
         std::vector<Step> steps;
         if (auto error = Parse_Steps(text, steps)) return error;
         if (auto error = Resolve_Steps(w, steps)) return error;
@@ -27,7 +27,7 @@ class Steps : public SimTest {
                         {st.desk.messages[taken].text, st.desk.messages[taken].title, {}, {}});
                 return boxes;
             },
-            out);
+            out, events);
         return std::nullopt;
     }
     std::vector<std::string> lines() const { return Lines(out.str()); }
@@ -175,6 +175,45 @@ TEST_F(Steps, PauseResumeAndSpeedChangeNoStateAndAStepWhilePausedRunsOneTick) {
     EXPECT_NE(l[12].find(coil_on), std::string::npos) << l[12];
     EXPECT_EQ(l[13].find(coil_on), std::string::npos) << l[13];
     EXPECT_EQ(w.sim.session.ticks, 2);
+}
+
+TEST_F(Steps, EventsListEachStepsChangesInOrderAndWhyNamesTheWaysAndWhereTheyBreak) {
+    SealIn s = Build_Seal_In();
+    run();
+    auto error = play("press S1 left; release S1 left; why K1; press S0 left; why K1; stop", true);
+    ASSERT_FALSE(error) << *error;
+    auto l = lines();
+    ASSERT_EQ(l.size(), 6u);
+    auto id = [](const char* name, int k) { return std::string(name) + "#" + std::to_string(k); };
+    auto to = [&](const char* name, int k, int state) {
+        return "{\"name\": \"" + id(name, k) + "\", \"to\": " + std::to_string(state) + "}";
+    };
+    // The hand first, then the coil it feeds, then the coil's contact.
+    EXPECT_NE(l[0].find("\"events\": [" + to("S1", s.start, -1) + ", " + to("K1", s.coil, -1) +
+                        ", " + to("K1", s.seal, -1) + "], \"states\""),
+              std::string::npos)
+        << l[0];
+    EXPECT_NE(l[1].find("\"events\": [" + to("S1", s.start, 0) + "]"), std::string::npos) << l[1];
+    const std::string on_way =
+        std::to_string(s.stop) + ", " + std::to_string(s.start) + ", " + std::to_string(s.coil);
+    const std::string seal_way =
+        std::to_string(s.stop) + ", " + std::to_string(s.seal) + ", " + std::to_string(s.coil);
+    // Why prints its answer only: the way through the seal-in conducts, the one through S1 not.
+    EXPECT_EQ(l[2].rfind("{\"step\": \"why K1\", \"why\": {\"name\": \"" + id("K1", s.coil) +
+                             "\", \"on\": true, \"ways\": [",
+                         0),
+              0u)
+        << l[2];
+    EXPECT_NE(l[2].find("\"comp\": [" + on_way + "], \"blocked_at\": " + std::to_string(s.start)),
+              std::string::npos)
+        << l[2];
+    EXPECT_NE(l[2].find("\"comp\": [" + seal_way + "], \"blocked_at\": null"), std::string::npos)
+        << l[2];
+    // S0 pressed breaks both ways at their first part.
+    EXPECT_NE(l[4].find("\"on\": false"), std::string::npos) << l[4];
+    EXPECT_EQ(l[4].find("null"), std::string::npos) << l[4];
+    // Stop's line lists the reset to rest.
+    EXPECT_NE(l[5].find(to("S0", s.stop, 0)), std::string::npos) << l[5];
 }
 
 } // namespace
