@@ -67,6 +67,7 @@ const std::string& App_Text(AppText id, int lang) {
          "ya da enerjisiz olduğunu söyler."},
         {"The log could not be saved to \"%1\": %2", "Günlük \"%1\" dosyasına kaydedilemedi: %2"},
         {"Event Log", "Olay Günlüğü"},
+        {"presses waiting for the next step: %1", "bir sonraki adımı bekleyen basışlar: %1"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

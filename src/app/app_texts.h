@@ -44,8 +44,9 @@ enum class AppText {
     WhyHint,
     LogNotSaved, // %1 the file, %2 why
     LogTitle,
+    PressesWaiting, // %1 how many
 };
-inline constexpr int kAppTextCount = 37;
+inline constexpr int kAppTextCount = 38;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

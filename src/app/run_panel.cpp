@@ -71,7 +71,12 @@ std::string Run_Status(const Workbench& w) {
     const RunSession& s = w.sim.session;
     if (!s.live) return {};
     const std::string time = Run_Time_Text(s.ticks, w.cur_lang);
-    return App_Text(s.paused ? AppText::RunPaused : AppText::RunTime, w.cur_lang, time);
+    std::string line = App_Text(s.paused ? AppText::RunPaused : AppText::RunTime, w.cur_lang, time);
+    // A press made while paused shows nothing on the drawing until the step.
+    if (!s.waiting.empty())
+        line +=
+            "; " + App_Text(AppText::PressesWaiting, w.cur_lang, std::to_string(s.waiting.size()));
+    return line;
 }
 
 } // namespace veltro

@@ -61,7 +61,10 @@ TEST(RunPanel, TheStatusLineShowsRunTimeAndPauseAndTheNoteFollowsTheStates) {
     EXPECT_FALSE(w.c.outline.components.empty());
     Run_Press(w, r.s1, 1);
     Run_Release(w, r.s1, 1);
+    EXPECT_EQ(Status_Line(w), "Paused at 1.0 s: F7 runs one step, F6 goes on; presses waiting "
+                              "for the next step: 2");
     Step_Run(w);
+    EXPECT_EQ(Status_Line(w), "Paused at 1.1 s: F7 runs one step, F6 goes on");
     Refresh_Why(w);
     EXPECT_EQ(w.why.lines, std::vector<std::string>{"K1 is on: fed through S0, K1."});
     // Stop takes the note and its outline away.
