@@ -1,7 +1,5 @@
 #include "sim/run_record.h"
 
-#include <algorithm>
-
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 
@@ -119,18 +117,19 @@ void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool countdowns)
             changed_.push_back({Rank(used ? c.k_info[i].k_type : 0), k, true});
         }
     }
-    std::stable_sort(changed_.begin(), changed_.end(),
-                     [](const Change& x, const Change& y) { return x.rank < y.rank; });
     auto add = [&](RunEvent::Kind kind, int k, int to, const std::string& text) {
         events_.push_back(RunEvent{kind, tick, cycle, k, to, text});
     };
-    for (const Change& ch : changed_) {
-        const auto i = static_cast<std::size_t>(ch.k);
-        if (ch.countdown)
-            add(RunEvent::Countdown, ch.k, 0, last_.countdown[i]);
-        else
-            add(RunEvent::State, ch.k, last_.state[i], {});
-    }
+    // In index order within each rank: four passes over the few changes.
+    for (int rank = 0; rank <= 3 && !changed_.empty(); ++rank)
+        for (const Change& ch : changed_) {
+            if (ch.rank != rank) continue;
+            const auto i = static_cast<std::size_t>(ch.k);
+            if (ch.countdown)
+                add(RunEvent::Countdown, ch.k, 0, last_.countdown[i]);
+            else
+                events_.push_back(RunEvent{RunEvent::State, tick, cycle, ch.k, last_.state[i], {}});
+        }
     for (std::size_t m = 0; m < 3; ++m)
         if (w.motor.motor_k_state[m] != last_.motor_slot[m]) {
             last_.motor_slot[m] = w.motor.motor_k_state[m];
