@@ -15,6 +15,7 @@
 #include "app/workbench.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_writer.h"
+#include "sim/run_trace_csv.h"
 
 namespace veltro {
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: veltro-check [--steps \"STEPS\" [--events]] [--] FILE.trv [FILE.trv ...]\n"
+    "       veltro-check --steps \"STEPS\" --trace OUT.csv [--events] [--] FILE.trv\n"
     "       veltro-check --resave OUT.trv [--] FILE.trv\n"
     "       veltro-check --timeout SECONDS [--] FILE.trv [FILE.trv ...]\n"
     "       veltro-check --grade EXERCISE.vex FILE.trv|FOLDER ...\n"
@@ -46,6 +48,7 @@ constexpr const char* kUsage =
     "and prints one more line of JSON after each step:\n"
     "  step      the step as written\n"
     "  running   true while the window is in run mode after the step\n"
+    "  cycle     the cycles run so far in this run, the presses' included\n"
     "  messages  the message boxes shown during the step: text, title, the\n"
     "            explanation its box adds and the components it concerns\n"
     "            (parts)\n"
@@ -74,6 +77,11 @@ constexpr const char* kUsage =
     "order: {\"name\": \"K1#3\", \"to\": -1} for a state, {\"name\": \"T1#7\",\n"
     "\"countdown\": \"2\"} for a countdown, {\"motor\": [...]} for the motor slots.\n"
     "  stop, run leave run mode, or compile and run again\n"
+    "--trace OUT.csv writes the cycles the steps ran: a header line\n"
+    "time,cycle,NAME#index,... (every component), then one line per cycle\n"
+    "with its run time in seconds, the cycle number and each component's state\n"
+    "as in \"states\"; after a cycle step, its line equals the step's states.\n"
+    "The file is written even when a fault ended the run.\n"
     "The steps are read, and their names found, before the compile.\n"
     "Example: veltro-check --steps \"press S1 left; release S1 left; wait 5\" a.trv\n"
     "\n"
@@ -119,7 +127,7 @@ double Seconds_Now() {
 }
 
 int Check_File(const std::string& path, std::vector<Step> steps, double timeout, bool events,
-               std::ostream& out, std::ostream& err) {
+               const std::optional<std::string>& trace_to, std::ostream& out, std::ostream& err) {
     auto s = std::make_unique<Session>();
     if (auto error = Load_Circuit_File(s->w, path)) {
         err << "veltro-check: " << *error << "\n";
@@ -142,9 +150,18 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
     }
     out << Check_Report_Json(s->w, path, s->desk.messages, ok, s->desk.parts, s->desk.explanations)
         << "\n";
+    std::string trace;
+    bool fault = ok && Play_Steps(
+                           s->w, steps, [&s] { return Take_Boxes(s->desk); }, out, events,
+                           trace_to ? &trace : nullptr);
+    if (trace_to) {
+        if (!ok) trace = Trace_Csv_Header(s->w.c, Trace_Columns(s->w.c));
+        if (auto reason = Replace_File(*trace_to, trace)) {
+            err << "veltro-check: cannot write \"" << *trace_to << "\": " << *reason << ".\n";
+            return kCheckUnreadable;
+        }
+    }
     if (!ok) return kCheckFault;
-    bool fault = Play_Steps(
-        s->w, steps, [&s] { return Take_Boxes(s->desk); }, out, events);
     return fault ? kCheckFault : kCheckCompiles;
 }
 
@@ -174,7 +191,7 @@ int Usage_Error(const std::string& why, std::ostream& err) {
 
 int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    std::optional<std::string> resave;
+    std::optional<std::string> resave, trace;
     std::string steps_text;
     double timeout = 0;
     bool events = false;
@@ -200,6 +217,10 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
                 timeout <= 0)
                 return Usage_Error("--timeout needs a number of seconds above 0", err);
             ++i;
+        } else if (a == "--trace") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Usage_Error("--trace needs the output file", err);
+            trace = args[++i];
         } else if (a == "--resave") {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return Usage_Error("--resave needs the output file", err);
@@ -213,6 +234,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (files.size() != 1) return Usage_Error("--resave takes exactly one input file", err);
         return Resave(files[0], *resave, err);
     }
+    if (trace && files.size() != 1) return Usage_Error("--trace takes exactly one input file", err);
     std::vector<Step> steps;
     if (auto error = Parse_Steps(steps_text, steps)) {
         err << "veltro-check: " << *error << "\n";
@@ -220,7 +242,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kCheckCompiles;
     for (const std::string& f : files)
-        status = std::max(status, Check_File(f, steps, timeout, events, out, err));
+        status = std::max(status, Check_File(f, steps, timeout, events, trace, out, err));
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include "app/run_stop.h"
 #include "app/workbench.h"
 #include "sim/run_session.h"
+#include "sim/run_trace_csv.h"
 #include "sim/simulation.h"
 #include "sim/why.h"
 
@@ -78,7 +79,8 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
     const Circuit& c = w.c;
     std::ostringstream o;
     o << "{\"step\": " << Json_String(step.text)
-      << ", \"running\": " << (w.running ? "true" : "false") << ", \"messages\": [";
+      << ", \"running\": " << (w.running ? "true" : "false")
+      << ", \"cycle\": " << w.sim.session.cycles << ", \"messages\": [";
     for (std::size_t b = 0; b < boxes.size(); ++b)
         o << (b ? ", " : "") << "{\"text\": " << Json_String(boxes[b].text)
           << ", \"title\": " << Json_String(boxes[b].title)
@@ -143,15 +145,45 @@ std::string Step_Why_Json(Workbench& w, const Step& step) {
 
 namespace {
 
+// The trace lines of the cycles run since the last look, across runs.
+class TraceFollower {
+  public:
+    TraceFollower(const Workbench& w, const RunRecord& record)
+        : w_(w), record_(record), run_(record.run()),
+          told_(record.trace().dropped() + record.trace().size()), columns_(Trace_Columns(w.c)) {}
+    std::string header() const { return Trace_Csv_Header(w_.c, columns_); }
+    std::string rows() {
+        const RunTrace& t = record_.trace();
+        if (record_.run() != run_) {
+            run_ = record_.run();
+            told_ = 0;
+        }
+        const std::size_t from = told_ > t.dropped() ? told_ - t.dropped() : 0;
+        told_ = t.dropped() + t.size();
+        return Trace_Csv_Rows(t, from, columns_);
+    }
+
+  private:
+    const Workbench& w_;
+    const RunRecord& record_;
+    unsigned run_;
+    std::size_t told_;
+    std::vector<int> columns_;
+};
+
 // The events of one step as JSON, applied to `shown` (the states of the
 // last line) as they are listed.
-std::string Events_Json(const Workbench& w, const std::vector<RunEvent>& events, std::size_t from,
+std::string Events_Json(const Workbench& w, const RunRecord& record, std::size_t from,
                         RunStates& shown) {
     std::ostringstream o;
     o << "[";
     bool first = true;
-    for (std::size_t n = from; n < events.size(); ++n) {
-        const RunEvent& e = events[n];
+    if (from < record.dropped()) {
+        from = record.dropped();
+        shown = record.first();
+    }
+    for (std::size_t n = from; n < record.end(); ++n) {
+        const RunEvent& e = record.events()[n - record.dropped()];
         Apply_Event(e, shown);
         const std::string name = Json_String(Name_Of(w, e.k) + "#" + std::to_string(e.k));
         if (e.kind != RunEvent::State && e.kind != RunEvent::Countdown &&
@@ -175,12 +207,14 @@ std::string Events_Json(const Workbench& w, const std::vector<RunEvent>& events,
 
 bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
                 const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out,
-                bool events) {
+                bool events, std::string* trace) {
     bool fault = false;
     take_boxes(); // what came before the steps is not theirs
     const RunRecord& record = w.sim.session.record;
     unsigned run = record.run();
-    std::size_t told = record.events().size();
+    std::size_t told = record.end();
+    TraceFollower follower(w, record);
+    if (trace) *trace += follower.header();
     RunStates shown;
     Read_Run_States(w, shown);
     for (const Step& step : steps) {
@@ -198,9 +232,10 @@ bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
                 run = record.run();
                 told = 0;
             }
-            listed = Events_Json(w, record.events(), told, shown);
+            listed = Events_Json(w, record, told, shown);
         }
-        told = record.events().size();
+        told = record.end();
+        if (trace) *trace += follower.rows();
         out << Step_State_Json(w, step, boxes, skipped, listed) << "\n";
     }
     return fault;

@@ -25,9 +25,10 @@ struct StepBox {
 // `events`, the changes that led from the last line's states to these. A
 // why step prints its answer instead. True when a message box was shown: a
 // fault ended the run.
+// With `trace`, the CSV lines of every cycle the steps ran are appended to it.
 bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
                 const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out,
-                bool events = false);
+                bool events = false, std::string* trace = nullptr);
 
 // Plays one step; the note for a step that could not act, else nullptr.
 const char* Play_Step(Workbench& w, const Step& step);

@@ -57,14 +57,14 @@ bool Slot_Follows(int coil_type, int coil_state, int countdown_zero) {
 
 } // namespace
 
-void Activate_Way(const SimEnv& w, int way_index) {
-    if (way_index < 1 || way_index >= static_cast<int>(w.comp.way.size())) return;
+bool Activate_Way(const SimEnv& w, int way_index) {
+    if (way_index < 1 || way_index >= static_cast<int>(w.comp.way.size())) return false;
     const Way& way = w.comp.way[static_cast<std::size_t>(way_index)];
     Circuit& c = w.c;
     int count = std::min<int>(way.comp_count, static_cast<int>(way.comp.size()));
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
-        if (!c.k_in_use(i) || !Conducts(c, w.sim.session.overrides, i)) return;
+        if (!c.k_in_use(i) || !Conducts(c, w.sim.session.overrides, i)) return false;
     }
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
@@ -85,6 +85,7 @@ void Activate_Way(const SimEnv& w, int way_index) {
             line->BorderWidth = 2;
         }
     }
+    return true;
 }
 
 const CoilLinks& sim::Run_Links(const SimEnv& w) {
@@ -122,8 +123,11 @@ void Update_Action(const SimEnv& w) {
     De_Energise(w.c);
     Clear_Segments(w.c);
     int last = std::min(w.comp.way_count, static_cast<int>(w.comp.way.size()) - 1);
+    std::vector<std::int8_t>& on = w.sim.session.ways_on;
+    on.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
     for (int wi = 1; wi <= last; ++wi)
-        if (w.comp.way[static_cast<std::size_t>(wi)].comp_count != 0) Activate_Way(w, wi);
+        if (w.comp.way[static_cast<std::size_t>(wi)].comp_count != 0 && Activate_Way(w, wi))
+            on[static_cast<std::size_t>(wi)] = -1;
     if (Stop_On_Short(w)) return;
     Activate_Contacts(w);
     Update_Motor(w.motor_env);

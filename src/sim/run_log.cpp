@@ -5,8 +5,6 @@
 
 namespace veltro {
 
-namespace {
-
 std::string Csv_Field(const std::string& s) {
     if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
     std::string out = "\"";
@@ -16,8 +14,6 @@ std::string Csv_Field(const std::string& s) {
     }
     return out + "\"";
 }
-
-} // namespace
 
 void RunLog::follow(const Circuit& c, const RunRecord& record, int lang) {
     const auto& events = record.events();
@@ -31,8 +27,13 @@ void RunLog::follow(const Circuit& c, const RunRecord& record, int lang) {
         states_ = record.first();
         lines_.clear();
     }
-    for (; told_ < events.size(); ++told_) {
-        const RunEvent& e = events[told_];
+    // Changes dropped from the record before they were told are passed over.
+    if (told_ < record.dropped()) {
+        told_ = record.dropped();
+        states_ = record.first();
+    }
+    for (; told_ < record.end(); ++told_) {
+        const RunEvent& e = events[told_ - record.dropped()];
         // What follows Stop is the reset to rest, which the log does not tell.
         if (stopped_) continue;
         std::string text = Event_Sentence(c, e, states_, lang);

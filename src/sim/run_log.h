@@ -11,6 +11,9 @@ namespace veltro {
 
 class Circuit;
 
+// A field of a CSV line, quoted when it holds a comma, a quote or a line break.
+std::string Csv_Field(const std::string& s);
+
 struct LogLine {
     long tick = 0;
     long cycle = 0;

@@ -45,6 +45,7 @@ void Read_Run_States(const SimEnv& w, RunStates& out) {
             count.clear();
         }
     }
+    out.way = w.sim.session.ways_on;
     out.motor_slot = w.motor.motor_k_state;
     out.turning = Turning(w);
 }
@@ -66,6 +67,10 @@ void Apply_Event(const RunEvent& e, RunStates& s) {
     case RunEvent::Motor:
         s.turning = e.to != 0;
         break;
+    case RunEvent::Way:
+        if (at >= s.way.size()) s.way.resize(at + 1, 0);
+        s.way[at] = static_cast<std::int8_t>(e.to);
+        break;
     default:
         break;
     }
@@ -73,10 +78,35 @@ void Apply_Event(const RunEvent& e, RunStates& s) {
 
 void RunRecord::start(const SimEnv& w) {
     events_.clear();
+    dropped_ = 0;
+    way_lines_.clear();
     Read_Run_States(w, first_);
     last_ = first_;
-    started_ = true;
+    started_ = filming_ = true;
+    trace_.clear();
+    trace_.add(first_, 0, 0, false);
     ++run_;
+}
+
+void RunRecord::keep_ways(const SimEnv& w) {
+    const CompilerState& cs = w.comp;
+    const int last = std::min(cs.way_count, static_cast<int>(cs.way.size()) - 1);
+    way_lines_.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, {});
+    for (int i = 1; i <= last; ++i) {
+        const Way& way = cs.way[static_cast<std::size_t>(i)];
+        const int n = std::min<int>(way.line_count, static_cast<int>(way.line.size()));
+        way_lines_[static_cast<std::size_t>(i)].assign(way.line.begin(), way.line.begin() + n);
+    }
+}
+
+void RunRecord::bound_events() {
+    if (events_.size() <= kEventBound) return;
+    // The oldest quarter goes; the first states move on past it.
+    const std::size_t n = events_.size() / 4;
+    for (std::size_t i = 0; i < n; ++i)
+        Apply_Event(events_[i], first_);
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(n));
+    dropped_ += n;
 }
 
 void RunRecord::note(RunEvent::Kind kind, const std::string& text, long tick, long cycle) {
@@ -87,10 +117,15 @@ void RunRecord::note(RunEvent::Kind kind, const std::string& text, long tick, lo
     e.tick = tick;
     e.cycle = cycle;
     events_.push_back(std::move(e));
+    if (kind == RunEvent::Stopped) filming_ = false;
+    bound_events();
 }
 
-void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool countdowns) {
+void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool cycle_end) {
     if (!started_) return;
+    // A cycle moves no countdown.
+    const bool countdowns = !cycle_end;
+    const std::size_t before = events_.size();
     // Changes are few; the look runs every cycle, so it updates the last
     // states in place and tells only what differs.
     const Circuit& c = w.c;
@@ -130,6 +165,14 @@ void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool countdowns)
             else
                 events_.push_back(RunEvent{RunEvent::State, tick, cycle, ch.k, last_.state[i], {}});
         }
+    const std::vector<std::int8_t>& ways = w.sim.session.ways_on;
+    if (last_.way.size() < ways.size()) last_.way.resize(ways.size(), 0);
+    for (std::size_t i = 1; i < last_.way.size(); ++i) {
+        const std::int8_t on = i < ways.size() ? ways[i] : 0;
+        if (on == last_.way[i]) continue;
+        last_.way[i] = on;
+        add(RunEvent::Way, static_cast<int>(i), on, {});
+    }
     for (std::size_t m = 0; m < 3; ++m)
         if (w.motor.motor_k_state[m] != last_.motor_slot[m]) {
             last_.motor_slot[m] = w.motor.motor_k_state[m];
@@ -141,6 +184,10 @@ void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool countdowns)
         last_.turning = turning;
         add(RunEvent::Motor, 0, turning ? -1 : 0, {});
     }
+    // A look between cycles that changed nothing adds nothing to the film.
+    if (filming_ && (cycle_end || events_.size() != before))
+        trace_.add(last_, tick, cycle, cycle_end);
+    bound_events();
 }
 
 } // namespace veltro

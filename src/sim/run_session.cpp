@@ -46,6 +46,7 @@ void Clear_Nets_And_Ways(const SimEnv& w) {
     }
     cs.way_count = 0;
     cs.free_way.clear();
+    w.sim.session.ways_on.clear();
 }
 
 void Play_Press(const SimEnv& w, const RunSession::Press& p) {
@@ -86,6 +87,7 @@ void Prepare_Run(const SimEnv& w) {
     s.live = s.paused = false;
     s.ticks = s.cycles = 0;
     s.waiting.clear();
+    s.ways_on.clear();
     s.record.start(w);
     s.recording = true;
     Circuit& c = w.c;
@@ -104,6 +106,7 @@ void Prepare_Run(const SimEnv& w) {
 
 void Begin_Run(const SimEnv& w) {
     w.sim.session.live = true;
+    w.sim.session.record.keep_ways(w);
     Note_Change(w);
 }
 
@@ -183,8 +186,7 @@ void Run_Release(const SimEnv& w, int k, int button) {
 void Note_Cycle(const SimEnv& w) {
     RunSession& s = w.sim.session;
     ++s.cycles;
-    // A cycle moves no countdown.
-    if (s.recording) s.record.observe(w, s.ticks, s.cycles, false);
+    if (s.recording) s.record.observe(w, s.ticks, s.cycles, true);
 }
 
 void Note_Change(const SimEnv& w) {

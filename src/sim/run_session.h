@@ -5,6 +5,7 @@
 // veltro-check without any; both see the same states after every cycle.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct RunSession {
         bool down = true;
     };
     std::vector<Press> waiting;
+
+    // Per way slot: -1 when the way conducted in the last cycle.
+    std::vector<std::int8_t> ways_on;
 
     RunOverrides overrides;
     RunRecord record;

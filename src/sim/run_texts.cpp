@@ -187,6 +187,8 @@ std::string Event_Sentence(const Circuit& c, const RunEvent& e, const RunStates&
         return Run_Text(RunText::Fault, lang, e.text);
     case RunEvent::Stopped:
         return Run_Text(RunText::RunStops, lang);
+    case RunEvent::Way:
+        return {};
     }
     return {};
 }

@@ -8,8 +8,8 @@ struct SimEnv;
 
 // One simulation cycle (Timer2, and after each operator action).
 void Update_Action(const SimEnv& w);
-// Judges one way; energises its loads and paints it when it conducts.
-void Activate_Way(const SimEnv& w, int way_index);
+// Judges one way; energises its loads and paints it when it conducts (true).
+bool Activate_Way(const SimEnv& w, int way_index);
 // Passes every coil's state to the contacts and motor slots bearing its name.
 void Activate_Contacts(const SimEnv& w);
 // One second of every time relay (Timer3).

@@ -6,6 +6,8 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/operator.cpp
     sim/conduction.cpp
     sim/run_record.cpp
+    sim/run_trace.cpp
+    sim/run_trace_csv.cpp
     sim/run_session.cpp
     sim/why.cpp
     sim/run_texts.cpp
