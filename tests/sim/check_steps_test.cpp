@@ -118,8 +118,10 @@ TEST_F(CheckSteps, ADeadShortIsTheMessageOfItsStep) {
     EXPECT_NE(l[0].find(R"("messages":[],"message_parts":[],"explanations":[],"ok":true)"),
               std::string::npos)
         << l[0];
-    EXPECT_NE(l[1].find("\"running\": true, \"messages\": []"), std::string::npos) << l[1];
-    EXPECT_NE(l[2].find("\"running\": false, \"messages\": [{\"text\": \"Short circuit: the rails "
+    EXPECT_NE(l[1].find("\"running\": true, \"cycle\": 1, \"messages\": []"), std::string::npos)
+        << l[1];
+    EXPECT_NE(l[2].find("\"running\": false, \"cycle\": 1, \"messages\": [{\"text\": \"Short "
+                        "circuit: the rails "
                         "are joined through S1 with no coil or lamp.\", \"title\": \"Veltro\""),
               std::string::npos)
         << l[2];
@@ -139,14 +141,17 @@ TEST_F(CheckSteps, AFaultDuringTheStepsIsShownAndExitsWithOne) {
     ASSERT_EQ(l.size(), 4u) << out;
     EXPECT_NE(l[0].find("\"ok\":true"), std::string::npos);
     // The one coil bound to both slots is the part concerned.
-    EXPECT_NE(l[1].find("\"running\": false, \"messages\": [{\"text\": \"Error: Short circuit in "
-                        "motor drive.\", \"title\": \"Motor Connection Error\", \"explanation\": "
-                        "\"The forward and reverse contactors K1 and K1 are closed together"),
-              std::string::npos)
+    EXPECT_NE(
+        l[1].find(
+            "\"running\": false, \"cycle\": 1, \"messages\": [{\"text\": \"Error: Short circuit in "
+            "motor drive.\", \"title\": \"Motor Connection Error\", \"explanation\": "
+            "\"The forward and reverse contactors K1 and K1 are closed together"),
+        std::string::npos)
         << l[1];
     EXPECT_NE(l[1].find("(an interlock).\", \"parts\": [3]}]"), std::string::npos) << l[1];
     for (std::size_t i : {2u, 3u}) {
-        EXPECT_NE(l[i].find("\"running\": false, \"messages\": [], \"skipped\": \"not in run mode"),
+        EXPECT_NE(l[i].find("\"running\": false, \"cycle\": 1, \"messages\": [], \"skipped\": "
+                            "\"not in run mode"),
                   std::string::npos)
             << l[i];
     }

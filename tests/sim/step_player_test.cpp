@@ -43,16 +43,19 @@ TEST_F(Steps, PlayASealInAndReportEachState) {
     ASSERT_EQ(l.size(), 5u);
     std::string coil = "\"K1#" + std::to_string(s.coil) + "\": ";
     std::string seal = "\"K1#" + std::to_string(s.seal) + "\": ";
-    EXPECT_EQ(l[0].rfind("{\"step\": \"press S1 left\", \"running\": true, \"messages\": [], "
-                         "\"states\": {",
-                         0),
-              0u)
+    EXPECT_EQ(
+        l[0].rfind(
+            "{\"step\": \"press S1 left\", \"running\": true, \"cycle\": 1, \"messages\": [], "
+            "\"states\": {",
+            0),
+        0u)
         << l[0];
     EXPECT_NE(l[0].find(coil + "-1"), std::string::npos) << l[0];
     EXPECT_NE(l[2].find(seal + "-1"), std::string::npos) << l[2];
     EXPECT_EQ(l[2].find("\"magenta\": []"), std::string::npos); // the rung conducts
     EXPECT_NE(l[3].find(coil + "0"), std::string::npos) << l[3];
-    EXPECT_NE(l[4].find("\"running\": false, \"messages\": [], \"states\""), std::string::npos)
+    EXPECT_NE(l[4].find("\"running\": false, \"cycle\": 4, \"messages\": [], \"states\""),
+              std::string::npos)
         << l[4];
     EXPECT_NE(l[4].find("\"magenta\": [], \"motor_k_state\": [0, 0, 0]}"), std::string::npos)
         << l[4];
@@ -91,7 +94,8 @@ TEST_F(Steps, OutsideRunModeAStepSaysItDidNothing) {
     for (int i : {1, 2, 3, 4})
         EXPECT_NE(l[static_cast<std::size_t>(i)].find(kSkipped), std::string::npos) << l[i];
     EXPECT_NE(l[1].find("\"K1#" + std::to_string(s.coil) + "\": 0"), std::string::npos);
-    EXPECT_NE(l[5].find("\"running\": true, \"messages\": [], \"states\""), std::string::npos);
+    EXPECT_NE(l[5].find("\"running\": true, \"cycle\": 0, \"messages\": [], \"states\""),
+              std::string::npos);
     EXPECT_NE(l[6].find("\"skipped\": \"already in run mode: the step did nothing\""),
               std::string::npos);
     EXPECT_NE(l[7].find("\"K1#" + std::to_string(s.coil) + "\": -1"), std::string::npos) << l[7];
