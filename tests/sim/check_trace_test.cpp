@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "app/check_cli.h"
@@ -68,12 +67,14 @@ TEST(CheckTrace, StarDeltaStartAndStopIsTheGoldenTrace) {
 // "NAME#index": state pairs of a step line's "states".
 std::map<std::string, std::string> States_Of(const std::string& line) {
     std::map<std::string, std::string> out;
-    const auto from = line.find("\"states\": {");
+    const auto from = line.find("\"states\": {") + 11;
     const auto to = line.find('}', from);
-    const std::string states = line.substr(from, to - from);
-    static const std::regex pair("\"([^\"]+)\": (-?[0-9]+)");
-    for (std::sregex_iterator it(states.begin(), states.end(), pair), end; it != end; ++it)
-        out[(*it)[1]] = (*it)[2];
+    std::stringstream states(line.substr(from, to - from));
+    // "NAME#i": -1, "NAME#j": 0
+    for (std::string pair; std::getline(states, pair, ',');) {
+        const auto open = pair.find('"'), close = pair.rfind('"');
+        out[pair.substr(open + 1, close - open - 1)] = pair.substr(pair.find(": ") + 2);
+    }
     return out;
 }
 
@@ -118,14 +119,14 @@ TEST(CheckTrace, EveryCycleHasALineAndACycleStepsLineIsItsStates) {
     int cycle_steps = 0;
     for (std::size_t n = 1; n < steps.size(); ++n) {
         const std::string& line = steps[n];
-        static const std::regex cycle_re("\"cycle\": ([0-9]+)");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(line, m, cycle_re)) << line;
+        const auto at = line.find("\"cycle\": ");
+        ASSERT_NE(at, std::string::npos) << line;
+        const long cycle = std::stol(line.substr(at + 9));
         if (line.find("{\"step\": \"run\"") == 0) run = 1;
         if (line.find("{\"step\": \"cycle\"") != 0 || line.find("skipped") != std::string::npos)
             continue;
         ++cycle_steps;
-        const auto& row = runs[run].at(std::stol(m[1]));
+        const auto& row = runs[run].at(cycle);
         const auto states = States_Of(line);
         ASSERT_EQ(states.size() + 2, head.size());
         for (std::size_t col = 2; col < head.size(); ++col)
