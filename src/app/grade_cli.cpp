@@ -12,6 +12,7 @@
 #include "app/exercise_grade.h"
 #include "app/workbench.h"
 #include "model/circuit_file_io.h"
+#include "sim/run_log.h"
 
 namespace veltro {
 
@@ -69,14 +70,6 @@ std::string Grade_Row(const std::string& path, const Exercise& ex) {
 }
 
 } // namespace
-
-std::string Csv_Field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char ch : text)
-        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return quoted + "\"";
-}
 
 int Grade_Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() < 2) {

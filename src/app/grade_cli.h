@@ -11,7 +11,4 @@ namespace veltro {
 // the exercise could be read, whatever the files' grades.
 int Grade_Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// A CSV field, quoted when it must be.
-std::string Csv_Field(const std::string& text);
-
 } // namespace veltro
