@@ -11,6 +11,7 @@
 #include "compiler/net_groups.h"
 #include "compiler/way_sets.h"
 #include "model/circuit_records.h"
+#include "model/zeroed_table.h"
 
 namespace veltro {
 
@@ -118,7 +119,7 @@ struct WireCache {
     std::deque<WireList> lists;
     std::vector<int> at;
     std::unordered_map<int, int> others;
-    std::vector<std::uint32_t> seen = std::vector<std::uint32_t>(65536);
+    ZeroedTable<std::uint32_t> seen = ZeroedTable<std::uint32_t>(65536);
     std::uint32_t stamp = 0;
 };
 
@@ -167,9 +168,9 @@ class CompileWatch {
 
 struct CompilerState {
     int net_count = 0;
-    std::vector<NetList> net_k = std::vector<NetList>(kNetPositions);
-    std::vector<std::int16_t> line_net = std::vector<std::int16_t>(kTablePositions);
-    std::vector<Way> way = std::vector<Way>(kWayPositions);
+    ZeroedTable<NetList> net_k = ZeroedTable<NetList>(kNetPositions);
+    ZeroedTable<std::int16_t> line_net = ZeroedTable<std::int16_t>(kTablePositions);
+    ZeroedTable<Way> way = ZeroedTable<Way>(kWayPositions);
     int way_count = 0;
     int way_flag = 0;
     // Counts the compiles, so that what the simulation lists once per run

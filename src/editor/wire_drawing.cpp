@@ -49,7 +49,7 @@ void remember_start(const EditorEnv& w, const Terminal& t) {
     WireStart& s = w.ed.wire_start;
     s.eleman_top = c.eleman_top;
     // The file holds each stack with the entry just above its top as well.
-    const auto above_top = [](const std::vector<std::int16_t>& stack, int depth) {
+    const auto above_top = [](const auto& stack, int depth) {
         return stack.begin() + std::min<std::ptrdiff_t>(depth + 1, std::ssize(stack));
     };
     s.free_eleman.assign(c.free_eleman.begin(), above_top(c.free_eleman, c.free_eleman_count));

@@ -83,7 +83,7 @@ int Circuit::Load_Line() {
     return i;
 }
 
-bool Circuit::on_stack(const std::vector<std::int16_t>& stack, int count, int i) const {
+bool Circuit::on_stack(const ZeroedTable<std::int16_t>& stack, int count, int i) const {
     for (int n = 0; n < count && n < static_cast<int>(stack.size()); ++n)
         if (stack[static_cast<std::size_t>(n)] == i) return true;
     return false;

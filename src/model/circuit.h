@@ -8,6 +8,7 @@
 #include "model/circuit_records.h"
 #include "model/control_array.h"
 #include "model/controls.h"
+#include "model/zeroed_table.h"
 
 namespace veltro {
 
@@ -16,9 +17,9 @@ class Circuit {
     Circuit();
 
     // Connection records.
-    std::vector<Eleman> eleman;
+    ZeroedTable<Eleman> eleman;
     int eleman_top = 0;
-    std::vector<std::int16_t> free_eleman;
+    ZeroedTable<std::int16_t> free_eleman;
     int free_eleman_count = 0;
 
     // Components.
@@ -28,8 +29,8 @@ class Circuit {
     int free_k_count = 0;
 
     // Segments.
-    std::vector<std::int16_t> line_eleman;
-    std::vector<std::int16_t> free_line;
+    ZeroedTable<std::int16_t> line_eleman;
+    ZeroedTable<std::int16_t> free_line;
     int free_line_count = 0;
 
     // Junctions.
@@ -119,7 +120,7 @@ class Circuit {
     const Eleman* k_record(int i) const;
     const Eleman* line_record(int i) const;
     Eleman& writable(const Eleman* record);
-    bool on_stack(const std::vector<std::int16_t>& stack, int count, int i) const;
+    bool on_stack(const ZeroedTable<std::int16_t>& stack, int count, int i) const;
 
     Eleman scratch_;
     // Find_Set_Line's marks, by 16-bit index; made on the first walk.
