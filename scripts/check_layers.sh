@@ -21,15 +21,17 @@ if [ ${#files[@]} -gt 0 ] &&
 fi
 
 #   model ◀── compiler ◀── sim ──▶ motor ──▶ model
-#   editor ──▶ model;  print ──▶ model, editor, motor;  app ──▶ everything
+#   schematic ──▶ model;  editor ──▶ model, schematic
+#   print ──▶ model, schematic, editor, motor;  app ──▶ everything
 declare -A allowed=(
   [model]=""
   [compiler]="model"
   [motor]="model"
   [sim]="model compiler motor"
-  [editor]="model"
-  [print]="model editor motor"
-  [app]="model compiler motor sim editor print"
+  [schematic]="model"
+  [editor]="model schematic"
+  [print]="model schematic editor motor"
+  [app]="model schematic compiler motor sim editor print"
 )
 for dir in */; do
   dir=${dir%/}

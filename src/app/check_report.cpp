@@ -6,7 +6,9 @@
 
 #include "app/run_stop.h"
 #include "app/workbench.h"
+#include "model/coil_links.h"
 #include "model/cp1254.h"
+#include "schematic/xref_table.h"
 
 namespace veltro {
 
@@ -174,6 +176,33 @@ template <class F> std::string Per_Component(const Workbench& w, F item) {
     return out + "}";
 }
 
+// A component as the schematic's tables name it: its name and its index.
+std::string Designation(const Workbench& w, int i) {
+    const LabelCtl* name = w.c.Label1.find(i);
+    return Json_String((name ? name->Caption : std::string()) + "#" + std::to_string(i));
+}
+
+std::string Rungs(const Workbench& w, const RungTable& rungs) {
+    std::string out = "{";
+    for (int i = 1; i <= w.c.k_top(); ++i) {
+        const ImageCtl* img = w.c.k.find(i);
+        if (!rungs.of(i) || !img || !img->Visible) continue; // hidden partners show nowhere
+        if (out.size() > 1) out += ",";
+        out += Designation(w, i) + ":" + std::to_string(rungs.of(i));
+    }
+    return out + "}";
+}
+
+std::string Xref(const Workbench& w, const XrefTable& xref) {
+    std::string out = "{";
+    for (const CoilXref& x : xref.coils()) {
+        if (out.size() > 1) out += ",";
+        out += Designation(w, x.coil) + ":{\"no\":" + Json_Ints(x.no.data(), int(x.no.size())) +
+               ",\"nc\":" + Json_Ints(x.nc.data(), int(x.nc.size())) + "}";
+    }
+    return out + "}";
+}
+
 } // namespace
 
 std::string Json_Int_List(const std::vector<int>& values) {
@@ -209,6 +238,9 @@ std::string Check_Report_Json(const Workbench& w, const std::string& file,
                const LabelCtl* name = w.c.Label1.find(i);
                return Json_String(name ? name->Caption : std::string());
            });
+    const RungTable rungs(w.c);
+    out += ",\"rungs\":" + Rungs(w, rungs);
+    out += ",\"xref\":" + Xref(w, XrefTable(w.c, CoilLinks(w.c), rungs));
     return out + "}";
 }
 

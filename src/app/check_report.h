@@ -52,9 +52,9 @@ bool Check_Compile(Workbench& w);
 
 // One line of JSON: the file, every message in the order shown, whether the
 // compile succeeded, and (after a success) the nets, the ways and the nets of
-// every component's ends; the names of all components in either case; for
-// each message the components it concerns and the plain sentence a fault
-// box adds (none given: [] and "").
+// every component's ends; the names of all components, the rungs and the
+// cross-references in either case; for each message the components it
+// concerns and the plain sentence a fault box adds (none given: [] and "").
 std::string Check_Report_Json(const Workbench& w, const std::string& file,
                               const std::vector<std::string>& messages, bool ok,
                               const std::vector<std::vector<int>>& message_parts = {},

@@ -23,7 +23,8 @@ TEST_F(Checker, ReportsTheCompileAsJson) {
     EXPECT_EQ(Check_Report_Json(w, "a.trv", texts(), false, {{3}}, {"H is not wired."}),
               R"({"file":"a.trv","messages":["Error: There is short circuit."],)"
               R"("message_parts":[[3]],"explanations":["H is not wired."],"ok":false,)"
-              R"("nets":{},"ways":[],"net_a_b":{},"names":{"1":"S1","2":"K1","3":"H \"1\""}})");
+              R"("nets":{},"ways":[],"net_a_b":{},"names":{"1":"S1","2":"K1","3":"H \"1\""},)"
+              R"("rungs":{"S1#1":1,"K1#2":1,"H \"1\"#3":2},"xref":{"K1#2":{"no":[],"nc":[]}}})");
 
     Started good;
     CircuitBuilder gb(good.w);
@@ -33,7 +34,8 @@ TEST_F(Checker, ReportsTheCompileAsJson) {
               R"({"file":"b.trv","messages":[],"message_parts":[],"explanations":[],"ok":true,)"
               R"("nets":{"1":[1],"2":[2],"3":[1,2]},)"
               R"("ways":[{"slot":1,"comp":[1,2],"entry_net":[1,3],"line":[1,2,3]}],)"
-              R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"}})");
+              R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"},)"
+              R"("rungs":{"S1#1":1,"K1#2":1},"xref":{"K1#2":{"no":[],"nc":[]}}})");
 }
 
 TEST(CheckerJson, EscapesWhatJsonCannotHoldAsItIs) {
@@ -74,7 +76,8 @@ TEST_F(CheckerFiles, ExitStatusAndOneLinePerFile) {
                              R"(,"messages":[],"message_parts":[],"explanations":[],"ok":true,)"
                              R"("nets":{"1":[1],"2":[2],"3":[1,2]},)"
                              R"("ways":[{"slot":1,"comp":[1,2],"entry_net":[1,3],"line":[1,2,3]}],)"
-                             R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"}})"
+                             R"("net_a_b":{"1":[1,3],"2":[2,3]},"names":{"1":"S1","2":"K1"},)"
+                             R"("rungs":{"S1#1":1,"K1#2":1},"xref":{"K1#2":{"no":[],"nc":[]}}})"
                              "\n");
     EXPECT_EQ(err.str(), "");
 

@@ -1,0 +1,5 @@
+# Files of src/schematic.
+list(APPEND VELTRO_CORE_SOURCES
+    schematic/rung_table.cpp
+    schematic/xref_table.cpp
+)
