@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest libbenchmark-dev clang-format
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
   poppler-utils cups-daemon cups-client # pdftoppm reads printed pages back; a private CUPS prints end to end
-  qt6-translations-l10n) # Qt's own dialogs in Turkish
+  qt6-translations-l10n # Qt's own dialogs in Turkish
+  dpkg-dev) # dpkg-shlibdeps finds what the Debian package depends on
 if [ "${VELTRO_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi
