@@ -1,11 +1,12 @@
 #include "app/check_cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "app/check_report.h"
 #include "app/compile_watch.h"
@@ -95,8 +96,9 @@ constexpr const char* kUsage =
     "without compiling; files of the older layout are converted this way.\n"
     "After --, every argument is a file, even one that begins with -.\n"
     "\n"
-    "--timeout SECONDS gives up a compile that runs longer: no JSON for that\n"
-    "file, the reason on standard error.\n"
+    "--timeout SECONDS gives up a file whose compile and steps together run\n"
+    "longer: no JSON for that file's compile, or none for the step under way,\n"
+    "and the reason on standard error.\n"
     "\n"
     "--grade plays the exercise on every file (a folder gives its .trv files)\n"
     "and prints CSV: a header, then per file its name, the lines passed, the\n"
@@ -110,7 +112,7 @@ constexpr const char* kUsage =
     "     steps (its message is in that step's line)\n"
     "  2  a file cannot be read or written, or a step cannot be read or names\n"
     "     no component that can be operated (the reason on standard error)\n"
-    "  3  a compile ran out of the time given with --timeout\n";
+    "  3  a compile or the steps ran out of the time given with --timeout\n";
 
 struct Session {
     RecordingDesktop desk;
@@ -145,10 +147,10 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
         return kCheckUnreadable;
     }
     Take_Boxes(s->desk);
+    // One deadline for the compile and the steps, a run step's compile included.
     DeadlineWatch deadline(Seconds_Now, timeout);
     if (timeout > 0) s->w.comp.watch = &deadline;
     bool ok = Check_Compile(s->w);
-    s->w.comp.watch = nullptr;
     if (s->w.comp.cancelled) {
         err << "veltro-check: " << path << ": the compile took longer than " << timeout
             << " seconds\n";
@@ -157,9 +159,11 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
     out << Check_Report_Json(s->w, path, s->desk.messages, ok, s->desk.parts, s->desk.explanations)
         << "\n";
     std::string trace;
+    bool late = false;
     bool fault = ok && Play_Steps(
                            s->w, steps, [&s] { return Take_Boxes(s->desk); }, out, events,
-                           trace_to ? &trace : nullptr);
+                           trace_to ? &trace : nullptr,
+                           [&] { return late = late || (timeout > 0 && deadline.cancelled()); });
     if (trace_to) {
         if (!ok) trace = Trace_Csv_Header(s->w.c, Trace_Columns(s->w.c));
         if (auto reason = Replace_File(*trace_to, trace)) {
@@ -168,6 +172,10 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
         }
     }
     if (!ok) return kCheckFault;
+    if (late) {
+        err << "veltro-check: " << path << ": the steps ran past " << timeout << " seconds\n";
+        return kCheckTimeout;
+    }
     return fault ? kCheckFault : kCheckCompiles;
 }
 
@@ -186,6 +194,15 @@ int Resave(const std::string& in, const std::string& to, std::ostream& err) {
         return kCheckUnreadable;
     }
     return kCheckCompiles;
+}
+
+// The whole text as a finite number above 0; "1abc" or " 1" is no number.
+std::optional<double> Positive_Seconds(const std::string& text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || ptr != end || !std::isfinite(v) || v <= 0) return std::nullopt;
+    return v;
 }
 
 int Usage_Error(const std::string& why, std::ostream& err) {
@@ -219,9 +236,10 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
             if (i + 1 >= args.size()) return Usage_Error("--steps needs the steps", err);
             steps_text = args[++i];
         } else if (a == "--timeout") {
-            if (i + 1 >= args.size() || !(std::istringstream(args[i + 1]) >> timeout) ||
-                timeout <= 0)
-                return Usage_Error("--timeout needs a number of seconds above 0", err);
+            std::optional<double> seconds;
+            if (i + 1 < args.size()) seconds = Positive_Seconds(args[i + 1]);
+            if (!seconds) return Usage_Error("--timeout needs a number of seconds above 0", err);
+            timeout = *seconds;
             ++i;
         } else if (a == "--trace") {
             if (i + 1 >= args.size() || args[i + 1].empty())

@@ -22,7 +22,7 @@ std::string Name_Of(const Workbench& w, int i) {
 
 } // namespace
 
-const char* Play_Step(Workbench& w, const Step& step) {
+const char* Play_Step(Workbench& w, const Step& step, const std::function<bool()>& out_of_time) {
     constexpr const char* kNotRunning = "not in run mode: the step did nothing";
     switch (step.verb) {
     case Step::Stop:
@@ -48,7 +48,10 @@ const char* Play_Step(Workbench& w, const Step& step) {
         break;
     case Step::Wait:
         if (run.paused) return "paused: no run time passes";
-        Run_For(w, step.seconds);
+        for (int s = step.seconds; s > 0 && w.running; --s) {
+            if (out_of_time()) return nullptr;
+            Run_For(w, 1);
+        }
         break;
     case Step::Press:
         Run_Press(w, step.k, step.button);
@@ -207,7 +210,7 @@ std::string Events_Json(const Workbench& w, const RunRecord& record, std::size_t
 
 bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
                 const std::function<std::vector<StepBox>()>& take_boxes, std::ostream& out,
-                bool events, std::string* trace) {
+                bool events, std::string* trace, const std::function<bool()>& out_of_time) {
     bool fault = false;
     take_boxes(); // what came before the steps is not theirs
     const RunRecord& record = w.sim.session.record;
@@ -218,11 +221,13 @@ bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
     RunStates shown;
     Read_Run_States(w, shown);
     for (const Step& step : steps) {
+        if (out_of_time()) break;
         if (step.verb == Step::Why && w.running) {
             out << Step_Why_Json(w, step) << "\n";
             continue;
         }
-        const char* skipped = Play_Step(w, step);
+        const char* skipped = Play_Step(w, step, out_of_time);
+        if (out_of_time()) break;
         std::vector<StepBox> boxes = take_boxes();
         fault = fault || !boxes.empty();
         std::string listed;

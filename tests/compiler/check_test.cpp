@@ -166,7 +166,10 @@ TEST_F(CheckerFiles, TimeoutGivesUpALongCompile) {
     EXPECT_EQ(out.str().find(Json_String(banks)), std::string::npos);
     EXPECT_NE(err.str().find("banks.trv: the compile took longer than"), std::string::npos);
     EXPECT_EQ(run({"--timeout", "60", banks}), kCheckCompiles);
-    for (const char* bad : {"0", "-1", "soon"}) {
+    EXPECT_EQ(run({"--timeout", "6e1", banks}), kCheckCompiles);
+    // The whole argument is the number: no leading figures of a longer word.
+    for (const char* bad : {"0", "-1", "soon", "1abc", " 1", "1 ", "", "nan", "inf", "1e999"}) {
+        SCOPED_TRACE(bad);
         EXPECT_EQ(run({"--timeout", bad, banks}), kCheckUnreadable);
         EXPECT_NE(err.str().find("--timeout needs"), std::string::npos);
     }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,10 +24,11 @@ class CheckSteps : public SimTest {
 
     ~CheckSteps() override { fs::remove(file); }
 
-    int check(const std::string& steps) {
+    int check(const std::string& steps, std::vector<std::string> options = {}) {
         std::ofstream(file, std::ios::binary) << Write_Circuit_Text(w);
         std::ostringstream o, e;
-        int status = Check_Main({"--steps", steps, file.string()}, o, e);
+        options.insert(options.end(), {"--steps", steps, file.string()});
+        int status = Check_Main(options, o, e);
         out = o.str();
         err = e.str();
         return status;
@@ -159,6 +161,23 @@ TEST_F(CheckSteps, AFaultDuringTheStepsIsShownAndExitsWithOne) {
     w.motor.motor_k_label = {"K1", "", ""}; // the same run, sound
     EXPECT_EQ(check("press S1 left; release S1 left; cycle"), 0) << out;
     EXPECT_EQ(out.find("skipped"), std::string::npos) << out;
+}
+
+// --timeout bounds the steps as well as the compile: a long wait gives up
+// with the compile's line and the steps finished in time, nothing of the
+// step under way.
+TEST_F(CheckSteps, TimeoutEndsALongWait) {
+    Build_Seal_In();
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(check("press S1 left; wait 999999; cycle", {"--timeout", "0.3"}), 3) << out;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    auto l = lines();
+    ASSERT_EQ(l.size(), 2u) << out;
+    EXPECT_NE(l[1].find("\"step\": \"press S1 left\""), std::string::npos) << l[1];
+    EXPECT_NE(err.find("the steps ran past 0.3 seconds"), std::string::npos) << err;
+
+    EXPECT_EQ(check("press S1 left; wait 2", {"--timeout", "60"}), 0) << err;
+    EXPECT_EQ(lines().size(), 3u);
 }
 
 } // namespace
