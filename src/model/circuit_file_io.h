@@ -1,5 +1,5 @@
 #pragma once
-// Reading and replacing whole files, for the circuit file.
+// Reading and replacing whole files, for the circuit file and the exports.
 
 #include <cstddef>
 #include <optional>
@@ -28,5 +28,10 @@ std::optional<std::string> Read_Whole_File(const std::string& path, std::string&
 // put back as it was if that write fails. Returns the reason on failure; the
 // target is then as it was and no temporary file is left behind.
 std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes);
+
+// Why Replace_File would refuse `path` before writing anything, links
+// followed: a folder, a pipe or device ("Not a regular file"), a loop of
+// links. Other writers of whole files (the page exports) keep the same rule.
+std::optional<std::string> Replace_Refusal(const std::string& path);
 
 } // namespace veltro

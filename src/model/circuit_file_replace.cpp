@@ -119,17 +119,33 @@ void take_over(int fd, const struct stat& old) {
     ::fchmod(fd, (old.st_mode & 07777) | S_IWUSR);
 }
 
-} // namespace
-
-std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes) {
-    fs::path target;
+// The file a link at `path` ends on, and what is there now; the reason it
+// may not be replaced.
+std::optional<std::string> replace_target(const std::string& path, fs::path& target,
+                                          struct stat& old, bool& existed) {
     if (int err = link_target(path, target)) return Reason_Of(err);
-    struct stat old {};
-    bool existed = ::stat(target.c_str(), &old) == 0;
+    existed = ::stat(target.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) return Reason_Of(EISDIR);
     // Renaming over a device or a pipe would remove it.
     if (existed && !S_ISREG(old.st_mode)) return std::string(kReasonNotRegular);
     if (!existed && errno != ENOENT) return Reason_Of(errno);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> Replace_Refusal(const std::string& path) {
+    fs::path target;
+    struct stat old {};
+    bool existed = false;
+    return replace_target(path, target, old, existed);
+}
+
+std::optional<std::string> Replace_File(const std::string& path, std::string_view bytes) {
+    fs::path target;
+    struct stat old {};
+    bool existed = false;
+    if (auto why = replace_target(path, target, old, existed)) return why;
 
     fs::path tmp;
     int fd = -1;

@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "model/circuit_file_io.h"
 #include "model/string_table.h"
 #include "print/page_painter.h"
 #include "print/print_state.h"
@@ -167,6 +168,8 @@ OutputResult QtPageOutput::save(const PrintState& page, PageFormat format, int d
     QSaveFile file(QString::fromStdString(path));
     if (QFileInfo(file.fileName()).isDir())
         return failed(QString::fromStdString(texts_.str(kTextIsFolder)));
+    // The rename would put a regular file in place of a pipe or a device.
+    if (auto why = Replace_Refusal(path)) return failed(QString::fromStdString(*why));
     if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
     QString reason;
     bool ok = false;

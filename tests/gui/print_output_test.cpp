@@ -12,6 +12,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "editor/ladder_painter.h"
 #include "page_checks.h"
@@ -162,6 +168,40 @@ INSTANTIATE_TEST_SUITE_P(Formats, SavedPage,
                                                               PageFormat::Svg, PageFormat::Pdf),
                                             ::testing::Bool()),
                          formatName);
+
+// An export renames a whole file over its target: over a pipe or a device
+// node it would put a regular file in its place. Links are followed there.
+TEST(PrintedPage, EveryFormatRefusesAPipeOrADeviceNodeThroughLinksToo) {
+    Page page;
+    QTemporaryDir dir;
+    QtPageOutput out(page.f.w.texts(), nullptr);
+    const auto at = [&](const char* name) {
+        return dir.filePath(QLatin1String(name)).toStdString();
+    };
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pipe", at("link").c_str()), 0);
+    ASSERT_EQ(symlink("link", at("link-to-link").c_str()), 0);
+    std::vector<std::string> names = {"pipe", "link", "link-to-link"};
+    // Only where this user may make one: a node like /dev/null's.
+    if (mknod(at("node").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) names.push_back("node");
+    for (PageFormat format : {PageFormat::Bmp, PageFormat::Png, PageFormat::Pdf, PageFormat::Svg}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + " as format " + std::to_string(static_cast<int>(format)));
+            const OutputResult r = out.save(page.d, format, 72, at(name.c_str()));
+            EXPECT_EQ(r.status, OutputResult::Failed);
+            EXPECT_EQ(r.reason, "Not a regular file");
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(at("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    if (names.size() == 4) {
+        ASSERT_EQ(lstat(at("node").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+              static_cast<int>(names.size()));
+}
 
 TEST(PrintedPage, AQPrinterPageHoldsBothPicturesAtTheirPlacesInEitherOrientation) {
     for (bool landscape : {false, true}) {
