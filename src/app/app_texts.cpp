@@ -68,6 +68,14 @@ const std::string& App_Text(AppText id, int lang) {
         {"The log could not be saved to \"%1\": %2", "Günlük \"%1\" dosyasına kaydedilemedi: %2"},
         {"Event Log", "Olay Günlüğü"},
         {"presses waiting for the next step: %1", "bir sonraki adımı bekleyen basışlar: %1"},
+        {"The file \"%1\" was changed on disk after this window opened or last saved it, "
+         "perhaps by another window or program. Saving would replace those changes with this "
+         "window's circuit.",
+         "\"%1\" dosyası, bu pencere onu açtıktan ya da son kaydettikten sonra diskte "
+         "değiştirildi; belki başka bir pencere ya da program değiştirdi. Kaydederseniz bu "
+         "değişikliklerin yerine bu penceredeki devre yazılır."},
+        {"Overwrite", "Üzerine yaz"},
+        {"Save As...", "Farklı kaydet..."},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

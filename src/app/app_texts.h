@@ -45,8 +45,11 @@ enum class AppText {
     LogNotSaved, // %1 the file, %2 why
     LogTitle,
     PressesWaiting, // %1 how many
+    ChangedOnDisk,  // %1 the file's name
+    Overwrite,
+    SaveAsButton,
 };
-inline constexpr int kAppTextCount = 38;
+inline constexpr int kAppTextCount = 41;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

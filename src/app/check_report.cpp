@@ -33,6 +33,10 @@ void RecordingDesktop::clear() {
 int RecordingDesktop::askYesNoCancel(const std::string&, const std::string&) {
     return kAnswerNo;
 }
+int RecordingDesktop::askChoice(const std::string&, const std::string&,
+                                const std::vector<std::string>& buttons) {
+    return static_cast<int>(buttons.size()) - 1;
+}
 std::optional<std::string> RecordingDesktop::openFileName(const std::string&) {
     return std::nullopt;
 }

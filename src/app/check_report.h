@@ -12,7 +12,8 @@ namespace veltro {
 class Workbench;
 
 // A desktop without a window: message boxes are recorded, the save prompt is
-// answered No, file dialogs are cancelled and nothing is started.
+// answered No, other questions are cancelled, file dialogs are cancelled and
+// nothing is started.
 class RecordingDesktop : public Desktop {
   public:
     std::vector<std::string> messages;
@@ -28,6 +29,8 @@ class RecordingDesktop : public Desktop {
 
     void message(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;
+    int askChoice(const std::string& text, const std::string& title,
+                  const std::vector<std::string>& buttons) override;
     std::optional<std::string> openFileName(const std::string& filter) override;
     std::optional<std::string> saveFileName(const std::string& filter,
                                             const std::string& initialName,

@@ -8,6 +8,7 @@
 #include "app/app_texts.h"
 #include "app/recent_files.h"
 #include "app/run_stop.h"
+#include "app/save_over.h"
 #include "app/undo_commands.h"
 #include "app/workbench.h"
 #include "model/circuit_file_apply.h"
@@ -65,6 +66,7 @@ bool Save_To(Workbench& w, const std::string& path) {
             kAppTitle);
         return false;
     }
+    Note_On_Disk(w, path, bytes);
     w.doc.working_folder = fs::path(path).parent_path().string();
     w.desktop.setWorkingFolder(w.doc.working_folder);
     // Only a complete file clears the mark.
@@ -168,13 +170,22 @@ void Button_New_Continue(Workbench& w) {
     w.ui.Caption = w.untitled_caption;
     Empty_Document(w);
     w.doc.file_path.clear();
+    w.doc.on_disk = {};
     w.doc.file_title = w.str(15);
     Reset_History(w);
 }
 
 bool Button_Save(Workbench& w) {
     if (w.doc.file_path.empty()) return Save_With_Dialog(w);
-    return Save_To(w, w.doc.file_path);
+    switch (Ask_Save_Over(w)) {
+    case SaveOver::Write:
+        return Save_To(w, w.doc.file_path);
+    case SaveOver::SaveAs:
+        return Save_With_Dialog(w);
+    case SaveOver::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool Button_Save_As(Workbench& w) {
@@ -200,7 +211,9 @@ std::optional<std::string> Load_Circuit_File(Workbench& w, const std::string& pa
     auto bytes = Read_Whole_File(path, reason);
     if (!bytes)
         return App_Text(AppText::CannotOpen, w.cur_lang, path, Reason_In(reason, w.cur_lang) + ".");
-    return Load_Circuit_Bytes(w, *bytes, path);
+    auto error = Load_Circuit_Bytes(w, *bytes, path);
+    if (!error) Note_On_Disk(w, w.doc.file_path, *bytes);
+    return error;
 }
 
 std::optional<std::string> Load_Circuit_Bytes(Workbench& w, std::string_view bytes,

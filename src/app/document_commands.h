@@ -20,6 +20,8 @@ void Button_New_Continue(Workbench& w);
 void Empty_Document(Workbench& w);
 // Save: true once the file is completely written. A cancelled dialog or a
 // failed write returns false and leaves the mark and the old file as they were.
+// When another window or program rewrote the file since this window opened
+// or last saved it, the user chooses first: overwrite, save as, or cancel.
 bool Button_Save(Workbench& w);
 // Save As: like Save through the dialog; the document keeps its path and
 // title unless the new file is written.

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -86,6 +87,23 @@ int QtDesktop::askYesNoCancel(const std::string& text, const std::string& title)
     default:
         return kAnswerCancel;
     }
+}
+
+int QtDesktop::askChoice(const std::string& text, const std::string& title,
+                         const std::vector<std::string>& buttons) {
+    flushNotes();
+    ModalScope scope(*this);
+    QMessageBox box(QMessageBox::Warning, q(title), q(text), QMessageBox::NoButton, parent_);
+    std::vector<QPushButton*> pushed;
+    for (const std::string& b : buttons)
+        pushed.push_back(box.addButton(q(b), QMessageBox::ActionRole));
+    if (pushed.empty()) return -1;
+    box.setEscapeButton(pushed.back());
+    box.setDefaultButton(pushed.back());
+    box.exec();
+    for (std::size_t i = 0; i < pushed.size(); ++i)
+        if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
+    return static_cast<int>(pushed.size()) - 1;
 }
 
 std::optional<std::string> QtDesktop::openFileName(const std::string& filter) {

@@ -40,6 +40,8 @@ class QtDesktop : public Desktop {
     void fault(const FaultBox& box) override;
     void note(const std::string& text, const std::string& title) override;
     int askYesNoCancel(const std::string& text, const std::string& title) override;
+    int askChoice(const std::string& text, const std::string& title,
+                  const std::vector<std::string>& buttons) override;
     std::optional<std::string> openFileName(const std::string& filter) override;
     std::optional<std::string> saveFileName(const std::string& filter,
                                             const std::string& initialName,

@@ -3,6 +3,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/language.cpp
     app/workbench.cpp
     app/document_commands.cpp
+    app/save_over.cpp
     app/history.cpp
     app/drawing_key.cpp
     app/undo_commands.cpp

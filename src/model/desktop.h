@@ -35,6 +35,11 @@ class Desktop {
     virtual void note(const std::string& text, const std::string& title) { message(text, title); }
     // A modal Yes/No/Cancel box with an information icon; returns kAnswer*.
     virtual int askYesNoCancel(const std::string& text, const std::string& title) = 0;
+    // A modal box with a warning icon and the buttons given, left to right;
+    // returns the index of the one chosen, and the last one's when the box is
+    // closed another way (Escape), so the last button should be Cancel.
+    virtual int askChoice(const std::string& text, const std::string& title,
+                          const std::vector<std::string>& buttons) = 0;
 
     // File dialogs; nullopt when the user cancels. `filter` is a glob such as "*.trv".
     virtual std::optional<std::string> openFileName(const std::string& filter) = 0;

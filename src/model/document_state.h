@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "model/disk_mark.h"
+
 namespace veltro {
 
 // The current document's identity and unsaved-changes mark.
@@ -13,6 +15,7 @@ struct DocumentState {
     std::string last_dialog_name; // the name last used in a file dialog
     std::string working_folder;
     std::vector<std::string> recent_files; // newest first, at most kRecentFiles
+    DiskMark on_disk; // the file at file_path as this window last read or wrote it
 };
 
 } // namespace veltro

@@ -1,11 +1,15 @@
 // File > Examples and the recent files as the menu shows them.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/document_commands.h"
 #include "app/file_menu_extras.h"
 #include "app/lessons.h"
 #include "app/main_window.h"
@@ -76,6 +80,38 @@ TEST(FileMenu, RecentFilesShowOnceOpenedAndStayForTheNextStart) {
     again.fileExtras()->recentActions().front()->trigger();
     EXPECT_EQ(again.windowTitle(), "Veltro 1.0 - rung.trv");
     EXPECT_GT(again.bench().c.k_top(), 0);
+}
+
+// Two windows on one file: the one that saves later is asked on the screen,
+// with the three choices, before it replaces the other's work.
+TEST(FileMenu, SavingOverAFileAnotherWindowSavedAsksWithThreeButtons) {
+    QTemporaryDir settings, files;
+    const QString path = files.filePath(QStringLiteral("shared.trv"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"), path));
+    MainWindow a(settings.path()), b(settings.path());
+    a.openPath(path);
+    b.openPath(path);
+    test::ModalCloser closer;
+    ASSERT_TRUE(Button_Save(b.bench())); // the save stamp alone makes the file new
+    EXPECT_TRUE(closer.texts.isEmpty());
+    QStringList buttons;
+    closer.on_box = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Overwrite") button->click();
+    };
+    EXPECT_TRUE(Button_Save(a.bench()));
+    ASSERT_EQ(closer.texts.size(), 1);
+    EXPECT_TRUE(closer.texts[0].startsWith("The file \"shared.trv\" was changed on disk"))
+        << closer.texts[0].toStdString();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Overwrite", "Save As..."}));
+    // Now B is the one behind; its box closed another way (Escape) cancels.
+    closer.on_box = {};
+    EXPECT_FALSE(Button_Save(b.bench()));
+    EXPECT_EQ(closer.texts.size(), 2);
 }
 
 } // namespace

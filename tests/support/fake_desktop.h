@@ -16,12 +16,19 @@ struct Shown {
     std::string text, title;
 };
 
+struct Choice {
+    std::string text, title;
+    std::vector<std::string> buttons;
+};
+
 class FakeDesktop : public Desktop {
   public:
-    std::vector<Shown> messages;  // OK boxes, in order
-    std::vector<FaultBox> faults; // the fault boxes among them
-    std::vector<Shown> prompts;   // Yes/No/Cancel boxes, in order
-    std::deque<int> answers;      // answers for prompts; Cancel when empty
+    std::vector<Shown> messages;    // OK boxes, in order
+    std::vector<FaultBox> faults;   // the fault boxes among them
+    std::vector<Shown> prompts;     // Yes/No/Cancel boxes, in order
+    std::deque<int> answers;        // answers for prompts; Cancel when empty
+    std::vector<Choice> choices;    // boxes of askChoice, in order
+    std::deque<int> choice_answers; // button indices; the last button when empty
     std::deque<std::optional<std::string>> open_names, save_names; // nullopt = cancel
     std::vector<std::string> save_initial_names;
     std::vector<std::string> save_suffixes;
@@ -48,6 +55,14 @@ class FakeDesktop : public Desktop {
         if (answers.empty()) return kAnswerCancel;
         int a = answers.front();
         answers.pop_front();
+        return a;
+    }
+    int askChoice(const std::string& text, const std::string& title,
+                  const std::vector<std::string>& buttons) override {
+        choices.push_back({text, title, buttons});
+        if (choice_answers.empty()) return static_cast<int>(buttons.size()) - 1;
+        int a = choice_answers.front();
+        choice_answers.pop_front();
         return a;
     }
     std::optional<std::string> openFileName(const std::string&) override {
