@@ -2,11 +2,10 @@
 // moving a segment sideways to the pointer.
 #include "editor/moving.h"
 
-#include <utility>
-
 #include "editor/editor_env.h"
 #include "editor/segment_ops.h"
 #include "editor/selection.h"
+#include "editor/terminals.h"
 #include "model/program_info.h"
 
 namespace veltro {
@@ -61,42 +60,12 @@ bool needs_hinge(const Circuit& c, const EndRef& r, Axis axis) {
     return axis != Axis::None && own_axis(c.l[r.index]) == axis;
 }
 
-// The point of component T's right or left terminal; for a hidden partner
-// a row below the shown image's.
-bool terminal_xy(const Circuit& c, int T, bool right, float& tx, float& ty) {
-    const ImageCtl* img = c.k.find(T);
-    float dy = 1;
-    if (img && !img->Visible) {
-        img = c.k.find(Partner_Of(c, T));
-        dy = 2;
-    }
-    if (!img) return false;
-    tx = img->Left + (right ? 2.0f : 0.0f);
-    ty = img->Top + dy;
-    return true;
-}
-
 // The terminal point of S on component T; false when T holds no S.
 bool terminal_point(const Circuit& c, int T, int S, float& tx, float& ty) {
     const Eleman& k = c.k_rec(T);
     const bool right = k.slot3.is(S, kKindSegment);
     if (!right && !k.slot1.is(S, kKindSegment)) return false;
     return terminal_xy(c, T, right, tx, ty);
-}
-
-// A single segment between a component's two own terminals is in both of
-// its slots, and the records do not say which end is which. The hinges
-// re-point the component's left slot first: the segment is turned so that
-// its second end, which gets the first hinge, lies on the left terminal.
-void face_own_terminals(Circuit& c, int S) {
-    const Eleman& s = c.line_rec(S);
-    const int T = s.slot1.index;
-    if (!s.slot1.is(T, kKindComponent) || !s.slot3.is(T, kKindComponent) || !c.k_in_use(T)) return;
-    float lx = 0, ly = 0;
-    LineCtl& l = c.l[S];
-    if (!terminal_xy(c, T, false, lx, ly) || (l.X2 == lx && l.Y2 == ly)) return;
-    std::swap(l.X1, l.X2);
-    std::swap(l.Y1, l.Y2);
 }
 
 void follow_terminal(const EditorEnv& w, int T, int S) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace veltro {
 
@@ -34,6 +35,30 @@ void consider(const Circuit& c, TerminalPoint& best, float& best_d2, int owner, 
 }
 
 } // namespace
+
+bool terminal_xy(const Circuit& c, int T, bool right, float& tx, float& ty) {
+    const ImageCtl* img = c.k.find(T);
+    float dy = 1;
+    if (img && !img->Visible) {
+        img = c.k.find(Partner_Of(c, T));
+        dy = 2;
+    }
+    if (!img) return false;
+    tx = img->Left + (right ? 2.0f : 0.0f);
+    ty = img->Top + dy;
+    return true;
+}
+
+void face_own_terminals(Circuit& c, int S) {
+    const Eleman& s = c.line_rec(S);
+    const int T = s.slot1.index;
+    if (!s.slot1.is(T, kKindComponent) || !s.slot3.is(T, kKindComponent) || !c.k_in_use(T)) return;
+    float lx = 0, ly = 0;
+    LineCtl& l = c.l[S];
+    if (!terminal_xy(c, T, false, lx, ly) || (l.X2 == lx && l.Y2 == ly)) return;
+    std::swap(l.X1, l.X2);
+    std::swap(l.Y1, l.Y2);
+}
 
 bool Terminal_Free(const Circuit& c, int k, int slot) {
     return c.k_rec(k).slot(slot).kindInt() != kKindSegment;

@@ -13,6 +13,16 @@ struct Terminal {
     int slot = 0; // 1 the left terminal, 3 the right one
 };
 
+// The point of component T's right or left terminal; for a hidden partner
+// a row below the shown image's. False when T has no image.
+bool terminal_xy(const Circuit& c, int T, bool right, float& tx, float& ty);
+
+// A single segment between a component's two own terminals is in both of
+// its slots, and the records do not say which end is which. Change_Line
+// re-points the component's left slot first, so this turns the segment (its
+// records stay) until its second end lies on the left terminal.
+void face_own_terminals(Circuit& c, int S);
+
 // A terminal slot is free when it holds no segment.
 bool Terminal_Free(const Circuit& c, int k, int slot);
 

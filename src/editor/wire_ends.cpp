@@ -44,12 +44,34 @@ void common_ending(const EditorEnv& w, float a, float y2) {
     w.ed.hot_line = 0;
 }
 
+// Where the junction's wires meet, from one of their ends: the enlarged
+// dot's left plus 0.3 can miss that point by a rounding step (27.9999981 for
+// 28), and the new wire would not run straight into it.
+void junction_point(const Circuit& c, int n, float& a, float& y2) {
+    const NodeLines& list = c.nd_lines[static_cast<std::size_t>(n)];
+    for (int j = 0; j < list.count; ++j) {
+        const int s = list.lines[static_cast<std::size_t>(j)];
+        if (!c.line_in_use(s)) continue;
+        const Eleman& r = c.line_rec(s);
+        const LineCtl& l = c.l[s];
+        if (r.slot1.is(n, kKindJunction)) {
+            a = l.X1, y2 = l.Y1;
+            return;
+        }
+        if (r.slot3.is(n, kKindJunction)) {
+            a = l.X2, y2 = l.Y2;
+            return;
+        }
+    }
+}
+
 Ended on_junction(const EditorEnv& w) {
     Circuit& c = w.c;
     const int n = w.ed.hot_nd;
     if (c.nd_lines[n].count >= kMaxJunctionLines) return refuse(w, EditorText::JunctionFull);
     const ShapeCtl& d = c.nd[n];
-    const float a = d.Left + 0.3f, y2 = d.Top + 0.3f;
+    float a = d.Left + 0.3f, y2 = d.Top + 0.3f;
+    junction_point(c, n, a, y2);
     const int q = entry(c, c.set_line_count - 1);
     LineCtl& last = c.l[q];
     last.X1 = last.X2 = a;
@@ -90,6 +112,9 @@ int arrive_horizontally(const EditorEnv& w, float a, float y2) {
 // end, taking over what that end touched.
 void split_off(const EditorEnv& w, int h, int m, float a, float y2) {
     Circuit& c = w.c;
+    // A segment from a component to its own other terminal (a file may hold
+    // one): the second end, handed to h2 below, must be the left terminal.
+    face_own_terminals(c, h);
     const int h2 = c.Load_Line();
     c.Create_Line_Record(h2);
     Finished_Look(w, h2);
@@ -168,7 +193,10 @@ Ended end_on_terminal(const EditorEnv& w, const Terminal& t, float x, float y) {
     LineCtl& cur = c.l[ed.cur_line];
     LineCtl& next = c.l[ed.next_line];
     cur.X2 = x;
-    Circuit::Move_Line(next, cur.X2, next.Y1, cur.X2, y);
+    // Set directly: Move_Line keeps a coordinate given as 0, and a component
+    // dragged to the surface's edge has a terminal there.
+    next.X1 = next.X2 = cur.X2;
+    next.Y2 = y;
     return Ended::Yes;
 }
 

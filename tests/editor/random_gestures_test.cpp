@@ -3,7 +3,9 @@
 // tables pass the strict check, the circuit saves and reopens to the same
 // text and to the drawing shown, object by object, and compiling it ends
 // with a run or a message. A failure names the
-// seed and the gestures; VELTRO_GESTURE_SEED=n replays one seed, and
+// seed and the gestures; VELTRO_GESTURE_SEED=n replays one seed,
+// VELTRO_GESTURE_SEEDS=first-last plays a range instead of the usual ones
+// (scripts/gesture_seeds.sh spreads thousands over the cores), and
 // VELTRO_GESTURE_TRACE=1 adds the tables after every gesture and move.
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/document_commands.h"
 #include "app/run_stop.h"
@@ -89,6 +92,14 @@ class RandomEditor {
             undo(false);
             break;
         }
+        // A press in the terminal marker starts a wire, Ctrl held or not: a
+        // click meant to mark something leaves one open, which the student
+        // then lets go.
+        if (d_.w.ed.drawing != 0) {
+            check_within("a wire a click started");
+            note("  escape");
+            Form_KeyDown(d_.w, kKeyEscape);
+        }
         // The window records a step once an event has ended a gesture.
         Record_Gesture_End(d_.w);
         texts_.insert(Snapshot_Text(d_.w));
@@ -109,9 +120,12 @@ class RandomEditor {
     void trace() {
         if (std::getenv("VELTRO_GESTURE_TRACE")) log_ << Dump_Tables(d_.w.c);
     }
+    // While a wire is drawn its end is open; a press in the terminal marker
+    // starts one, also the press of a drag.
     void check_within(const char* what) {
         trace();
-        if (std::string f = Faults_Text(d_.w); !f.empty() && faults_.empty())
+        if (std::string f = Faults_Text(d_.w, CheckOptions{d_.w.ed.drawing != 0});
+            !f.empty() && faults_.empty())
             faults_ = std::string(what) + ": " + f + Dump_Tables(d_.w.c);
     }
 
@@ -190,7 +204,11 @@ class RandomEditor {
         ends.push_back(b_.rightRail());
         return any(ends);
     }
+    // The table writer's wires and junctions stand for wires drawn by hand,
+    // and no wire can be drawn while a component follows the pointer.
+    bool placing() const { return d_.w.ed.placing_k != 0; }
     void wire() {
+        if (placing()) return;
         const auto from = free_terminals();
         if (from.empty()) return;
         const End a = any(from), z = any_end(a);
@@ -299,6 +317,7 @@ class RandomEditor {
         Form_KeyDown(d_.w, kKeyEscape);
     }
     void junction() {
+        if (placing()) return;
         auto ends = free_terminals();
         if (ends.size() < 2) return;
         const float x = static_cast<float>(pick(5, 28)), y = static_cast<float>(pick(2, 28));
@@ -486,27 +505,49 @@ class RandomEditor {
     bool more_ = false;
 };
 
-void Play(unsigned first, unsigned last, int gestures, bool more) {
+// Seeds of longer runs that once found a fault, kept beside the usual ones.
+constexpr unsigned kFoundSeeds[] = {573,  1112, 1554, 1875, 2103, 2473, 2889,
+                                    3179, 3603, 4828, 5159, 5503, 6481, 6866};
+
+// `first` to `last`, with the found seeds where asked, unless the
+// environment names the seeds.
+std::vector<unsigned> Seeds(unsigned first, unsigned last, bool found) {
     if (const char* one = std::getenv("VELTRO_GESTURE_SEED"))
-        first = last = static_cast<unsigned>(std::strtoul(one, nullptr, 10));
-    for (unsigned seed = first; seed <= last; ++seed) {
+        return {static_cast<unsigned>(std::strtoul(one, nullptr, 10))};
+    if (const char* range = std::getenv("VELTRO_GESTURE_SEEDS")) {
+        char* dash = nullptr;
+        first = static_cast<unsigned>(std::strtoul(range, &dash, 10));
+        last = *dash == '-' ? static_cast<unsigned>(std::strtoul(dash + 1, nullptr, 10)) : first;
+        found = false;
+    }
+    std::vector<unsigned> seeds;
+    for (unsigned s = first; s <= last; ++s)
+        seeds.push_back(s);
+    if (found) seeds.insert(seeds.end(), std::begin(kFoundSeeds), std::end(kFoundSeeds));
+    return seeds;
+}
+
+void Play(const std::vector<unsigned>& seeds, int gestures, bool more) {
+    // Every failing seed is reported, not only the first.
+    for (unsigned seed : seeds) {
         RandomEditor r(seed, more);
         for (int g = 0; g < gestures; ++g) {
             const std::string faults = r.step();
             if (faults.empty()) continue;
-            FAIL() << "seed " << seed << ", gesture " << g << ":\n"
-                   << faults << "\ngestures:\n"
-                   << r.log();
+            ADD_FAILURE() << "seed " << seed << ", gesture " << g << ":\n"
+                          << faults << "\ngestures:\n"
+                          << r.log();
+            break;
         }
     }
 }
 
 TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
-    Play(1, 40, 150, false);
+    Play(Seeds(1, 40, true), 150, false);
 }
 
 TEST(RandomGestures, PlacementsByDragEditorsOpenAcrossRunAndMarkedJunctionsToo) {
-    Play(1, 20, 120, true);
+    Play(Seeds(1, 20, false), 120, true);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "editor/wire_ends.h"
 
+#include <utility>
+
 #include "wire_fixture.h"
 
 namespace veltro::test {
@@ -335,6 +337,74 @@ TEST_F(Ends, AReleaseOnNothingChangesNothingButTheReleasePoint) {
     EXPECT_EQ(d.w.ed.start_y, 44);
     EXPECT_EQ(text(), before);
     EXPECT_EQ(d.messages(), 0);
+}
+
+// A wire from a component to its own other terminal, as a file may hold it
+// (the editor draws none): one segment in both of the component's slots.
+// Split by a later wire, each half keeps the terminal it touches, whichever
+// way the segment was written.
+TEST(OwnTerminals, ASplitKeepsEachHalfOnItsTerminal) {
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "written right to left" : "written left to right");
+        Hand h;
+        const int k = h.d.place(kOpenSwitch, 16, 9);
+        const int lamp = h.d.place(kLamp, 24, 5);
+        CircuitBuilder tables(h.d.w, Drawn::InTables);
+        const int s = tables.connect(tables.left(k), tables.right(k)).at(0);
+        LineCtl& l = h.d.w.c.l[s];
+        if (reversed) std::swap(l.X1, l.X2);
+        h.stroke(h.rightOf(lamp), {17, 10});
+        ASSERT_FALSE(h.drawing());
+        const Circuit& c = h.d.w.c;
+        const int left = c.k_rec(k).slot1.index, right = c.k_rec(k).slot3.index;
+        ASSERT_NE(left, right);
+        const LineCtl &a = c.l[left], &b = c.l[right];
+        EXPECT_TRUE((a.X1 == 16 && a.X2 == 17) || (a.X1 == 17 && a.X2 == 16))
+            << a.X1 << " " << a.X2;
+        EXPECT_TRUE((b.X1 == 18 && b.X2 == 17) || (b.X1 == 17 && b.X2 == 18))
+            << b.X1 << " " << b.X2;
+    }
+}
+
+// Dragged to the surface's edge, a component has a terminal at x 0; a wire
+// released there ends on it, though a coordinate of 0 given to Move_Line
+// keeps the old one.
+TEST(EdgeTerminals, AWireEndsOnATerminalAtXZero) {
+    Hand h;
+    const int from = h.d.place(kContactor, 10, 7);
+    const int edge = h.d.place(kContactor, 4, 30);
+    h.d.press(5, 31);
+    h.d.move(-1.5f, 37.5f, kMouseLeft);
+    h.d.release(-1.5f, 37.5f);
+    ASSERT_EQ(h.img(edge).Left, -2);
+    h.stroke(h.rightOf(from), {0.15f, 38});
+    ASSERT_FALSE(h.drawing());
+    const int q = h.d.w.c.k_rec(edge).slot3.index;
+    ASSERT_NE(q, 0);
+    EXPECT_EQ(h.seg(q).X1, 0);
+    EXPECT_EQ(h.seg(q).X2, 0);
+    EXPECT_EQ(h.seg(q).Y2, 38);
+}
+
+// A wire released on a junction ends on the point its wires meet, not on
+// the enlarged dot's left plus 0.3 (27.7 + 0.3 is 27.9999981 in floats).
+TEST(JunctionEnds, AWireEndsExactlyWhereTheJunctionsWiresMeet) {
+    for (float x : {28.0f, 27.0f, 13.0f, 9.0f}) {
+        SCOPED_TRACE(x);
+        Hand h;
+        const int a = h.d.place(kContactor, 5, 2), b = h.d.place(kContactor, 5, 12);
+        CircuitBuilder tables(h.d.w, Drawn::InTables);
+        const int n = tables.junctionAt(x, 4);
+        tables.connect(tables.right(a), tables.junction(n));
+        tables.connect(tables.right(b), tables.junction(n));
+        const int stop = h.d.place(kStopButton, 18, 20);
+        h.stroke(h.rightOf(stop), {x, 4.1f});
+        ASSERT_FALSE(h.drawing()) << "the junction took no wire";
+        const int q = h.d.w.c.nd_lines[static_cast<std::size_t>(n)].lines[2];
+        EXPECT_EQ(h.seg(q).X2, x);
+        EXPECT_EQ(h.seg(q).X1, x);
+        EXPECT_EQ(h.seg(q).Y2, 4);
+    }
 }
 
 } // namespace
