@@ -112,4 +112,31 @@ std::string Drawing_Key(const CircuitFileData& d) {
     return out.str();
 }
 
+namespace {
+
+// What the key holds of a component: all but its record.
+bool same_component(const FileComponent& a, const FileComponent& b) {
+    return a.index == b.index && a.k_type == b.k_type && a.left == b.left && a.top == b.top &&
+           a.shown == b.shown && a.value_shown == b.value_shown && a.name == b.name &&
+           a.value == b.value && a.coil_pos == b.coil_pos && a.colour == b.colour;
+}
+
+// Each of these is written into the key as it is (reals to nine digits,
+// which tell every two floats apart), so where one differs the keys do.
+bool same_beyond_wires(const CircuitFileData& a, const CircuitFileData& b) {
+    return a.rung_y_max == b.rung_y_max && a.segments.size() == b.segments.size() &&
+           std::equal(a.components.begin(), a.components.end(), b.components.begin(),
+                      b.components.end(), same_component) &&
+           a.junctions == b.junctions && a.r0_bottom == b.r0_bottom && a.r1_x == b.r1_x &&
+           a.r1_bottom == b.r1_bottom && a.motor_type == b.motor_type &&
+           a.panel_left == b.panel_left && a.panel_top == b.panel_top &&
+           a.motor_k_label == b.motor_k_label && a.coil_names == b.coil_names;
+}
+
+} // namespace
+
+bool Same_Drawing(const CircuitFileData& a, const CircuitFileData& b) {
+    return same_beyond_wires(a, b) && Drawing_Key(a) == Drawing_Key(b);
+}
+
 } // namespace veltro

@@ -13,4 +13,9 @@ namespace veltro {
 
 std::string Drawing_Key(const CircuitFileData& d);
 
+// Drawing_Key(a) == Drawing_Key(b), told at once where the components,
+// junctions, rails, motor choice, coil list or number of segments differ
+// (keys of a big drawing take long to make).
+bool Same_Drawing(const CircuitFileData& a, const CircuitFileData& b);
+
 } // namespace veltro

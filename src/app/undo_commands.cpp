@@ -39,7 +39,7 @@ bool Checkpoint(Workbench& w) {
     CircuitFileData now = Snapshot_Data(w);
     const CircuitFileData& shown = w.history.shown();
     if (now == shown) return false;
-    if (Drawing_Key(now) == Drawing_Key(shown)) {
+    if (Same_Drawing(now, shown)) {
         if (w.history.at_saved()) FileChanged(w, 0);
         return false;
     }

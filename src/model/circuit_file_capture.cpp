@@ -24,6 +24,7 @@ std::size_t at(int i) {
 // and so read back unchanged; the rest go through the text.
 float file_real(double v) {
     v = Clamp_File_Number(v);
+    if (v == 0) return 0; // -0 is written "0"
     const double scaled = v * 1e4;
     if (scaled == std::trunc(scaled)) {
         auto m = static_cast<long long>(std::fabs(scaled));

@@ -1,5 +1,7 @@
 #include "support/capture_check.h"
 
+#include <cmath>
+
 #include "model/circuit_file_capture.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_reader.h"
@@ -40,6 +42,21 @@ std::string first_difference(const char* what, const std::vector<Entry>& a,
     return "";
 }
 
+// == takes -0 for 0; the document would not.
+bool same_signs(const CircuitFileData& a, const CircuitFileData& b) {
+    auto same = [](float x, float y) { return std::signbit(x) == std::signbit(y); };
+    for (std::size_t i = 0; i < a.segments.size(); ++i)
+        if (!same(a.segments[i].X1, b.segments[i].X1) || !same(a.segments[i].X2, b.segments[i].X2))
+            return false;
+    for (std::size_t i = 0; i < a.junctions.size(); ++i)
+        if (!same(a.junctions[i].left, b.junctions[i].left) ||
+            !same(a.junctions[i].top, b.junctions[i].top))
+            return false;
+    return same(a.r0_bottom, b.r0_bottom) && same(a.r1_x, b.r1_x) &&
+           same(a.r1_bottom, b.r1_bottom) && same(a.panel_left, b.panel_left) &&
+           same(a.panel_top, b.panel_top);
+}
+
 } // namespace
 
 std::string Capture_Differs(const FileContents& f) {
@@ -54,7 +71,7 @@ std::string Capture_Differs(const FileContents& f) {
     CircuitFileData read;
     if (auto error = Parse_Circuit_Text(bytes, read)) return "";
     clear_lines(read);
-    if (taken == read) return "";
+    if (taken == read) return same_signs(taken, read) ? "" : "a zero's sign differs";
     for (const std::string& d : {
              first_difference("records", taken.records, read.records),
              first_difference("record free stack", taken.free_eleman, read.free_eleman),
