@@ -134,7 +134,12 @@ bool Read_Heading(const std::string& text, Exercise& ex, std::vector<bool>& seen
         if (seen[h] && !heads[h].repeats) {
             error = std::string(key.substr(0, key.size() - 1)) + " is given twice";
         } else if (seen[h]) {
-            *heads[h].field += "\n" + value; // a task of several lines
+            // Lines run on as one text; an empty one starts a new paragraph.
+            std::string& field = *heads[h].field;
+            if (value.empty())
+                field += "\n";
+            else
+                field += (field.empty() || field.back() == '\n' ? "" : " ") + value;
         } else {
             *heads[h].field = value;
         }

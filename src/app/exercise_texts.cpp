@@ -42,6 +42,28 @@ const std::string& Exercise_Text(ExerciseText id, int lang) {
          "hiçbir şey denetlenemedi: devre artık çalışmıyor."},
         {"Nothing was operated in this run, so there is no exercise to write.",
          "Bu çalıştırmada hiçbir şeye basılmadı; yazılacak bir alıştırma yok."},
+        {"E&xercise", "&Alıştırma"},
+        {"&Open Exercise…", "Alıştırma &Aç…"},
+        {"&Check My Circuit…", "&Devremi Denetle…"},
+        {"&Record", "&Kayda Al"},
+        {"Draw It &Yourself", "&Kendiniz Çizin"},
+        {"Check My Circuit", "Devremi Denetle"},
+        {"Score: %1 % (%2 of %3 lines pass)", "Puan: %%1 (%3 satırdan %2 tanesi geçti)"},
+        {"Hidden lines graded too: %1.", "Puana katılan gizli satırlar: %1."},
+        {"First failing line (line %1): %2", "İlk geçmeyen satır (%1. satır): %2"},
+        {"Every line passes. Well done!", "Tüm satırlar geçti. Tebrikler!"},
+        {"The check ran on a copy: your drawing is unchanged.",
+         "Denetim bir kopya üzerinde yapıldı: çiziminiz değişmedi."},
+        {"Task", "Görev"},
+        {"Cannot read the exercise \"%1\": %2", "\"%1\" alıştırması okunamıyor: %2"},
+        {"The drawing cannot be checked: %1", "Çizim denetlenemiyor: %1"},
+        {"Recording: press Run and operate the circuit, then Stop and choose Record again to "
+         "write the exercise.",
+         "Kayıt: Çalıştır'a basıp devreyi kullanın, sonra Durdur'a basın ve yazmak için yeniden "
+         "Kayda Al'ı seçin."},
+        {"Close", "Kapat"},
+        {"The exercise gives no task; its lines are listed below.",
+         "Alıştırmada görev metni yok; satırları aşağıda."},
     }};
     return kTexts.at(static_cast<std::size_t>(id))[lang == 1 ? 1 : 0];
 }

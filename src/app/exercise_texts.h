@@ -34,8 +34,26 @@ enum class ExerciseText {
     ThenRunEnded, // %1 the same, after a never line broken in that cycle
     NotRunning,   // the run had ended before the line
     NoPresses,    // a recorded run in which nothing was operated
+    // The window's
+    ExerciseMenu,
+    OpenExercise,
+    CheckCircuit,
+    RecordExercise,
+    TasksMenu, // in File > Examples: the lessons to draw from an empty drawing
+    ResultTitle,
+    Score,        // %1 per cent, %2 lines passed, %3 lines graded
+    HiddenLines,  // %1 how many of them are hidden
+    FirstFailure, // %1 the line's number, %2 why it fails
+    AllPass,
+    OnACopy,
+    TaskHeading,
+    CannotRead, // %1 the file, %2 why
+    CannotCopy, // %1 why
+    Recording,  // the status while Record is on
+    CloseButton,
+    NoTask, // an exercise without a task text
 };
-inline constexpr int kExerciseTextCount = 27;
+inline constexpr int kExerciseTextCount = 44;
 
 const std::string& Exercise_Text(ExerciseText id, int lang);
 std::string Exercise_Text(ExerciseText id, int lang, std::initializer_list<std::string> args);

@@ -9,7 +9,7 @@
 #include "app/check_cli.h"
 #include "app/check_report.h"
 #include "app/document_commands.h"
-#include "app/exercise_grade.h"
+#include "app/exercise_bench.h"
 #include "app/workbench.h"
 #include "model/circuit_file_io.h"
 #include "sim/run_log.h"
@@ -19,20 +19,6 @@ namespace veltro {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Session {
-    RecordingDesktop desk;
-    Workbench w{desk};
-    Session() { w.Form_Load(); }
-};
-
-std::vector<StepBox> Take_Boxes(RecordingDesktop& desk) {
-    std::vector<StepBox> boxes;
-    for (std::size_t i = 0; i < desk.messages.size(); ++i)
-        boxes.push_back({desk.messages[i], desk.titles[i], desk.explanations[i], desk.parts[i]});
-    desk.clear();
-    return boxes;
-}
 
 // The files named: a folder gives its circuit files, sorted by name, so the
 // rows come in the same order on every system.
@@ -59,11 +45,11 @@ std::vector<std::string> Circuit_Files(const std::vector<std::string>& args) {
 }
 
 std::string Grade_Row(const std::string& path, const Exercise& ex) {
-    auto s = std::make_unique<Session>();
+    auto s = std::make_unique<GradeBench>();
     const std::string total = std::to_string(ex.checks());
     if (auto error = Load_Circuit_File(s->w, path))
         return Csv_Field(path) + ",0," + total + ",0," + Csv_Field(*error);
-    const ExerciseGrade g = Grade_Exercise(s->w, ex, 0, [&s] { return Take_Boxes(s->desk); });
+    const ExerciseGrade g = s->grade(ex, 0);
     const CheckResult* first = g.first_failure();
     return Csv_Field(path) + "," + std::to_string(g.passed) + "," + std::to_string(g.total) + "," +
            std::to_string(g.score()) + "," + (first ? Csv_Field(first->failure) : "");

@@ -23,6 +23,7 @@
 #include "app/compile_progress.h"
 #include "app/compile_watch.h"
 #include "app/document_commands.h"
+#include "app/exercise_menu.h"
 #include "app/file_menu_extras.h"
 #include "app/help_window.h"
 #include "app/main_form_widget.h"
@@ -143,6 +144,9 @@ void MainWindow::buildMenus() {
     add(file, &Menus::mnuFileNew, MenuCommand::FileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
     add(file, &Menus::mnuFileOpen, MenuCommand::FileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
     file_extras_->addExamples(file);
+    exercise_menu_ = new ExerciseMenu(
+        w_, [this](const std::function<void()>& f) { forward(f); }, this);
+    exercise_menu_->addMenus(file, file_extras_->examplesMenu());
     file->addSeparator();
     add(file, &Menus::mnuFileSave, MenuCommand::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
     add(file, &Menus::mnuFileSaveAs, MenuCommand::FileSaveAs);
@@ -281,6 +285,7 @@ void MainWindow::syncMenus() {
         lang_actions_[i]->setChecked(m.mnuHelpLangSel[static_cast<std::size_t>(i)].Checked);
     }
     file_extras_->sync();
+    exercise_menu_->sync();
     run_controls_->sync();
 }
 

@@ -29,6 +29,7 @@ class PrintDialog;
 class EditorBoxes;
 class HelpWindow;
 class FileMenuExtras;
+class ExerciseMenu;
 class RunControls;
 
 class MainWindow : public QMainWindow {
@@ -49,6 +50,7 @@ class MainWindow : public QMainWindow {
     EditorBoxes* editorBoxes() const { return editor_boxes_; }
     HelpWindow* help() const { return help_; }
     FileMenuExtras* fileExtras() const { return file_extras_; }
+    ExerciseMenu* exerciseMenu() const { return exercise_menu_; }
     RunControls* runControls() const { return run_controls_; }
     QLabel* statusLine() const { return status_; }
 
@@ -126,6 +128,7 @@ class MainWindow : public QMainWindow {
     QPointer<PrintDialog> print_dialog_; // exists while the core's dialog does
     HelpWindow* help_ = nullptr;         // made on first use, a child of the window
     FileMenuExtras* file_extras_ = nullptr;
+    ExerciseMenu* exercise_menu_ = nullptr;
     RunControls* run_controls_ = nullptr;
     QAction* file_print_separator_ = nullptr; // File > Save Log goes before it
 

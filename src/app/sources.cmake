@@ -23,6 +23,8 @@ list(APPEND VELTRO_CORE_SOURCES
     app/exercise_states.cpp
     app/exercise_grade.cpp
     app/grade_cli.cpp
+    app/exercise_session.cpp
+    app/exercise_record.cpp
     app/view_zoom.cpp
     app/shipped_files.cpp
     app/lessons.cpp
@@ -41,5 +43,7 @@ list(APPEND VELTRO_GUI_SOURCES
     app/about_window.cpp
     app/help_window.cpp
     app/file_menu_extras.cpp
+    app/exercise_window.cpp
+    app/exercise_menu.cpp
     app/run_controls.cpp
 )

@@ -14,6 +14,8 @@ TEST(ExerciseFile, ReadsEveryKindOfLine) {
                        "title.tr: Yön değiştirme\n"
                        "task: Start forward with S1,\n"
                        "task: reverse with S2.\n"
+                       "task:\n"
+                       "task: S0 stops.\n"
                        "task.tr: S1 ileri.\n"
                        "\n"
                        "  press S1 left  \r\n"
@@ -31,7 +33,7 @@ TEST(ExerciseFile, ReadsEveryKindOfLine) {
     ASSERT_FALSE(error) << *error;
     EXPECT_EQ(ex.title[0], "Reversing");
     EXPECT_EQ(ex.title_in(1), "Yön değiştirme");
-    EXPECT_EQ(ex.task[0], "Start forward with S1,\nreverse with S2.");
+    EXPECT_EQ(ex.task[0], "Start forward with S1, reverse with S2.\nS0 stops.");
     EXPECT_EQ(ex.task_in(1), "S1 ileri.");
     ASSERT_EQ(ex.lines.size(), 9u);
     EXPECT_EQ(ex.checks(), 7);
@@ -40,7 +42,7 @@ TEST(ExerciseFile, ReadsEveryKindOfLine) {
     using S = ExerciseState;
     const L& steps = ex.lines[1];
     EXPECT_EQ(steps.kind, L::Steps);
-    EXPECT_EQ(steps.number, 9);
+    EXPECT_EQ(steps.number, 11);
     ASSERT_EQ(steps.steps.size(), 3u);
     EXPECT_EQ(steps.steps[1].verb, Step::Wait);
     EXPECT_EQ(steps.steps[1].seconds, 2);

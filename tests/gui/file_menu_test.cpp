@@ -45,6 +45,9 @@ TEST(FileMenu, TheExamplesSubmenuFollowsOpenAndTheLanguage) {
         english << QString::fromUtf8(l.title[0]);
         turkish << QString::fromUtf8(l.title[1]);
     }
+    // After the lessons, the tasks to draw from an empty drawing.
+    english << "Draw It &Yourself";
+    turkish << "&Kendiniz Çizin";
     EXPECT_EQ(Texts_Of(examples), english);
     win.bench().ui.help_requested.clear();
     for (QAction* a : win.menuBar()->actions().back()->menu()->actions())
