@@ -167,6 +167,7 @@ void Empty_Document(Workbench& w) {
 
 void Button_New_Continue(Workbench& w) {
     FileChanged(w, 0);
+    w.ui.task_panel.Visible = false; // a lesson's task goes with its drawing
     w.ui.Caption = w.untitled_caption;
     Empty_Document(w);
     w.doc.file_path.clear();

@@ -2,6 +2,7 @@
 
 #include "app/app_texts.h"
 #include "app/document_commands.h"
+#include "app/lesson_tasks.h"
 #include "app/shipped_files.h"
 #include "app/workbench.h"
 
@@ -74,6 +75,7 @@ void Open_Lesson(Workbench& w, int index) {
     w.doc.file_title = w.str(15);
     w.ui.Caption = w.untitled_caption;
     w.doc.last_dialog_name = lesson.file;
+    Show_Lesson_Task(w, lesson.file, lesson.title);
 }
 
 } // namespace veltro

@@ -367,6 +367,7 @@ void MainWindow::syncFromCore() {
         about_->showCentred(w_.cur_lang);
     }
     syncPrintDialog();
+    syncLessonPanel();
     if (help_ && help_->isVisible()) help_->followLanguage(q(w_.str(68)), w_.cur_lang);
     if (!w_.ui.help_requested.empty()) {
         QString page = q(w_.ui.help_requested);

@@ -21,6 +21,8 @@ class QToolBar;
 
 namespace veltro {
 
+class LessonPanel;
+
 class PlaneView;
 class MotorPanelWidget;
 class MainFormWidget;
@@ -49,6 +51,7 @@ class MainWindow : public QMainWindow {
     PrintDialog* printDialog() const;
     EditorBoxes* editorBoxes() const { return editor_boxes_; }
     HelpWindow* help() const { return help_; }
+    LessonPanel* lessonPanel() const { return lesson_panel_; }
     FileMenuExtras* fileExtras() const { return file_extras_; }
     ExerciseMenu* exerciseMenu() const { return exercise_menu_; }
     RunControls* runControls() const { return run_controls_; }
@@ -96,6 +99,8 @@ class MainWindow : public QMainWindow {
     void fitDrawing();
     // Scrolls what a new fault box points at into view.
     void revealFault();
+    // The lesson's task beside the drawing, made when first shown.
+    void syncLessonPanel();
     // The window's size, place, maximised state and zoom between runs.
     void storePlacement();
     void restorePlacement();
@@ -125,8 +130,9 @@ class MainWindow : public QMainWindow {
     bool changed_since_tick_ = true; // something was synced since that tick
     long hover_ticks_run_ = 0;
     std::unique_ptr<AboutWindow> about_;
-    QPointer<PrintDialog> print_dialog_; // exists while the core's dialog does
-    HelpWindow* help_ = nullptr;         // made on first use, a child of the window
+    QPointer<PrintDialog> print_dialog_;  // exists while the core's dialog does
+    HelpWindow* help_ = nullptr;          // made on first use, a child of the window
+    LessonPanel* lesson_panel_ = nullptr; // made on first use
     FileMenuExtras* file_extras_ = nullptr;
     ExerciseMenu* exercise_menu_ = nullptr;
     RunControls* run_controls_ = nullptr;

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "app/commands.h"
+#include "app/lesson_panel.h"
+#include "app/lesson_tasks.h"
 #include "app/view_zoom.h"
 #include "editor/plane_view.h"
 #include "editor/zoom_steps.h"
@@ -66,6 +68,21 @@ void MainWindow::revealFault() {
     // The box is about to open: the drawing behind it shows the parts now.
     syncFromCore();
     view_->repaintAll();
+}
+
+void MainWindow::syncLessonPanel() {
+    if (!lesson_panel_ && !w_.ui.task_panel.Visible) return;
+    if (!lesson_panel_) {
+        lesson_panel_ = new LessonPanel(
+            w_,
+            [this] {
+                Close_Task_Panel(w_);
+                syncFromCore();
+            },
+            this);
+        addDockWidget(Qt::RightDockWidgetArea, lesson_panel_);
+    }
+    lesson_panel_->syncFromCore();
 }
 
 void MainWindow::storePlacement() {

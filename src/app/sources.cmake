@@ -28,6 +28,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/view_zoom.cpp
     app/shipped_files.cpp
     app/lessons.cpp
+    app/lesson_tasks.cpp
     app/recent_files.cpp
     app/help_pages.cpp
     app/compile_watch.cpp
@@ -42,6 +43,7 @@ list(APPEND VELTRO_GUI_SOURCES
     app/main_window_view.cpp
     app/about_window.cpp
     app/help_window.cpp
+    app/lesson_panel.cpp
     app/file_menu_extras.cpp
     app/exercise_window.cpp
     app/exercise_menu.cpp

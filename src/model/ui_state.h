@@ -77,6 +77,17 @@ struct Menus {
     std::array<MenuItem, kRecentFiles> mnuFileRecent; // "" = not shown
 };
 
+// A lesson's task beside the drawing, in both languages: the lesson's
+// title and its task's parts, each with its heading.
+struct TaskRow {
+    std::string heading, text;
+};
+struct TaskPanel {
+    bool Visible = false;
+    std::array<std::string, 2> Title;
+    std::array<std::vector<TaskRow>, 2> Rows;
+};
+
 struct UiState {
     std::string Caption; // the window caption
     float WidthTwips = 10575, HeightTwips = 7725;
@@ -91,6 +102,7 @@ struct UiState {
     std::string help_file;        // the help file pChangeLang names
     bool about_requested = false; // set by Help > About, taken by the view
     std::string help_requested;   // a help page to show, taken by the view
+    TaskPanel task_panel;         // the task of the lesson opened last
 
     ToolButton& button(int position) { return Toolbar1[static_cast<std::size_t>(position)]; }
 };

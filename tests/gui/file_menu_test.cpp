@@ -7,12 +7,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "app/document_commands.h"
 #include "app/file_menu_extras.h"
+#include "app/lesson_panel.h"
 #include "app/lessons.h"
 #include "app/main_window.h"
+#include "editor/plane_view.h"
 #include "modal_closer.h"
 
 namespace veltro {
@@ -54,6 +57,38 @@ TEST(FileMenu, TheExamplesSubmenuFollowsOpenAndTheLanguage) {
         if (QMenu* lang = a->menu()) lang->actions().at(1)->trigger();
     EXPECT_EQ(examples->title(), "Ö&rnekler");
     EXPECT_EQ(Texts_Of(examples), turkish);
+}
+
+// The lesson's task shows in a panel right of the drawing, in the interface
+// language; its close button closes it for good.
+TEST(FileMenu, TheLessonsTaskShowsBesideTheDrawing) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(1000, 700);
+    win.show();
+    Workbench& w = win.bench();
+    EXPECT_EQ(win.lessonPanel(), nullptr);
+    TaskPanel& task = w.ui.task_panel;
+    task.Visible = true;
+    task.Title = {"Seal-in", "Mühürleme"};
+    task.Rows = {std::vector<TaskRow>{{"task", "Press S1."}},
+                 std::vector<TaskRow>{{"görev", "S1'e basın."}}};
+    win.syncFromCore();
+    LessonPanel* panel = win.lessonPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle(), "Lesson");
+    EXPECT_TRUE(panel->text()->toPlainText().contains("Press S1."));
+    const QPoint view_right = win.view()->mapTo(&win, QPoint(win.view()->width(), 0));
+    EXPECT_GE(panel->mapTo(&win, QPoint(0, 0)).x(), view_right.x()) << "beside, not over it";
+    for (QAction* a : win.menuBar()->actions().back()->menu()->actions())
+        if (QMenu* lang = a->menu()) lang->actions().at(1)->trigger();
+    EXPECT_EQ(panel->windowTitle(), "Ders");
+    EXPECT_TRUE(panel->text()->toPlainText().contains(QString::fromUtf8("S1'e basın.")));
+    panel->close();
+    EXPECT_FALSE(task.Visible);
+    win.syncFromCore();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST(FileMenu, ALessonThatIsNotThereIsNamedInAMessage) {
