@@ -48,6 +48,11 @@ constexpr Pair kRailToRail{
     "put a coil or lamp into it.",
     "Bir tel sol barayı sağ baraya arada hiçbir şey olmadan bağlıyor: teli silin ya da araya "
     "bir bobin veya lamba koyun."};
+constexpr Pair kDeadShort{
+    "Put a coil, time relay or lamp into this path between the rails, or remove the wire that "
+    "bypasses the load.",
+    "Baralar arasındaki bu yola bir bobin, zaman rölesi ya da lamba koyun veya yükü atlayan "
+    "teli silin."};
 constexpr Pair kWireLost{
     "The wiring of the outlined parts could not be followed: delete those wires and draw them "
     "again.",
@@ -107,14 +112,8 @@ constexpr std::array<Explained, 19> kExplained{{
       "so that braking starts only once the motor is switched off.",
       "Ana kontaktör %1 ve fren kontaktörü %2 aynı anda kapalı: frenleme ancak motor "
       "durunca başlasın diye ikisini birbirine kilitleyin."}},
-    {"Short circuit: ",
-     true,
-     {"Put a coil, time relay or lamp into this rung, or remove the wire that goes round it.",
-      "Bu basamağa bir bobin, zaman rölesi ya da lamba koyun veya onu atlayan teli silin."}},
-    {"Kısa devre: ",
-     true,
-     {"Put a coil, time relay or lamp into this rung, or remove the wire that goes round it.",
-      "Bu basamağa bir bobin, zaman rölesi ya da lamba koyun veya onu atlayan teli silin."}},
+    {"Short circuit: ", true, kDeadShort},
+    {"Kısa devre: ", true, kDeadShort},
     {"Error: There is short circuit : kisa devre var", false, kRailToRail},
     {"Compile Error: ",
      true,

@@ -67,7 +67,7 @@ void QtDesktop::message(const std::string& text, const std::string& title) {
 void QtDesktop::fault(const FaultBox& f) {
     flushNotes();
     ModalScope scope(*this);
-    QMessageBox box(QMessageBox::Warning, q(f.title), q(f.text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, q(f.title), q(f.text), QMessageBox::Ok, parent_);
     if (!f.explanation.empty()) box.setInformativeText(q(f.explanation));
     box.exec();
 }
