@@ -27,12 +27,14 @@ void ExerciseMenu::addMenus(QMenu* file, QMenu* examples) {
     connect(check_, &QAction::triggered, this, [this] { check(); });
     connect(record_, &QAction::toggled, this, [this](bool on) {
         using E = ExerciseText;
-        if (on)
+        if (on) {
+            record_from_ = w_.sim.session.record.run();
             run_([this] {
                 w_.desktop.message(Exercise_Text(E::Recording, w_.cur_lang), kAppTitle);
             });
-        else
-            run_([this] { Save_Recorded_Exercise(w_); });
+        } else {
+            run_([this] { Save_Recorded_Exercise(w_, record_from_); });
+        }
     });
     if (!examples) return;
     examples->addSeparator();

@@ -49,6 +49,7 @@ class ExerciseMenu : public QObject {
     QAction *open_ = nullptr, *check_ = nullptr, *record_ = nullptr;
     std::vector<std::pair<QAction*, int>> task_actions_;
     std::optional<OpenExercise> open_exercise_;
+    unsigned record_from_ = 0; // the record's run count when Record was chosen
     ExerciseWindow* window_ = nullptr;
 };
 

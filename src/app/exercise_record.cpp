@@ -107,8 +107,12 @@ std::optional<std::string> Recorded_Exercise(Workbench& w, std::string& text) {
     return std::nullopt;
 }
 
-void Save_Recorded_Exercise(Workbench& w) {
+void Save_Recorded_Exercise(Workbench& w, unsigned started) {
     std::string text;
+    if (w.sim.session.record.run() == started) {
+        w.desktop.message(Exercise_Text(E::NoPresses, w.cur_lang), kAppTitle);
+        return;
+    }
     if (auto error = Recorded_Exercise(w, text)) {
         w.desktop.message(*error, kAppTitle);
         return;

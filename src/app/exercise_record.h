@@ -17,7 +17,8 @@ class Workbench;
 std::optional<std::string> Recorded_Exercise(Workbench& w, std::string& text);
 
 // Writes Recorded_Exercise to a file the user chooses; a message box for
-// what goes wrong.
-void Save_Recorded_Exercise(Workbench& w);
+// what goes wrong. `started` is the record's run count when Record was
+// chosen: only a run made since then is written.
+void Save_Recorded_Exercise(Workbench& w, unsigned started);
 
 } // namespace veltro

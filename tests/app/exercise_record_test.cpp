@@ -9,6 +9,10 @@
 #include "app/exercise_record.h"
 #include "editor/deletion.h"
 #include "editor/selection.h"
+#include "model/circuit_file_io.h"
+#include "support/fake_desktop.h"
+
+#include <filesystem>
 
 namespace veltro {
 namespace {
@@ -88,6 +92,38 @@ TEST(ExerciseRecord, ARunWithoutPressesWritesNothing) {
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "Nothing was operated in this run, so there is no exercise to write.");
     EXPECT_EQ(text, "kept");
+}
+
+// Record writes only a run made after it was chosen, to the file named.
+TEST(ExerciseRecord, SavingWritesTheRunSinceRecordWasChosen) {
+    test::FakeDesktop desk;
+    Workbench w{desk};
+    w.Form_Load();
+    ASSERT_FALSE(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/seal-in.trv"));
+    const unsigned started = w.sim.session.record.run();
+    Save_Recorded_Exercise(w, started);
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text,
+              "Nothing was operated in this run, so there is no exercise to write.");
+    ASSERT_TRUE(Check_Compile(w));
+    std::vector<Step> steps;
+    ASSERT_FALSE(Parse_Steps("press S1 left; wait 1; release S1 left; wait 1; stop", steps));
+    ASSERT_FALSE(Resolve_Steps(w, steps));
+    for (const Step& s : steps)
+        Play_Step(w, s);
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("veltro-record-" + std::to_string(getpid()) + ".vex");
+    desk.save_names.push_back(out.string());
+    Save_Recorded_Exercise(w, started);
+    EXPECT_EQ(desk.messages.size(), 1u) << desk.messages.back().text;
+    EXPECT_EQ(desk.save_initial_names.back(), "seal-in.vex"); // offered beside the circuit's name
+    std::string reason;
+    auto text = Read_Whole_File(out.string(), reason);
+    ASSERT_TRUE(text) << reason;
+    Exercise ex;
+    EXPECT_FALSE(Parse_Exercise(*text, ex));
+    EXPECT_NE(text->find("expect K1 on, H1 on\n"), std::string::npos) << *text;
+    std::filesystem::remove(out);
 }
 
 } // namespace
