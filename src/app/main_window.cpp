@@ -104,12 +104,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         if (!syncing_) forward([&] { VScroll1_Change(w_, v); });
     });
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::hoverTick);
-    connect(&run_clock_, &QTimer::timeout, this, [this] {
-        forward([&] {
-            Clock_Tick(w_);
-            Refresh_Why(w_);
-        });
-    });
+    connect(&run_clock_, &QTimer::timeout, this, &MainWindow::runClockTick);
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     w_.Form_Load();
@@ -345,6 +340,59 @@ void MainWindow::hoverTick() {
     if (!hover_settled_) syncFromCore();
     changed_since_tick_ = false;
     ++hover_ticks_run_;
+}
+
+namespace {
+
+// What a tick of the run clock can change outside the motor panel and the
+// run time: every change of a state, way or countdown is an event of the
+// record, so an unchanged count means an unchanged drawing.
+struct RunLook {
+    int running;
+    bool live, paused, recording;
+    std::size_t waiting, events;
+    unsigned run;
+    std::vector<std::string> why;
+    int why_k;
+    unsigned outline_shown;
+    std::vector<int> outlined, outlined_segments;
+    bool operator==(const RunLook&) const = default;
+};
+
+RunLook Run_Look(const Workbench& w) {
+    const RunSession& s = w.sim.session;
+    return {w.running,
+            s.live,
+            s.paused,
+            s.recording,
+            s.waiting.size(),
+            s.record.end(),
+            s.record.run(),
+            w.why.lines,
+            w.why.k,
+            w.c.outline.shown,
+            w.c.outline.components,
+            w.c.outline.segments};
+}
+
+} // namespace
+
+// A tick that changed nothing but the run time (and the motor's turning)
+// updates the status line (and the motor panel) only: an idle run costs
+// almost nothing.
+void MainWindow::runClockTick() {
+    if (inModal()) return;
+    const RunLook before = Run_Look(w_);
+    Clock_Tick(w_);
+    Refresh_Why(w_);
+    desk_.flushNotes();
+    if (inModal() || syncing_ || !w_.sim.session.recording || !(Run_Look(w_) == before)) {
+        syncFromCore();
+        return;
+    }
+    if (const QString line = q(Status_Line(w_)); status_->text() != line) status_->setText(line);
+    if (w_.motor.motor_type > 0)
+        motor_panel_->syncFromCore(view_->pxPerUnit(), view_->unitsToPixels(0, 0));
 }
 
 void MainWindow::syncFromCore() {

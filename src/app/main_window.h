@@ -67,6 +67,8 @@ class MainWindow : public QMainWindow {
     // One tick of Timer1; how many ticks ran the hover evaluation so far.
     void hoverTick();
     long hoverTicksRun() const { return hover_ticks_run_; }
+    // One tick of the run clock.
+    void runClockTick();
 
   protected:
     void closeEvent(QCloseEvent* e) override;

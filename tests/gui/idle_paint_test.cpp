@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -15,7 +16,10 @@
 #include "editor/plane_view.h"
 #include "event_helpers.h"
 #include "modal_closer.h"
+#include "model/mouse_codes.h"
 #include "motor/motor_panel_widget.h"
+#include "sim/run_session.h"
+#include "sim/sim_common.h"
 #include "support/circuit_builder.h"
 
 namespace veltro {
@@ -202,6 +206,70 @@ TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
     ASSERT_TRUE(after);
     QPoint on_rung = win.view()->unitsToPixels(20, 5).toPoint();
     EXPECT_TRUE(after->painted.contains(on_rung));
+}
+
+} // namespace
+} // namespace veltro
+
+namespace veltro {
+namespace {
+
+int Named(const Circuit& c, const std::string& name) {
+    for (int i = 1; i <= c.k_top(); ++i)
+        if (c.k_in_use(i) && sim::Name_Of(c, i) == name) return i;
+    return 0;
+}
+
+// A tick of the run clock that changes nothing moves the run time on the
+// status line and repaints nothing; one that moves a countdown repaints it.
+TEST(IdleWindow, RunTicksRepaintOnlyWhatTheyChange) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(900, 650);
+    win.show();
+    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/on-delay-lamp.trv"));
+    Workbench& w = win.bench();
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, -1);
+    for (int n = 0; n < 3; ++n)
+        win.runClockTick();
+    QApplication::processEvents();
+
+    PaintLog idle(win.view());
+    const QString before = win.statusLine()->text();
+    for (int n = 0; n < 12; ++n)
+        win.runClockTick();
+    QApplication::processEvents();
+    EXPECT_EQ(idle.paints, 0);
+    EXPECT_NE(win.statusLine()->text(), before) << "the run time goes on";
+
+    const int s1 = Named(w.c, "S1");
+    ASSERT_NE(s1, 0);
+    Run_Press(w, s1, kMouseRight);
+    win.syncFromCore();
+    Run_Release(w, s1, kMouseRight);
+    win.syncFromCore();
+    QApplication::processEvents();
+    int contact = 0; // the time relay's contact, counting down
+    for (int i = 1; i <= w.c.k_top(); ++i)
+        if (i != Named(w.c, "T1") && w.c.k_in_use(i) && sim::Name_Of(w.c, i) == "T1") contact = i;
+    ASSERT_NE(contact, 0);
+    const std::string full = w.c.label2[contact].Caption;
+    PaintLog counting(win.view());
+    for (int n = 0; n < 10; ++n)
+        win.runClockTick();
+    QApplication::processEvents();
+    EXPECT_NE(w.c.label2[contact].Caption, full);
+    const LabelCtl& count = w.c.label2[contact];
+    const QPoint on_count =
+        win.view()
+            ->unitsToPixels(count.Left + count.Width / 2, count.Top + count.Height / 2)
+            .toPoint();
+    EXPECT_TRUE(counting.painted.contains(on_count));
+
+    for (int n = 0; n < 60 && w.c.k_info[Named(w.c, "H1")].state != -1; ++n)
+        win.runClockTick();
+    EXPECT_EQ(w.c.k_info[Named(w.c, "H1")].state, -1) << "the lamp lights after the delay";
 }
 
 } // namespace
