@@ -76,6 +76,7 @@ const std::string& App_Text(AppText id, int lang) {
          "değişikliklerin yerine bu penceredeki devre yazılır."},
         {"Overwrite", "Üzerine yaz"},
         {"Save As...", "Farklı kaydet..."},
+        {"Select &All", "&Tümünü Seç"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

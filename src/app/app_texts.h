@@ -48,8 +48,9 @@ enum class AppText {
     ChangedOnDisk,  // %1 the file's name
     Overwrite,
     SaveAsButton,
+    SelectAllCaption,
 };
-inline constexpr int kAppTextCount = 41;
+inline constexpr int kAppTextCount = 42;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

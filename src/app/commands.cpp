@@ -12,6 +12,7 @@
 #include "app/view_zoom.h"
 #include "app/workbench.h"
 #include "editor/editor_commands.h"
+#include "editor/frame_marking.h"
 #include "editor/wire_abandon.h"
 #include "motor/motor_panel.h"
 #include "print/print_commands.h"
@@ -109,6 +110,9 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
         break;
     case MenuCommand::EditRedo:
         Edit_Redo(w);
+        break;
+    case MenuCommand::EditSelectAll:
+        Select_All(w);
         break;
     case MenuCommand::ViewMotor:
         if (view) Toggle_Motor_Panel(w);

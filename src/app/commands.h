@@ -17,6 +17,7 @@ enum class MenuCommand {
     FileExit,
     EditUndo,
     EditRedo,
+    EditSelectAll,
     ViewMotor,
     HelpContents,
     HelpTutorial,

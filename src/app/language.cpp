@@ -39,6 +39,7 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuEdit.Caption = App_Text(AppText::EditMenu, lang);
     m.mnuEditUndo.Caption = App_Text(AppText::UndoCaption, lang);
     m.mnuEditRedo.Caption = App_Text(AppText::RedoCaption, lang);
+    m.mnuEditSelectAll.Caption = App_Text(AppText::SelectAllCaption, lang);
     w.ui.tbUndo.ToolTipText = App_Text(AppText::UndoTip, lang);
     w.ui.tbRedo.ToolTipText = App_Text(AppText::RedoTip, lang);
     m.mnuViewZoomIn.Caption = App_Text(AppText::ZoomIn, lang);

@@ -157,6 +157,9 @@ void MainWindow::buildMenus() {
     add(edit_menu_, &Menus::mnuEditRedo, MenuCommand::EditRedo)
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit_menu_->addSeparator();
+    add(edit_menu_, &Menus::mnuEditSelectAll, MenuCommand::EditSelectAll,
+        QKeySequence(Qt::CTRL | Qt::Key_A));
     QMenu* view = menuBar()->addMenu(QString());
     add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
     buildZoomMenu(view);

@@ -13,6 +13,9 @@ EditorState::EditorState() {
         Color_panel.Label10[n].BackTransparent = false;
         Color_panel.Label10[n].BackColor = colors::kLightGrey;
     }
+    frame.look.Shape = ShapeKind::Rectangle;
+    frame.look.Filled = false;
+    frame.look.BorderStyle = LineStyle::Dot;
 }
 
 void EditorState::reset() {
@@ -35,6 +38,8 @@ void EditorState::reset() {
     hot_nd = hot_k = hot_line = 0;
     line_drag = drag_line = 0;
     plane_pointer = Pointer::Default;
+    frame.on = false;
+    frame.look.Visible = false;
 }
 
 } // namespace veltro

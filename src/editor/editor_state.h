@@ -32,6 +32,15 @@ struct WireStart {
     int k_count = 0, free_k_count = 0;
 };
 
+// The dotted frame a press on the free surface drags out to mark what lies
+// inside it.
+struct MarkFrame {
+    bool on = false;  // pressed on the free surface, not yet released
+    bool add = false; // Ctrl was held: the marks already made stay
+    float x0 = 0, y0 = 0;
+    ShapeCtl look; // shown once the pointer has moved away from the press
+};
+
 struct EditorState {
     EditBoxCtl Text1; // name box
     EditBoxCtl Text2; // time box
@@ -60,6 +69,8 @@ struct EditorState {
     int line_drag = 0;
     int drag_line = 0; // the segment a drag took hold of; it keeps it until the release
     Pointer plane_pointer = Pointer::Default; // the drawing surface's own pointer
+
+    MarkFrame frame;
 
     // The mouse buttons (kMouseLeft | kMouseRight | ...) pressed on the
     // drawing and not yet released: a gesture is under way. Not document

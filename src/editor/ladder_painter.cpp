@@ -220,6 +220,7 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     if (c.nd.exists(0)) paintShape(p, c.nd[0], m);
     paintShape(p, c.dot, m);
     paintShape(p, c.Shape1, m);
+    paintShape(p, w.ed.frame.look, m);
     paintOutline(p, w, m);
     paintColorPanel(p, w.ed.Color_panel, m);
     p.restore();

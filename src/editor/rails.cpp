@@ -73,6 +73,10 @@ bool pull_back(const EditorEnv& w, std::size_t pos) {
 
 } // namespace
 
+bool on_rail_handle(const Circuit& c, float X, float Y) {
+    return On_Handle(c.r[1], X, Y);
+}
+
 void Rail_Handle(const EditorEnv& w, int Button, float X, float Y) {
     Circuit& c = w.c;
     LineCtl& left = c.r[0];

@@ -25,6 +25,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/end_draw.cpp
     editor/wire_abandon.cpp
     editor/selection.cpp
+    editor/frame_marking.cpp
     editor/deletion.cpp
     editor/unused_nodes.cpp
     editor/moving.cpp

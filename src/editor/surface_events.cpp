@@ -4,6 +4,7 @@
 #include "editor/drag_tidy.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_env.h"
+#include "editor/frame_marking.h"
 #include "editor/hover.h"
 #include "editor/lamp_colour.h"
 #include "editor/moving.h"
@@ -21,7 +22,11 @@ void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y
     if (Selection_On(w) && Button != kMouseLeft) Deselect(w);
     if (Button != kMouseLeft) return;
     w.ed.wire_open = false;
+    const bool free_surface = w.ed.drawing == 0 && !w.c.dot.Visible && w.ed.hot_nd == 0 &&
+                              w.ed.hot_line == 0 && !on_rail_handle(w.c, X, Y) &&
+                              !w.ed.Color_panel.Visible;
     Wire_Press(w, X, Y);
+    Frame_Press(w, Shift, X, Y, free_surface);
     // A Ctrl-press that started no wire marks what lies under the pointer.
     if (Shift == kCtrlKey && w.ed.drawing == 0 && w.running == 0) Select_Press(w);
 }
@@ -37,6 +42,13 @@ void plane_MouseMove(const EditorEnv& w, int Button, int Shift, float X, float Y
         w.ed.mouse_x = X;
         w.ed.mouse_y = Y;
         Close_Color_Panel(w);
+        return;
+    }
+    if (w.ed.frame.on) {
+        // A frame being dragged out is all a move does.
+        Frame_Follow(w, Button, X, Y);
+        w.ed.mouse_x = X;
+        w.ed.mouse_y = Y;
         return;
     }
     if (w.running == 0) {
@@ -76,7 +88,9 @@ void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
     }
     w.ed.start_x = X;
     w.ed.start_y = Y;
-    if (w.ed.drawing != 0) {
+    if (w.ed.frame.on) {
+        Frame_Release(w, X, Y);
+    } else if (w.ed.drawing != 0) {
         Wire_Release(w, X, Y);
         w.ed.wire_open = w.ed.drawing != 0;
     } else if (w.ed.line_drag != 0) {

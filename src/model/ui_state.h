@@ -66,7 +66,7 @@ struct ScrollBar {
 struct Menus {
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFileSaveAsBmp,
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
-    MenuItem mnuEdit, mnuEditUndo, mnuEditRedo;
+    MenuItem mnuEdit, mnuEditUndo, mnuEditRedo, mnuEditSelectAll;
     MenuItem mnuView, mnuViewMotor;
     // The zoom is the screen's own: these stay enabled while a circuit runs.
     MenuItem mnuViewZoomIn, mnuViewZoomOut, mnuViewActualSize, mnuViewFitDrawing;
