@@ -11,6 +11,7 @@
 #include "app/check_report.h"
 #include "app/compile_watch.h"
 #include "app/document_commands.h"
+#include "app/fault_args.h"
 #include "app/grade_cli.h"
 #include "app/step_player.h"
 #include "app/workbench.h"
@@ -23,7 +24,8 @@ namespace veltro {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: veltro-check [--steps \"STEPS\" [--events]] [--] FILE.trv [FILE.trv ...]\n"
+    "Usage: veltro-check [--steps \"STEPS\" [--events]] [--fault \"KIND PART\" ...] [--]\n"
+    "                    FILE.trv [FILE.trv ...]\n"
     "       veltro-check --steps \"STEPS\" --trace OUT.csv [--events] [--] FILE.trv\n"
     "       veltro-check --resave OUT.trv [--] FILE.trv\n"
     "       veltro-check --timeout SECONDS [--] FILE.trv [FILE.trv ...]\n"
@@ -80,6 +82,21 @@ constexpr const char* kUsage =
     "            is on or off: every way through it (its slot and components in\n"
     "            way order) and the first component of each that does not\n"
     "            conduct now (null when the way conducts)\n"
+    "--fault \"KIND PART\" (repeatable) hides a fault in the circuit for the\n"
+    "steps, as a fault-finding lesson does (NAME or NAME#index):\n"
+    "  wire-broken SEGMENT        the segment conducts nothing\n"
+    "  stuck-open NAME            a contact that never closes\n"
+    "  welded NAME                a contact welded shut\n"
+    "  coil-open NAME             an open winding: the coil never pulls in\n"
+    "  coil-stuck NAME            the coil never drops out once pulled in\n"
+    "  button-never-makes NAME    the button's making contact never closes\n"
+    "  button-never-breaks NAME   the button's breaking contact never opens\n"
+    "  lamp-burnt NAME            a burnt-out lamp\n"
+    "  relay-time NAME SECONDS    the time relay runs out after SECONDS\n"
+    "  phase-lost R|S|T           the motor stands and hums (\"motor_hums\": true)\n"
+    "  main-contact-burnt NAME    the coil's main contacts in the motor circuit\n"
+    "                             never close: the motor does not turn\n"
+    "A why step names a broken segment of a way as \"broken_segment\".\n"
     "--events adds to every step line the changes that led to its states, in\n"
     "order: {\"name\": \"K1#3\", \"to\": -1} for a state, {\"name\": \"T1#7\",\n"
     "\"countdown\": \"2\"} for a countdown, {\"motor\": [...]} for the motor slots.\n"
@@ -134,7 +151,8 @@ double Seconds_Now() {
         .count();
 }
 
-int Check_File(const std::string& path, std::vector<Step> steps, double timeout, bool events,
+int Check_File(const std::string& path, std::vector<Step> steps,
+               const std::vector<FaultArg>& faults, double timeout, bool events,
                const std::optional<std::string>& trace_to, std::ostream& out, std::ostream& err) {
     auto s = std::make_unique<Session>();
     if (auto error = Load_Circuit_File(s->w, path)) {
@@ -143,6 +161,10 @@ int Check_File(const std::string& path, std::vector<Step> steps, double timeout,
     }
     // Before the compile, so that a circuit with a fault reports them too.
     if (auto error = Resolve_Steps(s->w, steps)) {
+        err << "veltro-check: " << path << ": " << *error << "\n";
+        return kCheckUnreadable;
+    }
+    if (auto error = Resolve_Faults(s->w.c, faults, s->w.c.hidden_faults)) {
         err << "veltro-check: " << path << ": " << *error << "\n";
         return kCheckUnreadable;
     }
@@ -218,6 +240,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::string steps_text;
     double timeout = 0;
     bool events = false;
+    std::vector<FaultArg> faults;
     bool options = true; // until "--"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -235,6 +258,11 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (a == "--steps") {
             if (i + 1 >= args.size()) return Usage_Error("--steps needs the steps", err);
             steps_text = args[++i];
+        } else if (a == "--fault") {
+            if (i + 1 >= args.size()) return Usage_Error("--fault needs \"KIND PART\"", err);
+            FaultArg f;
+            if (auto error = Parse_Fault_Arg(args[++i], f)) return Usage_Error(*error, err);
+            faults.push_back(std::move(f));
         } else if (a == "--timeout") {
             std::optional<double> seconds;
             if (i + 1 < args.size()) seconds = Positive_Seconds(args[i + 1]);
@@ -266,7 +294,7 @@ int Check_Main(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kCheckCompiles;
     for (const std::string& f : files)
-        status = std::max(status, Check_File(f, steps, timeout, events, trace, out, err));
+        status = std::max(status, Check_File(f, steps, faults, timeout, events, trace, out, err));
     return status;
 }
 

@@ -16,6 +16,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/commands.cpp
     app/check_report.cpp
     app/step_script.cpp
+    app/fault_args.cpp
     app/step_player.cpp
     app/check_cli.cpp
     app/exercise_file.cpp

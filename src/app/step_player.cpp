@@ -120,7 +120,9 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
         first = false;
     }
     const auto& m = w.motor.motor_k_state;
-    o << "], \"motor_k_state\": [" << m[0] << ", " << m[1] << ", " << m[2] << "]}";
+    o << "], \"motor_k_state\": [" << m[0] << ", " << m[1] << ", " << m[2] << "]";
+    if (w.motor.hums) o << ", \"motor_hums\": true";
+    o << "}";
     return o.str();
 }
 
@@ -140,6 +142,7 @@ std::string Step_Why_Json(Workbench& w, const Step& step) {
             o << way.blocked_at;
         else
             o << "null";
+        if (way.broken_line) o << ", \"broken_segment\": " << way.broken_line;
         o << "}";
     }
     o << "]}}";

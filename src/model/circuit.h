@@ -8,6 +8,7 @@
 #include "model/circuit_records.h"
 #include "model/control_array.h"
 #include "model/controls.h"
+#include "model/hidden_faults.h"
 #include "model/zeroed_table.h"
 
 namespace veltro {
@@ -58,6 +59,9 @@ class Circuit {
     ShapeCtl dot;            // the terminal marker
     ShapeCtl Shape1;         // the dotted frame shown while the rails are resized
     FaultOutline outline;    // what the last fault box points at
+
+    // The faults hidden for a fault-finding lesson; a run lays them over the drawing.
+    HiddenFaults hidden_faults;
 
     // Allocation. Each returns the new index, or 0 when its table is full.
     int Load_Eleman();

@@ -18,4 +18,5 @@ list(APPEND VELTRO_CORE_SOURCES
     model/circuit_file_replace.cpp
     model/file_reasons.cpp
     model/disk_mark.cpp
+    model/hidden_faults.cpp
 )

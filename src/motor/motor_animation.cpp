@@ -76,9 +76,18 @@ class Animator {
     void turn(double angle) {
         if (rotor_) rotor_->turn(angle);
     }
+    // A supplied motor turns; with a phase lost it stands and hums.
+    void spin(double angle) {
+        if (m_.lost_phase != 0) {
+            m_.hums = true;
+            m_.motor_step = kAtRest;
+            return;
+        }
+        turn(angle);
+    }
     void driven() {
-        turn(step_);
-        m_.motor_step = 1;
+        spin(step_);
+        if (m_.lost_phase == 0) m_.motor_step = 1;
     }
     void run_down() {
         if (m_.motor_step >= kAtRest) return;
@@ -174,8 +183,8 @@ bool Animator::circuit_3() {
         driven();
         m_.motor_dir = 0;
     } else if (K1) {
-        turn(step_ - 0.4);
-        m_.motor_step = 1;
+        spin(step_ - 0.4);
+        if (m_.lost_phase == 0) m_.motor_step = 1;
         m_.motor_dir = -1;
     } else if (m_.motor_step < kAtRest) {
         // Runs down the way it last turned.
@@ -252,7 +261,7 @@ void Animator::circuit_9() {
         colour(2, false);
         blade(kBladeOpenX);
     }
-    turn(step_);
+    spin(step_);
 }
 
 // The poles of the shown circuit, and their links, close with their slots.
@@ -278,6 +287,7 @@ void Set_Contact_Blades(MotorState& m) {
 void Update_Motor(const MotorEnv& w) {
     const int t = w.motor.motor_type;
     if (t < 1 || t > 9) return;
+    w.motor.hums = false;
     if (Animator(w).run()) Set_Contact_Blades(w.motor);
 }
 

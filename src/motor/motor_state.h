@@ -93,6 +93,8 @@ struct MotorState {
     std::array<int, 3> relay_x{};
     int motor_step = 40;
     int motor_dir = 0;
+    int lost_phase = 0; // a lesson's lost phase for the run (1, 2, 3 for R, S, T)
+    bool hums = false;  // supplied with a phase lost: it stands and hums
     float drag_x = 0, drag_y = 0;
 
     // The pictures of all nine circuits, told apart by their tags.

@@ -10,4 +10,8 @@ namespace veltro {
 // not operated; a normally open one while operated. A run's override wins.
 bool Conducts(const Circuit& c, const RunOverrides& o, int i);
 
+struct Way;
+// The first of the way's segments that a hidden fault broke; 0 when none.
+int Broken_Line_Of(const Way& way, const RunOverrides& o);
+
 } // namespace veltro

@@ -14,9 +14,11 @@ using sim::Name_Of;
 
 namespace {
 
-void De_Energise(Circuit& c) {
+void De_Energise(Circuit& c, const RunOverrides& o) {
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i)) continue;
+        // A coil that sticks stays in once it has pulled in.
+        if (c.k_info[i].state == -1 && o.stuck_coils.count(i)) continue;
         KInfo& k = c.k_info[i];
         bool coil = (k.k_type == kContactor && k.forced == 0) || k.k_type == kTimeDelayRelay ||
                     k.k_type == kInverseTimeDelayRelay;
@@ -61,6 +63,8 @@ bool Activate_Way(const SimEnv& w, int way_index) {
     if (way_index < 1 || way_index >= static_cast<int>(w.comp.way.size())) return false;
     const Way& way = w.comp.way[static_cast<std::size_t>(way_index)];
     Circuit& c = w.c;
+    // A broken wire breaks every way through it.
+    if (Broken_Line_Of(way, w.sim.session.overrides) != 0) return;
     int count = std::min<int>(way.comp_count, static_cast<int>(way.comp.size()));
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
@@ -113,6 +117,11 @@ void Activate_Contacts(const SimEnv& w) {
         const std::string& name = Name_Of(c, i);
         for (std::size_t m = 0; m < 3; ++m) {
             if (!sim::Slot_Bound_To(w.motor.motor_k_label[m], name)) continue;
+            // Burnt main contacts leave the motor circuit open whatever the coil does.
+            if (w.sim.session.overrides.burnt_mains.count(i)) {
+                w.motor.motor_k_state[m] = 0;
+                continue;
+            }
             if (Slot_Follows(coil.k_type, coil.state, w.motor.relay_x[m] == 0))
                 w.motor.motor_k_state[m] = coil.state;
         }
@@ -120,7 +129,7 @@ void Activate_Contacts(const SimEnv& w) {
 }
 
 void Update_Action(const SimEnv& w) {
-    De_Energise(w.c);
+    De_Energise(w.c, w.sim.session.overrides);
     Clear_Segments(w.c);
     int last = std::min(w.comp.way_count, static_cast<int>(w.comp.way.size()) - 1);
     std::vector<std::int8_t>& on = w.sim.session.ways_on;

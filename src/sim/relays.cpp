@@ -14,9 +14,16 @@ std::string Step_Down(double value) {
     return Format_Real(value >= 1 ? value - 1 : 0);
 }
 
-void Tick_Contacts(Circuit& c, const CoilLinks& links, int relay, bool inverse) {
+// A lesson's faulty relay runs out at another time than the one it is set to.
+const std::string& Relay_Set_Time(const Circuit& c, const RunOverrides& o, int relay) {
+    auto it = o.set_times.find(relay);
+    return it != o.set_times.end() ? it->second : sim::Value_Text(c, relay);
+}
+
+void Tick_Contacts(Circuit& c, const RunOverrides& o, const CoilLinks& links, int relay,
+                   bool inverse) {
     const KInfo& r = c.k_info[relay];
-    const std::string& set_time = sim::Value_Text(c, relay);
+    const std::string& set_time = Relay_Set_Time(c, o, relay);
     for (int j : links.contacts(relay)) {
         // A hidden countdown (a file can hold one) still counts: the contact
         // follows its relay as every other contact of that name does.
@@ -44,7 +51,7 @@ void Tick_Slots(const SimEnv& w, int relay, bool inverse) {
         bool counting =
             inverse ? (r.state == 0 && x > 0 && r.was_on == -1) : (r.state == -1 && x > 0);
         if (arming)
-            x = sim::Slot_Time(sim::Value_Text(c, relay));
+            x = sim::Slot_Time(Relay_Set_Time(c, w.sim.session.overrides, relay));
         else if (counting)
             --x;
     }
@@ -60,7 +67,7 @@ void Update_Timer(const SimEnv& w) {
         int t = c.k_info[i].k_type;
         if (t != kTimeDelayRelay && t != kInverseTimeDelayRelay) continue;
         bool inverse = t == kInverseTimeDelayRelay;
-        Tick_Contacts(c, links, i, inverse);
+        Tick_Contacts(c, w.sim.session.overrides, links, i, inverse);
         Tick_Slots(w, i, inverse);
     }
     Note_Change(w);

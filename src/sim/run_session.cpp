@@ -88,19 +88,27 @@ void Prepare_Run(const SimEnv& w) {
     s.ticks = s.cycles = 0;
     s.waiting.clear();
     s.ways_on.clear();
+    s.overrides = Overrides_For(w.c, w.c.hidden_faults);
+    w.motor.lost_phase = s.overrides.lost_phase;
     s.record.start(w);
     s.recording = true;
     Circuit& c = w.c;
     // A file may hold any countdown in a contact's label.
     Rest_Countdowns(c);
+    const CoilLinks links(c);
+    // A lesson's faulty time relay counts from the time it really runs.
+    for (const auto& [relay, time] : s.overrides.set_times)
+        for (int j : links.contacts(relay))
+            if (LabelCtl* count = c.label2.find(j)) count->Caption = time;
     for (int i = 1; i <= c.k_top(); ++i)
         if (c.k_in_use(i) && c.k_info[static_cast<std::size_t>(i)].k_type == kContactor)
             c.k_info[static_cast<std::size_t>(i)].forced = 0;
-    const CoilLinks links(c);
     for (std::size_t m = 0; m < 3; ++m) {
         const std::string& slot = w.motor.motor_k_label[m];
         if (const int relay = slot.empty() ? 0 : links.relay_named(slot))
-            w.motor.relay_x[m] = sim::Slot_Time(sim::Value_Text(c, relay));
+            w.motor.relay_x[m] =
+                sim::Slot_Time(s.overrides.set_times.count(relay) ? s.overrides.set_times.at(relay)
+                                                                  : sim::Value_Text(c, relay));
     }
 }
 
@@ -119,6 +127,7 @@ void End_Run(const SimEnv& w) {
     s.live = s.paused = false;
     s.waiting.clear();
     s.overrides = {};
+    w.motor.lost_phase = 0;
     Clear_Nets_And_Ways(w);
     w.motor.motor_k_state.fill(0);
     Update_Motor(w.motor_env);

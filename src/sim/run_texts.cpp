@@ -52,6 +52,8 @@ const std::array<Pair, kRunTextCount> kTexts{{
     {"%1 is counting: %2 s left", "%1 sayıyor: %2 sn kaldı"},
     {"%1 belongs to no coil", "%1 hiçbir bobine bağlı değil"},
     {"%1 does not conduct (a fault of this lesson)", "%1 akım geçirmiyor (bu dersin arızası)"},
+    {"wire segment %1 is broken (a fault of this lesson)",
+     "%1 numaralı tel parçası kopuk (bu dersin arızası)"},
 }};
 
 // Seconds as the language writes them: "2.5" or "2,5".
@@ -109,7 +111,7 @@ std::string Countdown_Sentence(const Circuit& c, const RunEvent& e, int lang, do
 std::string Block_Reason(const SimEnv& w, int i, int lang) {
     const Circuit& c = w.c;
     const std::string& name = sim::Name_Of(c, i);
-    if (!w.sim.session.overrides.empty() && w.sim.session.overrides.conducts.count(i))
+    if (w.sim.session.overrides.overrides_component(i))
         return Run_Text(RunText::LessonFault, lang, name);
     const int t = Type_Of(c, i);
     const int state = c.k_info[static_cast<std::size_t>(i)].state;
@@ -200,7 +202,7 @@ std::vector<std::string> Why_Sentences(const SimEnv& w, const WhyAnswer& a, int 
     if (a.by_hand) out.push_back(Run_Text(RunText::WhyByHand, lang, name));
     if (a.on) {
         for (const WhyWay& way : a.ways)
-            if (way.blocked_at == 0) {
+            if (way.blocked_at == 0 && way.broken_line == 0) {
                 out.push_back(Run_Text(RunText::WhyOn, lang, name, Way_Names(c, way, a.k)));
                 return out;
             }
@@ -208,17 +210,22 @@ std::vector<std::string> Why_Sentences(const SimEnv& w, const WhyAnswer& a, int 
     }
     out.push_back(Run_Text(RunText::WhyOff, lang, name));
     if (a.ways.empty()) out.push_back(Run_Text(RunText::WhyNoWay, lang, name));
-    for (const WhyWay& way : a.ways)
+    for (const WhyWay& way : a.ways) {
         if (way.blocked_at != 0)
             out.push_back(Run_Text(RunText::WhyWay, lang, std::to_string(way.slot),
                                    Block_Reason(w, way.blocked_at, lang)));
+        else if (way.broken_line != 0)
+            out.push_back(
+                Run_Text(RunText::WhyWay, lang, std::to_string(way.slot),
+                         Run_Text(RunText::WireBroken, lang, std::to_string(way.broken_line))));
+    }
     return out;
 }
 
 std::vector<int> Why_Outlined(const WhyAnswer& a) {
     std::vector<int> out;
     for (const WhyWay& way : a.ways) {
-        if (a.on && way.blocked_at == 0) return way.comp;
+        if (a.on && way.blocked_at == 0 && way.broken_line == 0) return way.comp;
         if (!a.on && way.blocked_at != 0 &&
             std::find(out.begin(), out.end(), way.blocked_at) == out.end())
             out.push_back(way.blocked_at);

@@ -50,8 +50,9 @@ enum class RunText {
     IsCounting,    // %1 the relay, %2 seconds
     NoCoil,        // %1 a contact of no coil
     LessonFault,   // %1
+    WireBroken,    // %1 a segment
 };
-inline constexpr int kRunTextCount = 35;
+inline constexpr int kRunTextCount = 36;
 
 const std::string& Run_Text(RunText id, int lang);
 std::string Run_Text(RunText id, int lang, const std::string& arg1, const std::string& arg2 = {});

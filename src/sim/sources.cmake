@@ -5,6 +5,7 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/relays.cpp
     sim/operator.cpp
     sim/conduction.cpp
+    sim/fault_overrides.cpp
     sim/run_record.cpp
     sim/run_trace.cpp
     sim/run_trace_csv.cpp

@@ -25,6 +25,7 @@ WhyAnswer Explain(const SimEnv& w, int k) {
         WhyWay ww;
         ww.slot = wi;
         ww.comp.assign(begin, end);
+        ww.broken_line = Broken_Line_Of(way, w.sim.session.overrides);
         for (int i : ww.comp) {
             if (!c.k_in_use(i) || !Conducts(c, w.sim.session.overrides, i)) {
                 ww.blocked_at = i;

@@ -12,6 +12,7 @@ struct WhyWay {
     int slot = 0;          // the way's number
     std::vector<int> comp; // its components in way order
     int blocked_at = 0;    // the first that does not conduct; 0 when the way conducts
+    int broken_line = 0;   // a segment of it that a hidden fault broke; 0 when none
 };
 
 struct WhyAnswer {
