@@ -64,7 +64,7 @@ bool Activate_Way(const SimEnv& w, int way_index) {
     const Way& way = w.comp.way[static_cast<std::size_t>(way_index)];
     Circuit& c = w.c;
     // A broken wire breaks every way through it.
-    if (Broken_Line_Of(way, w.sim.session.overrides) != 0) return;
+    if (Broken_Line_Of(way, w.sim.session.overrides) != 0) return false;
     int count = std::min<int>(way.comp_count, static_cast<int>(way.comp.size()));
     for (int n = 0; n < count; ++n) {
         int i = way.comp[static_cast<std::size_t>(n)];
