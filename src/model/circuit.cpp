@@ -289,6 +289,7 @@ Eleman& Circuit::line_rec(int i) {
 
 void Circuit::Reset() {
     hidden_faults.clear();
+    fault_lock.clear();
     for (int i = 1; i <= kMaxComponents; ++i) {
         if (k_eleman[i] != 0) eleman[static_cast<std::size_t>(k_eleman[i])] = Eleman{};
         k_eleman[i] = 0;

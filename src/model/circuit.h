@@ -62,6 +62,7 @@ class Circuit {
 
     // The faults hidden for a fault-finding lesson; a run lays them over the drawing.
     HiddenFaults hidden_faults;
+    std::string fault_lock; // the teacher's password as a salted hash; "" for none
 
     // Allocation. Each returns the new index, or 0 when its table is full.
     int Load_Eleman();

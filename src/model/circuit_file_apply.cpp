@@ -140,6 +140,8 @@ void Apply_Circuit_Data(const FileContents& f, const CircuitFileData& d) {
     f.panel_top = d.panel_top;
     f.motor_k_label = d.motor_k_label;
     f.coil_names = d.coil_names;
+    c.hidden_faults = d.faults;
+    c.fault_lock = d.fault_lock;
 }
 
 } // namespace veltro

@@ -219,6 +219,8 @@ std::optional<std::string> Capture_Circuit_Data(const FileContents& f, CircuitFi
     d.coil_names.reserve(coils.size());
     for (std::size_t n = 0; n < coils.size(); ++n)
         d.coil_names.push_back(texts.take(coils[n], "coil name " + std::to_string(n + 1)));
+    d.faults = f.c.hidden_faults;
+    d.fault_lock = f.c.fault_lock;
     return texts.problem_;
 }
 

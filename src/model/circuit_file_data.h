@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/hidden_faults.h"
+
 namespace veltro {
 
 // Where a refused file went wrong. line 0 = the file as a whole.
@@ -121,6 +123,10 @@ struct CircuitFileData {
     std::array<std::string, 3> motor_k_label;
 
     std::vector<std::string> coil_names; // UTF-8
+
+    // The optional last section; absent when both are empty.
+    HiddenFaults faults;
+    std::string fault_lock;
 
     friend bool operator==(const CircuitFileData&, const CircuitFileData&) = default;
 };

@@ -6,6 +6,7 @@
 #include "model/circuit_file_fields.h"
 #include "model/circuit_file_number.h"
 #include "model/circuit_records.h"
+#include "model/fault_section.h"
 
 namespace veltro {
 
@@ -161,6 +162,14 @@ void read_tail(FieldReader& in, CircuitFileData& d) {
     // A name per coil: no more than the components.
     in.section("coil names");
     while (!in.at_end()) {
+        if (in.take_if(kFaultSectionMark)) {
+            in.section("hidden faults");
+            const std::string sealed = in.text();
+            const int at = in.line();
+            if (auto why = Open_Faults(sealed, d.faults, d.fault_lock)) in.fail(at, *why + ".");
+            if (!in.at_end()) in.fail(in.next_line(), "the hidden faults must end the file.");
+            break;
+        }
         if (d.coil_names.size() == static_cast<std::size_t>(kMaxComponents))
             in.fail(in.next_line(), "more than " + std::to_string(kMaxComponents) +
                                         " coil names are listed; at most " +

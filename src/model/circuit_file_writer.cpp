@@ -7,6 +7,7 @@
 #include "model/circuit_file_capture.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_number.h"
+#include "model/fault_section.h"
 #include "model/lamp_palette.h"
 #include "model/program_info.h"
 
@@ -169,6 +170,9 @@ std::string Write_Circuit_Data(const CircuitFileData& d) {
     out.end();
     for (const std::string& coil : d.coil_names)
         out.text(coil).end();
+    // Only a lesson's file has the section, so every other file stays as it was.
+    if (!d.faults.empty() || !d.fault_lock.empty())
+        out.text(kFaultSectionMark).text(Seal_Faults(d.faults, d.fault_lock)).end();
     return out.take();
 }
 

@@ -19,4 +19,5 @@ list(APPEND VELTRO_CORE_SOURCES
     model/file_reasons.cpp
     model/disk_mark.cpp
     model/hidden_faults.cpp
+    model/fault_section.cpp
 )
