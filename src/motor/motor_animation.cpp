@@ -202,6 +202,9 @@ bool Animator::circuit_4() {
     }
     const bool delta = K0 && K1, star = K0 && K2;
     groups(delta || star, delta, star);
+    // This picture has no rotor marker: its red feed is what shows the motor
+    // turning, so the run state follows the feed and rests with it.
+    m_.motor_step = delta || star ? 1 : kAtRest;
     return true;
 }
 
