@@ -33,14 +33,16 @@ class RandomEditor {
   public:
     // `more`: also placements by press-and-drag, editors left open across
     // Run and marked junctions (a sequence of its own for each seed).
-    explicit RandomEditor(unsigned seed, bool more = false) : rng_(seed), more_(more) {
+    // `frames`: those and marking by frames and Select All as well.
+    explicit RandomEditor(unsigned seed, bool more = false, bool frames = false)
+        : rng_(seed), more_(more || frames), frames_(frames) {
         reopened_.Form_Load();
         texts_.insert(Snapshot_Text(d_.w));
     }
 
     // One gesture; returns the faults found after it (empty when sound).
     std::string step() {
-        switch (pick(0, more_ ? 16 : 13)) {
+        switch (pick(0, frames_ ? 18 : more_ ? 16 : 13)) {
         case 0:
         case 1:
             place();
@@ -87,6 +89,13 @@ class RandomEditor {
             break;
         case 16:
             mark_junction();
+            break;
+        case 17:
+            frame();
+            break;
+        case 18:
+            note("select all");
+            Menu_Click(d_.w, MenuCommand::EditSelectAll);
             break;
         default:
             undo(false);
@@ -419,6 +428,22 @@ class RandomEditor {
             Form_KeyDown(d_.w, kKeyEscape);
         }
     }
+    // A press anywhere (on the free surface it starts a frame), a drag in a
+    // few steps and a release; Ctrl held or not.
+    void frame() {
+        float x = pickf(1, 35), y = pickf(1, 30);
+        const int shift = pick(0, 1) != 0 ? kCtrlKey : 0;
+        note("frame from ", x, ",", y, shift != 0 ? " with ctrl" : "");
+        rest(Pt{x, y});
+        d_.press(x, y, kMouseLeft, shift);
+        for (int m = pick(1, 4); m > 0; --m) {
+            x += pickf(-8, 8), y += pickf(-8, 8);
+            note("  to ", x, ",", y);
+            d_.move(x, y, kMouseLeft, shift);
+            check_within("during the frame");
+        }
+        d_.release(x, y, kMouseLeft, shift);
+    }
     void deselect() {
         const float x = pickf(1, 35), y = pickf(1, 30);
         note("right click at ", x, ",", y);
@@ -503,6 +528,7 @@ class RandomEditor {
     std::string faults_;
     int names_ = 0;
     bool more_ = false;
+    bool frames_ = false;
 };
 
 // Seeds of longer runs that once found a fault, kept beside the usual ones.
@@ -527,10 +553,10 @@ std::vector<unsigned> Seeds(unsigned first, unsigned last, bool found) {
     return seeds;
 }
 
-void Play(const std::vector<unsigned>& seeds, int gestures, bool more) {
+void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool frames = false) {
     // Every failing seed is reported, not only the first.
     for (unsigned seed : seeds) {
-        RandomEditor r(seed, more);
+        RandomEditor r(seed, more, frames);
         for (int g = 0; g < gestures; ++g) {
             const std::string faults = r.step();
             if (faults.empty()) continue;
@@ -548,6 +574,10 @@ TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
 
 TEST(RandomGestures, PlacementsByDragEditorsOpenAcrossRunAndMarkedJunctionsToo) {
     Play(Seeds(1, 20, false), 120, true);
+}
+
+TEST(RandomGestures, FramesAndSelectAllMarkWhatDeleteThenTakes) {
+    Play(Seeds(1, 20, false), 120, true, true);
 }
 
 } // namespace
