@@ -58,6 +58,7 @@ void Play_Press(const SimEnv& w, const RunSession::Press& p) {
 }
 
 void Take_Press(const SimEnv& w, const RunSession::Press& p) {
+    Show_Present(w);
     RunSession& s = w.sim.session;
     if (w.running == 0) return;
     if (s.live && s.paused) {
@@ -83,6 +84,7 @@ void Rest_Countdowns(Circuit& c) {
 }
 
 void Prepare_Run(const SimEnv& w) {
+    Show_Present(w);
     RunSession& s = w.sim.session;
     s.live = s.paused = false;
     s.ticks = s.cycles = 0;
@@ -119,6 +121,7 @@ void Begin_Run(const SimEnv& w) {
 }
 
 void End_Run(const SimEnv& w) {
+    Show_Present(w);
     RunSession& s = w.sim.session;
     if (s.recording) {
         s.record.observe(w, s.ticks, s.cycles);
@@ -138,6 +141,7 @@ void End_Run(const SimEnv& w) {
 void Clock_Tick(const SimEnv& w) {
     RunSession& s = w.sim.session;
     if (!s.live || w.running == 0) return;
+    Show_Present(w);
     ++s.ticks;
     Update_Action(w);
     if (w.running != 0 && s.ticks % kCyclesPerRelayTick == 0) Update_Timer(w);

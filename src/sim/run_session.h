@@ -11,6 +11,7 @@
 
 #include "sim/run_overrides.h"
 #include "sim/run_record.h"
+#include "sim/run_replay.h"
 
 namespace veltro {
 
@@ -45,6 +46,7 @@ struct RunSession {
 
     RunOverrides overrides;
     RunRecord record;
+    RunReplay replay; // a recorded moment shown on the drawing
 };
 
 // Before the compile: a run starts with no coil held by hand and every

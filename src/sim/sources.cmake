@@ -9,6 +9,8 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/run_record.cpp
     sim/run_trace.cpp
     sim/run_trace_csv.cpp
+    sim/timing_diagram.cpp
+    sim/run_replay.cpp
     sim/run_session.cpp
     sim/why.cpp
     sim/run_texts.cpp

@@ -77,6 +77,115 @@ Ladder Random_Ladder(CircuitBuilder& b, std::mt19937& rng) {
     return out;
 }
 
+// What the drawing shows of a run: pictures, lit lamps, shown countdowns and
+// the colour and width of every segment.
+struct Shown {
+    std::vector<int> picture;
+    std::vector<bool> lit;
+    std::vector<std::string> countdown;
+    std::vector<std::pair<Rgb, int>> line;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown Shown_Now(const Circuit& c) {
+    Shown s;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        const ImageCtl* img = c.k.find(i);
+        const ShapeCtl* disc = c.lamp.find(i);
+        const LabelCtl* value = c.label2.find(i);
+        s.picture.push_back(img ? img->Picture : -1);
+        s.lit.push_back(disc && disc->Visible);
+        s.countdown.push_back(value && value->Visible ? value->Caption : "");
+    }
+    for (int n = 1; n <= c.line_top(); ++n) {
+        const LineCtl* line = c.l.find(n);
+        s.line.push_back(line ? std::pair{line->BorderColor, line->BorderWidth}
+                              : std::pair{Rgb{}, 0});
+    }
+    return s;
+}
+
+// A generated ladder run for `ticks` under random hands, some given while
+// paused; `at_tick` is called at every tick once the hands are done.
+template <class F> void Play_Ladder(Started& st, unsigned seed, long ticks, F at_tick) {
+    Workbench& w = st.w;
+    std::mt19937 rng(seed);
+    Ladder ladder;
+    {
+        CircuitBuilder b(w);
+        ladder = Random_Ladder(b, rng);
+    }
+    Button_Run(w);
+    ASSERT_EQ(w.running, -1) << (st.desk.messages.empty() ? "" : st.desk.messages.back().text);
+    std::vector<bool> down(ladder.operable.size());
+    for (long t = 0; t < ticks && w.running; ++t) {
+        const bool paused = rng() % 6 == 0;
+        if (paused) Pause_Run(w);
+        while (!ladder.operable.empty() && rng() % 4 == 0) {
+            const std::size_t p = rng() % ladder.operable.size();
+            const int button = rng() % 4 == 0 ? 2 : 1;
+            if (!down[p])
+                Run_Press(w, ladder.operable[p], button);
+            else
+                Run_Release(w, ladder.operable[p], button);
+            down[p] = !down[p];
+        }
+        if (paused) Resume_Run(w);
+        ASSERT_EQ(w.sim.session.ticks, t);
+        at_tick(t);
+        Clock_Tick(w);
+    }
+    ASSERT_EQ(w.running, -1);
+}
+
+TEST(RunReplay, AnyMomentShowsTheDrawingAsTheLiveRunShowedItAndThePresentComesBack) {
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Started st;
+        Workbench& w = st.w;
+        constexpr long kTicks = 150;
+        std::vector<Shown> live;
+        Play_Ladder(st, seed, kTicks, [&](long) { live.push_back(Shown_Now(w.c)); });
+        ASSERT_EQ(live.size(), static_cast<std::size_t>(kTicks));
+        std::mt19937 rng(seed);
+        // Paused, and after Stop: the drawing at rest is the present then.
+        Pause_Run(w);
+        for (bool stopped : {false, true}) {
+            if (stopped) Button_Run(w);
+            const Shown present = Shown_Now(w.c);
+            for (int n = 0; n < 40; ++n) {
+                const long t = static_cast<long>(rng() % kTicks);
+                ASSERT_TRUE(Show_Recorded(w, t));
+                ASSERT_TRUE(Shown_Now(w.c) == live[static_cast<std::size_t>(t)])
+                    << "at tick " << t << (stopped ? " after Stop" : " paused");
+            }
+            Show_Present(w);
+            ASSERT_TRUE(Shown_Now(w.c) == present) << (stopped ? "after Stop" : "paused");
+        }
+    }
+}
+
+TEST(RunReplay, APressOrStepReturnsToThePresentBeforeItActs) {
+    Started st;
+    Workbench& w = st.w;
+    std::vector<Shown> live;
+    Play_Ladder(st, 3, 60, [&](long) { live.push_back(Shown_Now(w.c)); });
+    Pause_Run(w);
+    ASSERT_TRUE(Show_Recorded(w, 5));
+    EXPECT_TRUE(Step_Run(w));
+    EXPECT_FALSE(w.sim.session.replay.shown);
+    // The step ran on the present: the film's newest look is what shows.
+    const RunTrace& film = w.sim.session.record.trace();
+    ASSERT_TRUE(Show_Recorded(w, w.sim.session.ticks));
+    const Shown replayed = Shown_Now(w.c);
+    Show_Present(w);
+    EXPECT_TRUE(Shown_Now(w.c) == replayed);
+    EXPECT_EQ(film.tick(film.size() - 1), 61);
+    // Before the first look there is nothing to show: the present stays.
+    EXPECT_FALSE(Show_Recorded(w, -1));
+    EXPECT_FALSE(w.sim.session.replay.shown);
+}
+
 TEST(RunTrace, TheLookAtAnyRunTimeIsTheStateTheLiveRunHadThen) {
     for (unsigned seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
