@@ -77,6 +77,28 @@ const std::string& App_Text(AppText id, int lang) {
         {"Overwrite", "Üzerine yaz"},
         {"Save As...", "Farklı kaydet..."},
         {"Select &All", "&Tümünü Seç"},
+        {"&Timing Diagram", "&Zamanlama Diyagramı"},
+        {"Timing Diagram", "Zamanlama Diyagramı"},
+        {"The wheel zooms the time axis. While paused or after Stop, drag along the diagram to "
+         "see the drawing as it was then; move off the diagram to return.",
+         "Fare tekerleği zaman eksenini yakınlaştırır. Duraklatılmışken ya da durdurduktan sonra "
+         "diyagram boyunca sürükleyin: çizim o anda olduğu gibi görünür; diyagramdan çıkınca "
+         "şimdiki hâline döner."},
+        {"Export &Diagram...", "&Diyagramı Dışa Aktar..."},
+        {"Save &Trace as CSV...", "İzi &CSV Olarak Kaydet..."},
+        {"The diagram could not be saved to \"%1\": %2",
+         "Diyagram \"%1\" dosyasına kaydedilemedi: %2"},
+        {"Showing the run at %1 (read only); move off the diagram to return",
+         "Çalıştırmanın %1 anı gösteriliyor (salt okunur); dönmek için diyagramdan çıkın"},
+        {"on", "enerjili"},
+        {"off", "enerjisiz"},
+        {"pressed", "basılı"},
+        {"released", "bırakılmış"},
+        {"turning", "dönüyor"},
+        {"still", "duruyor"},
+        {"Press Run: every run is recorded here.",
+         "Çalıştır'a basın: her çalıştırma buraya kaydedilir."},
+        {"the file cannot be written", "dosya yazılamıyor"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

@@ -49,8 +49,23 @@ enum class AppText {
     Overwrite,
     SaveAsButton,
     SelectAllCaption,
+    TimingDiagram,
+    TimingTitle,
+    TimingTip,
+    ExportDiagram,
+    SaveTrace,
+    DiagramNotSaved, // %1 the file, %2 why
+    ReplayStatus,    // %1 the run time shown
+    LaneOn,
+    LaneOff,
+    LanePressed,
+    LaneReleased,
+    LaneTurning,
+    LaneStill,
+    TimingEmpty,
+    CannotWrite,
 };
-inline constexpr int kAppTextCount = 42;
+inline constexpr int kAppTextCount = 57;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

@@ -27,6 +27,8 @@ class History {
 
     // The state last recorded: the one shown, as far as the history knows.
     const CircuitFileData& shown() const { return current_.data; }
+    // Tells one recorded state from another: a new step, undo, redo, New or Open change it.
+    long shown_id() const { return current_.id; }
     bool can_undo() const { return !back_.empty(); }
     bool can_redo() const { return !forward_.empty(); }
     // The state to restore, or null when there is no step that way; valid

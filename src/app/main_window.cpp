@@ -31,6 +31,7 @@
 #include "app/run_panel.h"
 #include "app/run_stop.h"
 #include "app/status_line.h"
+#include "app/timing_panel.h"
 #include "app/undo_commands.h"
 #include "editor/editor_boxes.h"
 #include "editor/editor_commands.h"
@@ -39,6 +40,7 @@
 #include "editor/symbols.h"
 #include "motor/motor_panel_widget.h"
 #include "print/print_dialog.h"
+#include "sim/run_replay.h"
 #include "sim/simulation.h"
 
 namespace veltro {
@@ -51,6 +53,8 @@ constexpr double kTwipsPerPixel = 15.0; // at 96 dpi
 
 template <class F> void MainWindow::forward(F&& f) {
     if (inModal()) return;
+    // Anything the student does brings back the present first.
+    if (!keep_replay_) Show_Present(w_);
     f();
     desk_.flushNotes();
     syncFromCore();
@@ -84,6 +88,10 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     run_controls_->addMenus(top_menus_[2]->menuAction(), top_menus_[1], top_menus_[0],
                             file_print_separator_);
     run_controls_->addButtons(toolbar_);
+    timing_panel_ = new TimingPanel(
+        w_, [this](const std::function<void()>& f) { forward(f); }, [this] { syncFromCore(); },
+        this);
+    timing_panel_->addMenus(top_menus_[1]);
     main_form_ = new MainFormWidget(this);
     view_ = new PlaneView(w_, router_, [this] { syncFromCore(); });
     motor_panel_ = new MotorPanelWidget(
@@ -98,10 +106,14 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     status_ = new QLabel(statusBar());
     statusBar()->addWidget(status_, 1);
     connect(main_form_->hscroll(), &QScrollBar::valueChanged, this, [this](int v) {
+        keep_replay_ = true;
         if (!syncing_) forward([&] { HScroll1_Change(w_, v); });
+        keep_replay_ = false;
     });
     connect(main_form_->vscroll(), &QScrollBar::valueChanged, this, [this](int v) {
+        keep_replay_ = true;
         if (!syncing_) forward([&] { VScroll1_Change(w_, v); });
+        keep_replay_ = false;
     });
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::hoverTick);
     connect(&run_clock_, &QTimer::timeout, this, &MainWindow::runClockTick);
@@ -285,6 +297,7 @@ void MainWindow::syncMenus() {
     file_extras_->sync();
     exercise_menu_->sync();
     run_controls_->sync();
+    timing_panel_->sync();
 }
 
 void MainWindow::syncToolbar() {

@@ -32,6 +32,7 @@ class EditorBoxes;
 class HelpWindow;
 class FileMenuExtras;
 class ExerciseMenu;
+class TimingPanel;
 class RunControls;
 
 class MainWindow : public QMainWindow {
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow {
     LessonPanel* lessonPanel() const { return lesson_panel_; }
     FileMenuExtras* fileExtras() const { return file_extras_; }
     ExerciseMenu* exerciseMenu() const { return exercise_menu_; }
+    TimingPanel* timingPanel() const { return timing_panel_; }
     RunControls* runControls() const { return run_controls_; }
     QLabel* statusLine() const { return status_; }
 
@@ -137,6 +139,8 @@ class MainWindow : public QMainWindow {
     LessonPanel* lesson_panel_ = nullptr; // made on first use
     FileMenuExtras* file_extras_ = nullptr;
     ExerciseMenu* exercise_menu_ = nullptr;
+    TimingPanel* timing_panel_ = nullptr;
+    bool keep_replay_ = false; // a scroll of the drawing keeps a recorded moment shown
     RunControls* run_controls_ = nullptr;
     QAction* file_print_separator_ = nullptr; // File > Save Log goes before it
 

@@ -12,6 +12,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/run_stop.cpp
     app/status_line.cpp
     app/run_panel.cpp
+    app/timing_commands.cpp
     app/surface_router.cpp
     app/commands.cpp
     app/check_report.cpp
@@ -49,4 +50,6 @@ list(APPEND VELTRO_GUI_SOURCES
     app/exercise_window.cpp
     app/exercise_menu.cpp
     app/run_controls.cpp
+    app/timing_painter.cpp
+    app/timing_panel.cpp
 )

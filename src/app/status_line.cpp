@@ -1,8 +1,10 @@
 #include "app/status_line.h"
 
+#include "app/app_texts.h"
 #include "app/run_panel.h"
 #include "app/workbench.h"
 #include "editor/editor_texts.h"
+#include "sim/run_texts.h"
 
 namespace veltro {
 
@@ -10,6 +12,9 @@ std::string Status_Line(const Workbench& w) {
     // An open wire looks finished but joins nothing at its far end.
     if (w.running == 0 && w.ed.drawing != 0 && w.ed.wire_open)
         return Editor_Text(EditorText::WireOpen, w.cur_lang);
+    const RunReplay& replay = w.sim.session.replay;
+    if (replay.shown)
+        return App_Text(AppText::ReplayStatus, w.cur_lang, Run_Time_Text(replay.tick, w.cur_lang));
     return Run_Status(w);
 }
 

@@ -8,6 +8,12 @@
 
 namespace veltro {
 
+namespace {
+
+constexpr int kStarDeltaCircuit = 4;
+
+} // namespace
+
 std::vector<TimingLane> Timing_Lanes(const Circuit& c, const MotorState& m) {
     struct Placed {
         float top, left;
@@ -44,7 +50,8 @@ std::vector<TimingLane> Timing_Lanes(const Circuit& c, const MotorState& m) {
     std::vector<TimingLane> out;
     for (Placed& p : placed)
         out.push_back(std::move(p.lane));
-    if (m.motor_type > 0) {
+    // The star-delta circuit shows no rotor: its motor lane would never turn.
+    if (m.motor_type > 0 && m.motor_type != kStarDeltaCircuit) {
         TimingLane motor;
         motor.kind = TimingLane::Motor;
         motor.name = "M";

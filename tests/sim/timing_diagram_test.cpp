@@ -45,8 +45,9 @@ TEST_F(StarDelta, LanesFollowTheRungsAndTheSpansTellTheStarThenTheDelta) {
     std::vector<std::string> names;
     for (const TimingLane& l : d.lanes())
         names.push_back(l.name);
-    // Buttons, coils and lamps by rung; contacts have no lane; the motor last.
-    EXPECT_EQ(names, (std::vector<std::string>{"S0", "S1", "K1", "KT", "K3", "K2", "M"}));
+    // Buttons, coils and lamps by rung; contacts have no lane, nor has the
+    // star-delta circuit's motor, which shows no rotor.
+    EXPECT_EQ(names, (std::vector<std::string>{"S0", "S1", "K1", "KT", "K3", "K2"}));
     EXPECT_EQ(d.lanes()[lane("KT")].kind, TimingLane::Relay);
     EXPECT_NE(d.lanes()[lane("KT")].contact, 0);
 
