@@ -72,8 +72,8 @@ const std::string& App_Text(AppText id, int lang) {
          "perhaps by another window or program. Saving would replace those changes with this "
          "window's circuit.",
          "\"%1\" dosyası, bu pencere onu açtıktan ya da son kaydettikten sonra diskte "
-         "değiştirildi; belki başka bir pencere ya da program değiştirdi. Kaydederseniz bu "
-         "değişikliklerin yerine bu penceredeki devre yazılır."},
+         "değiştirildi. Bunu belki başka bir pencere ya da program yaptı. Kaydederseniz o "
+         "değişiklikler silinir ve dosyaya bu penceredeki devre yazılır."},
         {"Overwrite", "Üzerine yaz"},
         {"Save As...", "Farklı kaydet..."},
         {"Select &All", "&Tümünü Seç"},

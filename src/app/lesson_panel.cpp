@@ -27,7 +27,7 @@ void LessonPanel::syncFromCore() {
     if (windowTitle() != title) setWindowTitle(title);
     QString page = "<h3>" + q(p.Title[lang]).toHtmlEscaped() + "</h3>";
     for (const TaskRow& row : p.Rows[lang])
-        page += "<p><b>" + q(row.heading).toHtmlEscaped() + "</b><br>" +
+        page += "<p><b>" + q(Task_Heading(row.heading, w_.cur_lang)).toHtmlEscaped() + "</b><br>" +
                 q(row.text).toHtmlEscaped() + "</p>";
     if (page != shown_) {
         shown_ = page;

@@ -31,6 +31,17 @@ std::vector<std::string> Cells(std::string_view line) {
     return cells;
 }
 
+// The README's column headings, as the panel shows them.
+struct Heading {
+    std::array<const char*, 2> column, shown;
+};
+constexpr Heading kHeadings[] = {
+    {{"task", "görev"}, {"Your task", "Göreviniz"}},
+    {{"what you should see", "ne görmelisiniz"}, {"What you should see", "Ne görmelisiniz"}},
+    {{"message", "ileti"}, {"The message", "İleti"}},
+    {{"the fault", "hata"}, {"The fault", "Devredeki hata"}},
+};
+
 std::string Without_Code_Marks(const std::string& text) {
     std::string out;
     for (char ch : text)
@@ -92,7 +103,20 @@ void Close_Task_Panel(Workbench& w) {
 }
 
 const char* Task_Panel_Title(int lang) {
-    return lang == 1 ? "Ders" : "Lesson";
+    return lang == 1 ? "Ders görevi" : "Lesson task";
+}
+
+std::string Task_Heading(const std::string& heading, int lang) {
+    for (const auto& h : kHeadings)
+        if (heading == h.column[0] || heading == h.column[1]) return h.shown[lang == 1 ? 1 : 0];
+    return heading;
+}
+
+std::vector<std::array<const char*, 2>> Task_Heading_Texts() {
+    std::vector<std::array<const char*, 2>> all;
+    for (const auto& h : kHeadings)
+        all.push_back(h.shown);
+    return all;
 }
 
 } // namespace veltro

@@ -3,8 +3,10 @@
 // rows of its lesson's line in the tables of each language's section, each
 // headed as its column is.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ui_state.h"
 
@@ -26,5 +28,10 @@ void Show_Lesson_Task(Workbench& w, const std::string& file,
 void Close_Task_Panel(Workbench& w);
 // The panel's title in language `lang`.
 const char* Task_Panel_Title(int lang);
+// A column heading of the README ("task", "görev") as the panel shows it in
+// language `lang` ("Your task", "Göreviniz"); an unknown heading as it is.
+std::string Task_Heading(const std::string& heading, int lang);
+// The shown headings in both languages.
+std::vector<std::array<const char*, 2>> Task_Heading_Texts();
 
 } // namespace veltro

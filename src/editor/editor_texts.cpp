@@ -36,19 +36,19 @@ const std::array<Pair, kEditorTextCount>& table() {
         {"This rail cannot take another wire: a rail holds at most 101 wire ends.",
          "Bu baraya başka tel bağlanamaz: bir baraya en çok 101 tel ucu bağlanabilir."},
         {"Wire not finished: press at its end to go on, Esc removes it",
-         "Tel bitmedi: sürdürmek için ucuna basın, Esc teli kaldırır"},
+         "Tel bitmedi: sürdürmek için ucuna tıklayın; Esc teli siler"},
         {"A wire is not finished, so the circuit cannot run: end it on a terminal, a rail, a "
          "junction or another wire, or press Esc to remove it.",
-         "Bir tel bitmediği için devre çalıştırılamaz: teli bir bağlantı ucunda, barada, bir "
-         "bağlantı noktasında ya da başka bir telde bitirin veya Esc ile kaldırın."},
+         "Bir tel bitmedi, bu yüzden devre çalıştırılamaz. Teli bir bağlantı ucunda, bir "
+         "barada, bir bağlantı noktasında ya da başka bir telde bitirin. Ya da Esc ile silin."},
         {"The component cannot be set down here: another component, a wire or a rail lies "
          "under it and would not be joined to it. Move it to a free place and click again.",
-         "Eleman buraya bırakılamaz: altında başka bir eleman, bir tel ya da bara var ve "
-         "onlara bağlanmaz. Boş bir yere götürüp yeniden tıklayın."},
+         "Eleman buraya bırakılamaz: altında başka bir eleman, bir tel ya da bir bara var ve "
+         "eleman onlara bağlanmaz. Elemanı boş bir yere götürüp yeniden tıklayın."},
         {"Type the time in seconds as a number, for example 5: letters are no time.",
-         "Süreyi saniye olarak bir sayıyla yazın, örneğin 5: harfler süre değildir."},
+         "Süreyi saniye olarak bir sayıyla yazın, örneğin 5. Harfler süre değildir."},
         {"The relay's time in seconds; a new relay counts 0 s. Type a number and press Enter.",
-         "Rölenin süresi, saniye olarak; yeni bir röle 0 sn sayar. Bir sayı yazıp Enter'a "
+         "Rölenin süresi, saniye olarak. Yeni bir röle 0 sn sayar. Bir sayı yazıp Enter'a "
          "basın."},
     }};
     return t;

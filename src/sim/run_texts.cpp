@@ -40,7 +40,7 @@ const std::array<Pair, kRunTextCount> kTexts{{
     {"%1 is held in by hand.", "%1 elle çekili tutuluyor."},
     {"%1 is off.", "%1 enerjisiz."},
     {"No way from rail to rail passes through %1.",
-     "%1 üzerinden baradan baraya giden bir yol yok."},
+     "Baradan baraya giden hiçbir yol %1 üzerinden geçmiyor."},
     {"Way %1: %2.", "Yol %1: %2."},
     {"%1 is pressed", "%1 basılı"},
     {"%1 is not pressed", "%1 basılı değil"},
@@ -50,10 +50,12 @@ const std::array<Pair, kRunTextCount> kTexts{{
      "%1 çekmiş, bu yüzden kapalı kontağı açık"},
     {"%1 is dropped out", "%1 düşmüş durumda"},
     {"%1 is counting: %2 s left", "%1 sayıyor: %2 sn kaldı"},
-    {"%1 belongs to no coil", "%1 hiçbir bobine bağlı değil"},
+    {"%1 belongs to no coil", "%1 hiçbir bobine ait değil"},
     {"%1 does not conduct (a fault of this lesson)", "%1 akım geçirmiyor (bu dersin arızası)"},
     {"wire segment %1 is broken (a fault of this lesson)",
      "%1 numaralı tel parçası kopuk (bu dersin arızası)"},
+    {"Short circuit: the rails are joined through %1 with no coil or lamp.",
+     "Kısa devre: baralar %1 üzerinden, arada bobin ya da lamba olmadan birleşiyor."},
 }};
 
 // Seconds as the language writes them: "2.5" or "2,5".

@@ -51,8 +51,10 @@ enum class RunText {
     NoCoil,        // %1 a contact of no coil
     LessonFault,   // %1
     WireBroken,    // %1 a segment
+    // A dead short stops the run.
+    ShortCircuit, // %1 the parts of the way, comma separated
 };
-inline constexpr int kRunTextCount = 36;
+inline constexpr int kRunTextCount = 37;
 
 const std::string& Run_Text(RunText id, int lang);
 std::string Run_Text(RunText id, int lang, const std::string& arg1, const std::string& arg2 = {});

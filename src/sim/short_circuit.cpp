@@ -6,6 +6,7 @@
 
 #include "model/partner.h"
 #include "model/program_info.h"
+#include "sim/run_texts.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 
@@ -59,9 +60,7 @@ std::string Short_Text(const Circuit& c, const std::vector<int>& parts, int lang
     std::string names;
     for (int i : parts)
         names += (names.empty() ? "" : ", ") + sim::Name_Of(c, i);
-    if (lang == 1)
-        return "Kısa devre: raylar " + names + " üzerinden bobin ya da lamba olmadan birleşiyor.";
-    return "Short circuit: the rails are joined through " + names + " with no coil or lamp.";
+    return Run_Text(RunText::ShortCircuit, lang, names);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "app/app_texts.h"
 #include "app/exercise_texts.h"
 #include "app/fault_explanations.h"
+#include "app/lesson_tasks.h"
 #include "app/lessons.h"
 #include "editor/editor_texts.h"
 #include "model/file_reasons.h"
@@ -42,10 +43,9 @@ std::vector<OwnText> All_Own_Texts() {
         auto id = static_cast<EditorText>(i);
         all.push_back({"editor text " + std::to_string(i), Editor_Text(id, 0), Editor_Text(id, 1)});
     }
-    for (int i = 0; i < kRunTextCount; ++i) {
-        auto id = static_cast<RunText>(i);
-        all.push_back({"run text " + std::to_string(i), Run_Text(id, 0), Run_Text(id, 1)});
-    }
+    for (const auto& [english, turkish] : Task_Heading_Texts())
+        all.push_back({"lesson task heading", english, turkish});
+    all.push_back({"lesson task title", Task_Panel_Title(0), Task_Panel_Title(1)});
     for (int i = 0; i < kRunTextCount; ++i) {
         auto id = static_cast<RunText>(i);
         all.push_back({"run text " + std::to_string(i), Run_Text(id, 0), Run_Text(id, 1)});
@@ -90,9 +90,9 @@ TEST(OwnTexts, EveryOneHasBothLanguagesAndTheSamePlacesToFill) {
 
 // Words a Turkish electrician reads differently (glossary: "not this").
 const std::set<std::string> kAvoided = {
-    "ray",   "raya",  "rayda",  "raydan", "rayı",    "rayın",    "raylar", "hat",
-    "hatta", "hattı", "hattan", "hatlar", "isim",    "ismi",     "isimli", "isimsiz",
-    "kol",   "kolu",  "kolda",  "kollar", "kolları", "kolundan", "dizin",
+    "ray", "raya",  "rayda", "raydan", "rayı",    "rayın",    "raylar", "rayları", "raylara",
+    "hat", "hatta", "hattı", "hattan", "hatlar",  "isim",     "ismi",   "isimli",  "isimsiz",
+    "kol", "kolu",  "kolda", "kollar", "kolları", "kolundan", "dizin",
 };
 // Phrases that call the circuit's push-buttons "düğme", or the jog button a switch.
 const char* const kAvoidedPhrases[] = {
@@ -160,6 +160,8 @@ TEST(OwnTexts, TurkishKeepsToTheGlossary) {
     // The check itself: it must see what a teacher would mark.
     EXPECT_EQ(Avoided_Words("Bu raya başka bir hat bağlanamaz; Düğüme bakın."),
               (std::vector<std::string>{"raya", "hat", "düğüme"}));
+    EXPECT_EQ(Avoided_Words("Kısa devre: raylar S1 üzerinden birleşiyor."),
+              std::vector<std::string>{"raylar"});
     EXPECT_TRUE(Avoided_Words("Hata: kolay bir hatalı basamak, baraya tel.").empty());
 
     for (const OwnText& t : All_Own_Texts()) {

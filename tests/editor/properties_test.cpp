@@ -260,7 +260,7 @@ TEST(TimeBox, LettersAreRefusedAndTheTipTellsTheUnit) {
     EXPECT_FALSE(d.w.ed.Text2.Visible);
     pChangeLang(d.w, 1);
     d.clickValue(relay);
-    EXPECT_NE(d.w.ed.Text2.ToolTipText.find("yeni bir röle 0 sn sayar"), std::string::npos);
+    EXPECT_NE(d.w.ed.Text2.ToolTipText.find("Yeni bir röle 0 sn sayar"), std::string::npos);
 }
 
 TEST(TimeBox, ShortestFormRoundTrips) {

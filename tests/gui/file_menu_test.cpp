@@ -77,14 +77,14 @@ TEST(FileMenu, TheLessonsTaskShowsBesideTheDrawing) {
     LessonPanel* panel = win.lessonPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->windowTitle(), "Lesson");
-    EXPECT_TRUE(panel->text()->toPlainText().contains("Press S1."));
+    EXPECT_EQ(panel->windowTitle(), "Lesson task");
+    EXPECT_TRUE(panel->text()->toPlainText().contains("Your task\nPress S1."));
     const QPoint view_right = win.view()->mapTo(&win, QPoint(win.view()->width(), 0));
     EXPECT_GE(panel->mapTo(&win, QPoint(0, 0)).x(), view_right.x()) << "beside, not over it";
     for (QAction* a : win.menuBar()->actions().back()->menu()->actions())
         if (QMenu* lang = a->menu()) lang->actions().at(1)->trigger();
-    EXPECT_EQ(panel->windowTitle(), "Ders");
-    EXPECT_TRUE(panel->text()->toPlainText().contains(QString::fromUtf8("S1'e basın.")));
+    EXPECT_EQ(panel->windowTitle(), QString::fromUtf8("Ders görevi"));
+    EXPECT_TRUE(panel->text()->toPlainText().contains(QString::fromUtf8("Göreviniz\nS1'e basın.")));
     panel->close();
     EXPECT_FALSE(task.Visible);
     win.syncFromCore();

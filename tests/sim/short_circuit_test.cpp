@@ -56,7 +56,8 @@ TEST_F(ShortCircuit, ClosedContactsInSeriesShortAtTheFirstCycleInTurkish) {
     cycle();
     EXPECT_EQ(w.running, 0);
     const FaultBox& f = only_fault();
-    EXPECT_EQ(f.text, "Kısa devre: raylar K1, K1 üzerinden bobin ya da lamba olmadan birleşiyor.");
+    EXPECT_EQ(f.text,
+              "Kısa devre: baralar K1, K1 üzerinden, arada bobin ya da lamba olmadan birleşiyor.");
     EXPECT_EQ(f.parts, (std::vector<int>{c1, c2}));
     EXPECT_NE(f.explanation.find("zaman rölesi"), std::string::npos) << f.explanation;
 }
