@@ -221,7 +221,7 @@ std::optional<std::string> Load_Circuit_Bytes(Workbench& w, std::string_view byt
                                               const std::string& path) {
     CircuitFileData d;
     if (auto error = Read_Circuit_Text(bytes, d))
-        return App_Text(AppText::CannotOpen, w.cur_lang, path, error->describe());
+        return App_Text(AppText::CannotOpen, w.cur_lang, path, error->describe(w.cur_lang));
     Button_New_Continue(w);
     w.doc.file_path = absolute_of(path);
     w.doc.file_title = name_of(path);

@@ -14,8 +14,9 @@ namespace veltro {
 struct FileError {
     int line = 0;
     std::string text;
-    // "line 14: segment 7 refers to record 40, which is not in use."
-    std::string describe() const;
+    // "line 14: segment 7 refers to record 40, which is not in use.", in
+    // language `lang` (0 English, 1 Turkish).
+    std::string describe(int lang = 0) const;
 };
 
 struct FileRef {

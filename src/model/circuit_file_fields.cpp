@@ -4,6 +4,7 @@
 
 #include "model/circuit_file_number.h"
 #include "model/cp1254.h"
+#include "model/file_message_texts.h"
 
 namespace veltro {
 
@@ -31,8 +32,12 @@ std::string shown(std::string_view bytes) {
 
 } // namespace
 
-std::string FileError::describe() const {
-    return line > 0 ? "line " + std::to_string(line) + ": " + text : text;
+std::string FileError::describe(int lang) const {
+    const std::string said = File_Message_In(text, lang);
+    if (line <= 0) return said;
+    return (lang == 1 ? std::to_string(line) + ". satır: "
+                      : "line " + std::to_string(line) + ": ") +
+           said;
 }
 
 bool FieldReader::scan() {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "model/file_message_texts.h"
+
 namespace veltro {
 
 namespace {
@@ -44,7 +46,8 @@ std::string Reason_In(const std::string& reason, int lang) {
     if (lang != 1) return reason;
     for (const KnownReason& r : kReasons)
         if (reason == r.english) return r.turkish;
-    return reason;
+    // The writer's own reasons: a text the file cannot store.
+    return File_Message_In(reason, lang);
 }
 
 } // namespace veltro

@@ -17,6 +17,7 @@ list(APPEND VELTRO_CORE_SOURCES
     model/circuit_file_io.cpp
     model/circuit_file_replace.cpp
     model/file_reasons.cpp
+    model/file_message_texts.cpp
     model/disk_mark.cpp
     model/hidden_faults.cpp
     model/fault_section.cpp

@@ -18,6 +18,7 @@
 #include "app/lesson_tasks.h"
 #include "app/lessons.h"
 #include "editor/editor_texts.h"
+#include "model/file_message_texts.h"
 #include "model/file_reasons.h"
 #include "model/string_table.h"
 #include "sim/run_texts.h"
@@ -57,6 +58,8 @@ std::vector<OwnText> All_Own_Texts() {
         all.push_back(
             {"exercise text " + std::to_string(i), Exercise_Text(id, 0), Exercise_Text(id, 1)});
     }
+    for (const FileMessageText& t : File_Message_Texts())
+        all.push_back({"file message", t.english, t.turkish});
     for (const KnownReason& r : Known_Reasons())
         all.push_back({"reason", r.english, r.turkish});
     for (const Lesson& l : Lessons())

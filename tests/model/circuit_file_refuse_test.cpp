@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "app/document_commands.h"
@@ -60,13 +61,51 @@ struct OpenDocument {
     }
 };
 
-void Expect_Refused(const std::string& bytes, const std::string& message) {
+// The refusal in language `lang`; the open document stays as it was.
+std::string Refusal(const std::string& bytes, int lang) {
     OpenDocument doc;
+    doc.s.w.cur_lang = lang;
     auto before = doc.snapshot();
     auto error = Load_Circuit_Bytes(doc.s.w, bytes, "x.trv");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "Cannot open \"x.trv\": " + message);
     EXPECT_TRUE(doc.snapshot() == before) << "the open document changed";
+    return error.value_or("(opened)");
+}
+
+void Expect_Refused(const std::string& bytes, const std::string& message) {
+    EXPECT_EQ(Refusal(bytes, 0), "Cannot open \"x.trv\": " + message);
+}
+
+// English words the Turkish refusals must not keep: a piece left untold.
+std::vector<std::string> English_Left(const std::string& text) {
+    static const std::set<std::string> kEnglish = {
+        "the",     "is",       "of",        "to",         "line",     "record", "records",
+        "segment", "segments", "component", "components", "junction", "names",  "slot",
+        "table",   "stack",    "list",      "rail",       "header",   "lists",  "listed",
+        "twice",   "which",    "use",       "outside",    "position", "file",   "ends",
+        "number",  "range",    "deep",      "holds",      "fit",      "are",    "kinds",
+        "types",   "colour",   "colours",   "circuit",    "text",     "string", "quote",
+        "field",   "free",     "entries",   "names",      "coil"};
+    std::vector<std::string> found;
+    std::string word;
+    for (char ch : text + " ") {
+        if (ch >= 'a' && ch <= 'z') {
+            word += ch;
+            continue;
+        }
+        if (kEnglish.count(word)) found.push_back(word);
+        word.clear();
+    }
+    return found;
+}
+
+void Expect_Refused_In_Turkish(const std::string& bytes, const std::string& turkish) {
+    const std::string said = Refusal(bytes, 1);
+    const std::string frame = "\"x.trv\" açılamıyor: ";
+    ASSERT_EQ(said.rfind(frame, 0), 0u) << said;
+    if (!turkish.empty()) {
+        EXPECT_EQ(said.substr(frame.size()), turkish);
+    }
+    EXPECT_EQ(English_Left(said.substr(frame.size())), std::vector<std::string>{}) << said;
 }
 
 const char* const kSectionNames[] = {"",
@@ -103,6 +142,7 @@ TEST(CircuitFileRefused, AFileCutShortInAnySection) {
         Expect_Refused(test::Join_Lines(cut), "line " + std::to_string(cut.size() + 1) +
                                                   ": the file ends in the " +
                                                   kSectionNames[section] + ".");
+        Expect_Refused_In_Turkish(test::Join_Lines(cut), "");
     }
 }
 
@@ -112,6 +152,7 @@ struct Broken {
     // Edits the file; returns the 0-based line the message names.
     std::function<int(Lines&, const Starts&)> edit;
     const char* message;
+    const char* turkish = nullptr; // when the case checks the words
 };
 
 TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
@@ -121,7 +162,7 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
              Set_Field(l[at(s[5] + 1)], 3, "3x");
              return s[5] + 1;
          },
-         "\"3x\" is not a number."},
+         "\"3x\" is not a number.", "\"3x\" bir sayı değil."},
         {"a string where a number belongs", "rung",
          [](Lines& l, const Starts& s) {
              Set_Field(l[at(s[7] + 1)], 1, "\"1\"");
@@ -145,7 +186,9 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
              Set_Field(l[at(s[5] + 1)], 2, "40");
              return s[5] + 1;
          },
-         "segment 1 refers to record 40, which is not in use."},
+         "segment 1 refers to record 40, which is not in use.",
+         "1 numaralı tel parçası, 40 numaralı kayda bağlı, ama o kayıt kullanımda "
+         "değil."},
         {"a segment's record not in use", "rung",
          [](Lines& l, const Starts& s) {
              l.erase(l.begin() + s[3] + 5); // record 5, segment 1's
@@ -194,7 +237,8 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
              l[at(s[6] + 1)] = "1";
              return s[6] + 1;
          },
-         "the segment free stack names segment 1 twice."},
+         "the segment free stack names segment 1 twice.",
+         "boş tel parçası yığını: 1 numaralı tel parçası iki kez yazılı."},
         {"a component type of 11", "rung",
          [](Lines& l, const Starts& s) {
              Set_Field(l[at(s[7] + 1)], 4, "11");
@@ -283,8 +327,12 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
         int line = c.edit(lines, test::Section_Starts(lines));
         Expect_Refused(test::Join_Lines(lines),
                        "line " + std::to_string(line + 1) + ": " + c.message);
+        Expect_Refused_In_Turkish(test::Join_Lines(lines),
+                                  c.turkish ? std::to_string(line + 1) + ". satır: " + c.turkish
+                                            : "");
     }
     Expect_Refused("", "the file is empty.");
+    Expect_Refused_In_Turkish("", "dosya boş.");
 }
 
 TEST(CircuitFileRefused, OpenFilePathShowsTheProblemInAMessageBox) {
@@ -305,8 +353,8 @@ TEST(CircuitFileRefused, OpenFilePathShowsTheProblemInAMessageBox) {
     EXPECT_EQ(doc.s.desk.messages[1].text,
               "Cannot open \"" + dir.path("missing.trv") + "\": No such file or directory.");
 
-    // In the Turkish interface the frame and the system's reason are Turkish;
-    // what is wrong inside a file keeps its words.
+    // In the Turkish interface the frame, the system's reason and what is
+    // wrong inside the file are Turkish.
     doc.s.w.cur_lang = 1;
     doc.s.desk.answers = {kAnswerNo, kAnswerNo};
     Open_File_Path(doc.s.w, dir.path("missing.trv"));
@@ -316,7 +364,7 @@ TEST(CircuitFileRefused, OpenFilePathShowsTheProblemInAMessageBox) {
               "\"" + dir.path("missing.trv") + "\" açılamıyor: Böyle bir dosya ya da klasör yok.");
     EXPECT_EQ(doc.s.desk.messages[3].text,
               "\"" + dir.path("broken.trv") +
-                  "\" açılamıyor: line 3: the file ends in the header.");
+                  "\" açılamıyor: 3. satır: dosya, başlık bölümünde bitiyor.");
     EXPECT_TRUE(doc.snapshot() == before);
 }
 

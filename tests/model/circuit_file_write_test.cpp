@@ -4,6 +4,7 @@
 
 #include "circuit_fixtures.h"
 #include "model/circuit_file_writer.h"
+#include "model/file_reasons.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
 
@@ -106,29 +107,40 @@ TEST(CircuitFileWriter, ATextThatCannotBeWrittenIsReported) {
         const char* what;
         std::function<void(Workbench&, int)> put;
         std::string problem;
+        std::string turkish;
     };
     const Case cases[] = {
         {"a check mark in a name", [](Workbench& w, int k) { w.c.Label1[k].Caption = "K\u2713"; },
-         "the name of component 1 \"K\u2713\" holds \"\u2713\", which a circuit file cannot store"},
+         "the name of component 1 \"K\u2713\" holds \"\u2713\", which a circuit file cannot store",
+         "1 numaralı elemanın adı (\"K\u2713\") içinde \"\u2713\" var; devre dosyası bunu "
+         "saklayamaz"},
         {"a double quote in a value", [](Workbench& w, int k) { w.c.label2[k].Caption = "2\"5"; },
          "the value of component 1 \"2\"5\" holds a double quote, which a circuit file cannot "
-         "store"},
+         "store",
+         "1 numaralı elemanın değeri (\"2\"5\") içinde bir çift tırnak var; devre dosyası bunu "
+         "saklayamaz"},
         {"a line break in a coil name",
          [](Workbench& w, int) {
              w.ed.Combo1.items = {"K1", "K\n2"};
          },
-         "coil name 2 \"K\n2\" holds a line break, which a circuit file cannot store"},
+         "coil name 2 \"K\n2\" holds a line break, which a circuit file cannot store",
+         "2. bobin adı (\"K\n2\") içinde bir satır sonu var; devre dosyası bunu saklayamaz"},
         {"broken UTF-8 in a motor slot",
          [](Workbench& w, int) { w.motor.motor_k_label[2] = "K\xFF"; },
          "the coil of motor slot 3 \"K\xFF\" holds a byte that is not UTF-8, which a circuit "
-         "file cannot store"},
+         "file cannot store",
+         "3. motor yuvasının bobini (\"K\xFF\") içinde UTF-8 olmayan bir bayt var; devre dosyası "
+         "bunu saklayamaz"},
         {"digits of another script in the save stamp",
          [](Workbench& w, int) { w.doc.save_stamp = Save_Stamp("\u0661\u0668.12.2026"); },
          "the save stamp \"Tarvo. ver:1.0.1 Last saved: \u0661\u0668.12.2026\" holds \"\u0661\", "
-         "which a circuit file cannot store"},
+         "which a circuit file cannot store",
+         "kayıt damgası (\"Tarvo. ver:1.0.1 Last saved: \u0661\u0668.12.2026\") içinde \"\u0661\" "
+         "var; devre dosyası bunu saklayamaz"},
         {"more coil names than components",
          [](Workbench& w, int) { w.ed.Combo1.items.assign(101, "K1"); },
-         "the coil-name list holds 101 names; a circuit file holds at most 100"},
+         "the coil-name list holds 101 names; a circuit file holds at most 100",
+         "bobin adı listesinde 101 ad var; bir devre dosyasında en çok 100 ad olabilir"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +148,10 @@ TEST(CircuitFileWriter, ATextThatCannotBeWrittenIsReported) {
         int k = test::CircuitBuilder(s.w).component(kContactor, 10, 4, "K1");
         c.put(s.w, k);
         std::string bytes;
-        EXPECT_EQ(Write_Circuit_File(s.w, bytes), c.problem);
+        const auto problem = Write_Circuit_File(s.w, bytes);
+        EXPECT_EQ(problem, c.problem);
+        // The Turkish interface tells it in its own words (the user's text as it is).
+        EXPECT_EQ(Reason_In(problem.value_or(""), 1), c.turkish);
     }
 }
 
