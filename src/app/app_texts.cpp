@@ -99,6 +99,9 @@ const std::string& App_Text(AppText id, int lang) {
         {"Press Run: every run is recorded here.",
          "Çalıştır'a basın: her çalıştırma buraya kaydedilir."},
         {"the file cannot be written", "dosya yazılamıyor"},
+        {"&Rung Numbers", "&Basamak Numaraları"},
+        {"&Cross-References", "Ç&apraz Başvurular"},
+        {"&Terminal Markings", "Bağlantı Ucu &İşaretleri"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

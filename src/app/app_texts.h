@@ -64,8 +64,11 @@ enum class AppText {
     LaneStill,
     TimingEmpty,
     CannotWrite,
+    RungNumbers,
+    CrossReferences,
+    TerminalMarkings,
 };
-inline constexpr int kAppTextCount = 57;
+inline constexpr int kAppTextCount = 60;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

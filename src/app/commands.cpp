@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
+#include "app/view_layers.h"
 #include "app/view_zoom.h"
 #include "app/workbench.h"
 #include "editor/editor_commands.h"
@@ -24,7 +25,7 @@ namespace {
 void Open_Print_Dialog(Workbench& w, int caption_entry) {
     w.print.caption_entry = caption_entry;
     w.print.Caption = w.str(caption_entry);
-    Button_Print(w.print, PrintSource{w.c, w.motor, w.texts()});
+    Button_Print(w.print, PrintSource{w.c, w.motor, w.texts(), w.ui.layers});
 }
 
 // The panel opens beside the drawing, right of everything drawn, so that it
@@ -117,6 +118,16 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
     case MenuCommand::ViewMotor:
         if (view) Toggle_Motor_Panel(w);
         break;
+    // The layers are the screen's own, like the zoom.
+    case MenuCommand::ViewRungNumbers:
+        Toggle_View_Layer(w, ViewLayer::RungNumbers);
+        break;
+    case MenuCommand::ViewCrossReferences:
+        Toggle_View_Layer(w, ViewLayer::CrossReferences);
+        break;
+    case MenuCommand::ViewTerminalMarkings:
+        Toggle_View_Layer(w, ViewLayer::TerminalMarkings);
+        break;
     case MenuCommand::HelpContents:
         if (help) Help_Contents(w);
         break;
@@ -180,6 +191,8 @@ float Form_Resize(Workbench& w, float window_height, float inner_width, float in
     }
     float width_units = inner_width / twips_per_unit;
     float height_units = (inner_height - toolbar_height) / twips_per_unit;
+    w.ui.view_width = width_units;
+    w.ui.view_height = height_units;
     // A view wider or taller than the surface's reach scrolls nowhere.
     w.ui.HScroll1.Max = std::max(0, round_even(103.0 - width_units));
     w.ui.VScroll1.Max = std::max(0, round_even(103.0 - height_units));

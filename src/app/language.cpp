@@ -36,6 +36,9 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuHelpAbout.Caption = s(14);
     m.mnuView.Caption = s(64);
     m.mnuViewMotor.Caption = s(65);
+    m.mnuViewRungNumbers.Caption = App_Text(AppText::RungNumbers, lang);
+    m.mnuViewCrossReferences.Caption = App_Text(AppText::CrossReferences, lang);
+    m.mnuViewTerminalMarkings.Caption = App_Text(AppText::TerminalMarkings, lang);
     m.mnuEdit.Caption = App_Text(AppText::EditMenu, lang);
     m.mnuEditUndo.Caption = App_Text(AppText::UndoCaption, lang);
     m.mnuEditRedo.Caption = App_Text(AppText::RedoCaption, lang);

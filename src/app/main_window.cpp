@@ -175,6 +175,11 @@ void MainWindow::buildMenus() {
     QMenu* view = menuBar()->addMenu(QString());
     add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
     buildZoomMenu(view);
+    view->addSeparator();
+    add(view, &Menus::mnuViewRungNumbers, MenuCommand::ViewRungNumbers)->setCheckable(true);
+    add(view, &Menus::mnuViewCrossReferences, MenuCommand::ViewCrossReferences)->setCheckable(true);
+    add(view, &Menus::mnuViewTerminalMarkings, MenuCommand::ViewTerminalMarkings)
+        ->setCheckable(true);
     QMenu* help = menuBar()->addMenu(QString());
     // The F1 text is part of the caption; the key itself is caught for the whole window.
     add(help, &Menus::mnuHelpContents, MenuCommand::HelpContents);

@@ -28,6 +28,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/exercise_session.cpp
     app/exercise_record.cpp
     app/view_zoom.cpp
+    app/view_layers.cpp
     app/shipped_files.cpp
     app/lessons.cpp
     app/lesson_tasks.cpp

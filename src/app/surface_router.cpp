@@ -1,6 +1,7 @@
 #include "app/surface_router.h"
 
 #include "app/run_panel.h"
+#include "app/view_layers.h"
 #include "app/workbench.h"
 #include "editor/lamp_colour.h"
 #include "editor/placement.h"
@@ -19,6 +20,7 @@ namespace veltro {
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) {
     w_.c.outline.clear();
     w_.ed.buttons_held |= Button;
+    w_.ui.layers.highlight_k = 0; // a picked contact stays marked until the next press
     if (w_.running != 0)
         Run_Press(w_, Index, Button);
     else
@@ -63,6 +65,7 @@ void SurfaceRouter::label2_Click(int Index) {
 void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
     w_.c.outline.clear();
     w_.ed.buttons_held |= Button;
+    w_.ui.layers.highlight_k = 0;
     veltro::plane_MouseDown(w_, Button, Shift, X, Y);
 }
 
@@ -88,6 +91,10 @@ void SurfaceRouter::Color_panel_MouseMove() {
 void SurfaceRouter::Label10_MouseDown(int Index, int Button) {
     (void)Button;
     veltro::Label10_MouseDown(w_, Index);
+}
+
+void SurfaceRouter::xref_Click(int j) {
+    Pick_Contact(w_, j);
 }
 
 } // namespace veltro

@@ -24,6 +24,7 @@ class SurfaceRouter final : public SurfaceHandlers {
     void Label10_MouseMove(int Index) override;
     void Color_panel_MouseMove() override;
     void Label10_MouseDown(int Index, int Button) override;
+    void xref_Click(int j) override;
 
   private:
     Workbench& w_;

@@ -1,4 +1,5 @@
 #include "app/workbench.h"
+#include "app/view_layers.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ Workbench::Workbench(Desktop& d) : desktop(d) {
 void Workbench::Form_Load() {
     strings.Fill();
     pChangeLang(*this, Read_Stored_Lang(*this));
+    Read_View_Layers(*this);
     Read_Recent_Files(*this);
     doc.file_path.clear();
     doc.file_title = str(15);

@@ -59,7 +59,7 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost, pu
     }
     operator SimEnv() { return {c, comp, sim, running, ui.MousePointer, *this, motor}; }
     operator EditorEnv() { return {c, ed, ui, desktop, texts(), *this, *this, running}; }
-    operator LadderScene() const { return {c, ed, ui}; }
+    operator LadderScene() const { return {c, ed, ui, running}; }
     operator FileContents() {
         return {c,
                 ed.Combo1.items,

@@ -12,6 +12,7 @@ struct LadderScene {
     const Circuit& c;
     const EditorState& ed;
     const UiState& ui;
+    const int& running; // -1 in run mode: the cross-references show the contacts' states
 };
 
 } // namespace veltro

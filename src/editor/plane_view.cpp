@@ -11,6 +11,7 @@
 #include "editor/surface_handlers.h"
 #include "editor/symbols.h"
 #include "editor/zoom_steps.h"
+#include "schematic/schematic_notes.h"
 
 namespace veltro {
 
@@ -144,6 +145,10 @@ PlaneView::Hit PlaneView::hitTest(QPointF u) const {
     }
     // While a wire is drawn the labels take no press: the wire goes on there.
     if (w_.ed.drawing != 0) return {Target::Surface, 0};
+    if (w_.ui.layers.cross_references && w_.ed.placing_k == 0)
+        if (int j = Mirror_Entry_At(Schematic_Notes(c, w_.ui.layers, w_.running == -1),
+                                    static_cast<float>(u.x()), static_cast<float>(u.y())))
+            return {Target::Mirror, j};
     for (int i = c.Label1.highest(); i >= 1; --i) {
         const LabelCtl* l = c.Label1.find(i);
         if (l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, u))
@@ -224,6 +229,11 @@ void PlaneView::deliverUp(const Hit& h, int button, int shift, QPointF u) {
         if (button == kMouseLeft && hitTest(u).target == Target::ValueLabel &&
             hitTest(u).index == h.index)
             handlers_.label2_Click(h.index);
+        break;
+    case Target::Mirror:
+        if (button == kMouseLeft && hitTest(u).target == Target::Mirror &&
+            hitTest(u).index == h.index)
+            handlers_.xref_Click(h.index);
         break;
     case Target::Surface:
         handlers_.plane_MouseUp(button, shift, static_cast<float>(u.x()),

@@ -51,7 +51,7 @@ class PlaneView : public QWidget {
     void wheelEvent(QWheelEvent* e) override;
 
   private:
-    enum class Target { None, Surface, Image, NameLabel, ValueLabel, ColorPanel };
+    enum class Target { None, Surface, Image, NameLabel, ValueLabel, ColorPanel, Mirror };
     struct Hit {
         Target target = Target::None;
         int index = 0;

@@ -6,6 +6,7 @@
 #include "editor/ladder_scene.h"
 #include "editor/lamp_colour.h"
 #include "model/look_hash.h"
+#include "schematic/schematic_notes.h"
 
 namespace veltro {
 
@@ -22,7 +23,8 @@ enum ItemKind : std::uint64_t {
     kMarker,
     kColorPanel,
     kOutlinedImage,
-    kOutlinedSeg
+    kOutlinedSeg,
+    kNote
 };
 
 std::uint64_t key(ItemKind kind, int index) {
@@ -85,6 +87,21 @@ void SceneSnapshot::capture(const LadderScene& w) {
     for (int i : c.outline.segments)
         if (auto* l = c.l.find(i))
             put(kOutlinedSeg, i, lineRect(*l).adjusted(-0.5, -0.5, 0.5, 0.5), Look_Of(*l));
+    const std::vector<Note> notes = Schematic_Notes(c, w.ui.layers, w.running == -1);
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        const Note& note = notes[n];
+        // Texts may run a little past their estimated boxes.
+        put(kNote, static_cast<int>(n), boxRect(note.x - 0.5f, note.y, note.w + 1.5f, note.h),
+            LookHash()
+                .add(note.kind)
+                .add(note.x)
+                .add(note.y)
+                .add(note.w)
+                .add(note.h)
+                .add(note.text)
+                .add(note.closed)
+                .value());
+    }
     const ColorPanel& panel = w.ed.Color_panel;
     LookHash panel_look;
     panel_look.add(panel.Visible).add(panel.Left).add(panel.Top);

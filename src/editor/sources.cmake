@@ -35,6 +35,7 @@ list(APPEND VELTRO_GUI_SOURCES
     editor/symbols.cpp
     editor/plane_view.cpp
     editor/ladder_painter.cpp
+    editor/note_painter.cpp
     editor/scene_snapshot.cpp
     editor/editor_boxes.cpp
 )

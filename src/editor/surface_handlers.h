@@ -23,6 +23,8 @@ class SurfaceHandlers {
     virtual void Label10_MouseMove(int Index) = 0;
     virtual void Color_panel_MouseMove() = 0;
     virtual void Label10_MouseDown(int Index, int Button) = 0;
+    // A click on contact j's entry in a coil's cross-reference.
+    virtual void xref_Click(int j) = 0;
 
   protected:
     ~SurfaceHandlers() = default;

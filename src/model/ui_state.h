@@ -68,6 +68,7 @@ struct Menus {
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
     MenuItem mnuEdit, mnuEditUndo, mnuEditRedo, mnuEditSelectAll;
     MenuItem mnuView, mnuViewMotor;
+    MenuItem mnuViewRungNumbers, mnuViewCrossReferences, mnuViewTerminalMarkings;
     // The zoom is the screen's own: these stay enabled while a circuit runs.
     MenuItem mnuViewZoomIn, mnuViewZoomOut, mnuViewActualSize, mnuViewFitDrawing;
     MenuItem mnuHelp, mnuHelpContents, mnuHelpTutorial, mnuHelpLang, mnuHelpAbout;
@@ -88,6 +89,16 @@ struct TaskPanel {
     std::array<std::vector<TaskRow>, 2> Rows;
 };
 
+// What the drawing shows beyond the circuit, as a schematic has it; chosen
+// in the View menu and kept in the settings.
+struct ViewLayers {
+    bool rung_numbers = true;
+    bool cross_references = true;
+    bool terminal_markings = false;
+    int highlight_k = 0; // the contact a click on a cross-reference picked; 0 none
+};
+inline constexpr ViewLayers kNoLayers{false, false, false, 0};
+
 struct UiState {
     std::string Caption; // the window caption
     float WidthTwips = 10575, HeightTwips = 7725;
@@ -99,6 +110,8 @@ struct UiState {
     ScrollBar HScroll1, VScroll1;
     float plane_left = 0, plane_top = 0; // the drawing surface's offset in units
     float plane_width = 100, plane_height = 100;
+    float view_width = 0, view_height = 0; // how much of the surface the view shows, in units
+    ViewLayers layers;
     std::string help_file;        // the help file pChangeLang names
     bool about_requested = false; // set by Help > About, taken by the view
     std::string help_requested;   // a help page to show, taken by the view

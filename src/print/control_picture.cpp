@@ -20,7 +20,7 @@ void Add_Label_Text(ControlPicture& pic, const LabelCtl& label) {
 
 } // namespace
 
-ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t) {
+ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t, const ViewLayers& layers) {
     ControlPicture pic;
     const LineCtl* right = c.r.find(1);
     pic.width = (right ? right->X2 : 0) + 2;
@@ -48,6 +48,9 @@ ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t) {
         dot.Visible = true;
         pic.dots.push_back(dot);
     }
+    ViewLayers at_rest = layers;
+    at_rest.highlight_k = 0;
+    pic.notes = Schematic_Notes(c, at_rest, false);
     pic.texts.push_back({pic.width / 2 - 5, pic.height - 2, t.str(kTextControlTitle)});
     return pic;
 }

@@ -8,6 +8,8 @@
 
 #include "model/controls.h"
 #include "model/texts.h"
+#include "model/ui_state.h"
+#include "schematic/schematic_notes.h"
 
 namespace veltro {
 
@@ -27,6 +29,7 @@ struct ControlPicture {
     std::vector<PictureText> texts; // names and relay times; the title last
     std::vector<LineCtl> lines;     // rails, then segments, all black
     std::vector<ShapeCtl> dots;     // junction dots
+    std::vector<Note> notes;        // the schematic's layers the view shows
 };
 
 // The chosen motor circuit: the panel's picture with a title below it.
@@ -37,7 +40,9 @@ struct MotorCircuitPicture {
     PictureText title;
 };
 
-ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t);
+// `layers`: the schematic's layers to print, as the view shows them.
+ControlPicture Draw_Control_Picture(const Circuit& c, const Texts& t,
+                                    const ViewLayers& layers = kNoLayers);
 MotorCircuitPicture Draw_Motor_Picture(const MotorState& m, const Texts& t);
 
 // Where a label's caption of n characters starts: the printed text is

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "editor/ladder_painter.h"
+#include "editor/note_painter.h"
 #include "motor/motor_diagram_painter.h"
 #include "motor/motor_state.h"
 #include "print/print_state.h"
@@ -39,6 +40,7 @@ void paintControlPicture(QPainter& p, const ControlPicture& pic, const QRectF& b
         paintLadderLine(p, line, o);
     for (const ShapeCtl& dot : pic.dots)
         paintLadderDot(p, dot, o);
+    paintNotes(p, pic.notes, o, true);
     p.restore();
 }
 

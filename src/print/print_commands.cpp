@@ -60,7 +60,7 @@ void Print_On(PrintEnv& e, bool choose) {
 
 void Button_Print(PrintState& d, const PrintSource& src) {
     if (!d.Visible) Dialog_Load(d, src.texts);
-    d.control = Draw_Control_Picture(src.c, src.texts);
+    d.control = Draw_Control_Picture(src.c, src.texts, src.layers);
     d.comand_img.Width = d.control.width * kTwipsPerUnit;
     d.comand_img.Height = d.control.height * kTwipsPerUnit;
     d.comand_img.Visible = true;

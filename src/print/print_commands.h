@@ -2,6 +2,7 @@
 // Button_Print and what the picture buttons do.
 
 #include "model/texts.h"
+#include "model/ui_state.h"
 #include "print/page_output.h"
 
 namespace veltro {
@@ -16,6 +17,7 @@ struct PrintSource {
     const Circuit& c;
     const MotorState& motor;
     Texts texts;
+    ViewLayers layers = kNoLayers; // what the view shows of the schematic's layers
 };
 
 // What the dialog's buttons reach.

@@ -2,4 +2,5 @@
 list(APPEND VELTRO_CORE_SOURCES
     schematic/rung_table.cpp
     schematic/xref_table.cpp
+    schematic/schematic_notes.cpp
 )

@@ -1,0 +1,176 @@
+#include "schematic/schematic_notes.h"
+
+#include <algorithm>
+
+#include "model/coil_links.h"
+#include "schematic/xref_table.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr float kRungSize = 0.8f;
+// Under a time relay the mirror shares the gap to the next rung's names with
+// the relay's time: one low row.
+constexpr float kMirrorSize = 0.6f;
+constexpr float kMirrorRow = 0.65f;
+constexpr float kGlyph = 0.8f;
+constexpr float kRefSize = 0.7f;
+
+struct Layout {
+    const Circuit& c;
+    const RungTable& rungs;
+    const XrefTable& xref;
+    bool live;
+    std::vector<Note>& out;
+};
+
+const ImageCtl* Shown(const Circuit& c, int i) {
+    const ImageCtl* img = c.k.find(i);
+    return c.k_in_use(i) && img && img->Visible ? img : nullptr;
+}
+
+bool Closed_Now(const Circuit& c, int j) {
+    const KInfo& k = c.k_info[static_cast<std::size_t>(j)];
+    return k.k_type == kOpenSwitch ? k.state == -1 : k.state == 0;
+}
+
+void Rung_Numbers(const Circuit& c, const RungTable& rungs, std::vector<Note>& out) {
+    const LineCtl* rail = c.r.find(0);
+    if (!rail) return;
+    constexpr float kWidth = 2.4f;
+    const float right = std::min(rail->X1, rail->X2) - 0.35f;
+    for (std::size_t n = 0; n < rungs.rows().size(); ++n) {
+        Note note;
+        note.kind = NoteKind::RungNumber;
+        note.x = right - kWidth, note.y = rungs.rows()[n] - 0.5f, note.w = kWidth, note.h = 1;
+        note.text = std::to_string(n + 1);
+        note.size = kRungSize;
+        note.align = NoteAlign::Right;
+        out.push_back(note);
+    }
+}
+
+// One half of a mirror from x on: its contact symbol, then the rungs of its
+// contacts (a dash when it has none). Returns where the half ends.
+float Mirror_Half(const Layout& l, NoteKind glyph, const std::vector<int>& contacts, float x,
+                  float top) {
+    l.out.push_back({glyph, x, top, kGlyph, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
+    x += kGlyph + 0.15f;
+    if (contacts.empty()) {
+        const float w = Note_Text_Width("-", kMirrorSize);
+        l.out.push_back({NoteKind::MirrorEmpty, x, top, w, kMirrorRow, "-", kMirrorSize,
+                         NoteAlign::Left, 0, false});
+        return x + w;
+    }
+    for (std::size_t n = 0; n < contacts.size(); ++n) {
+        const int j = contacts[n];
+        const std::string text = std::to_string(l.rungs.of(j));
+        const float w = Note_Text_Width(text, kMirrorSize);
+        if (n) x += 0.3f;
+        l.out.push_back({NoteKind::MirrorEntry, x, top, w, kMirrorRow, text, kMirrorSize,
+                         NoteAlign::Left, j, l.live && Closed_Now(l.c, j)});
+        x += w;
+    }
+    return x;
+}
+
+// Under the coil's name and value: its make contacts, a bar, its break
+// contacts; centred on the coil and kept between the rails.
+void Mirror(const Layout& l, const CoilXref& x) {
+    const ImageCtl* img = Shown(l.c, x.coil);
+    if (!img) return;
+    const LabelCtl* value = l.c.label2.find(x.coil);
+    const bool valued = value && value->Visible && !value->Caption.empty();
+    const float top = valued ? value->Top + 0.9f : img->Top + img->Height + 0.05f;
+    const std::size_t first = l.out.size();
+    float end = Mirror_Half(l, NoteKind::MirrorMake, x.no, 0, top) + 0.3f;
+    l.out.push_back(
+        {NoteKind::MirrorBar, end, top, 0, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
+    end = Mirror_Half(l, NoteKind::MirrorBreak, x.nc, end + 0.3f, top);
+    float left = img->Left + img->Width / 2 - end / 2;
+    const LineCtl* rail0 = l.c.r.find(0);
+    const LineCtl* rail1 = l.c.r.find(1);
+    const float centre = img->Left + img->Width / 2;
+    if (rail1 && centre < rail1->X1) left = std::min(left, rail1->X1 - 0.3f - end);
+    if (rail0 && centre > rail0->X1) left = std::max(left, rail0->X1 + 0.3f);
+    for (std::size_t n = first; n < l.out.size(); ++n)
+        l.out[n].x += left;
+}
+
+// After the contact's name, the rung of its coil, as a location reference.
+void Contact_Ref(const Layout& l, int j) {
+    const int coil = l.xref.coil_of(j);
+    const LabelCtl* name = l.c.Label1.find(j);
+    if (!coil || !Shown(l.c, j) || !name || !name->Visible) return;
+    const std::string text = "/" + std::to_string(l.rungs.of(coil));
+    const float caption = Note_Text_Width(name->Caption, 0.9f);
+    Note note;
+    note.kind = NoteKind::ContactRef;
+    note.x = name->Left + name->Width / 2 + caption / 2 + 0.1f;
+    note.y = name->Top + 0.05f;
+    note.w = Note_Text_Width(text, kRefSize);
+    note.h = 0.8f;
+    note.text = text;
+    note.size = kRefSize;
+    l.out.push_back(note);
+}
+
+void Highlight(const Circuit& c, int j, std::vector<Note>& out) {
+    const ImageCtl* img = Shown(c, j);
+    if (!img) return;
+    Note note;
+    note.kind = NoteKind::Highlight;
+    note.x = img->Left - 0.2f, note.y = img->Top - 0.2f;
+    note.w = img->Width + 0.4f, note.h = img->Height + 0.4f;
+    note.contact = j;
+    out.push_back(note);
+}
+
+} // namespace
+
+float Note_Text_Width(const std::string& text, float size) {
+    float em = 0;
+    for (unsigned char ch : text) {
+        if (ch >= '0' && ch <= '9')
+            em += 0.556f;
+        else if (ch == '/' || ch == ' ' || ch == '.' || ch == 'I')
+            em += 0.278f;
+        else if (ch == '-')
+            em += 0.333f;
+        else if (ch >= 'A' && ch <= 'Z')
+            em += 0.667f;
+        else
+            em += 0.556f;
+    }
+    return em * size;
+}
+
+std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bool live) {
+    std::vector<Note> out;
+    if (!layers.rung_numbers && !layers.cross_references && layers.highlight_k == 0) return out;
+    const RungTable rungs(c);
+    if (layers.rung_numbers) Rung_Numbers(c, rungs, out);
+    if (layers.cross_references) {
+        const XrefTable xref(c, CoilLinks(c), rungs);
+        const Layout l{c, rungs, xref, live, out};
+        for (const CoilXref& x : xref.coils())
+            Mirror(l, x);
+        for (int j = 1; j <= c.k_top(); ++j)
+            if (c.k_in_use(j) && Is_Contact(c.k_info[static_cast<std::size_t>(j)].k_type))
+                Contact_Ref(l, j);
+    }
+    if (layers.highlight_k) Highlight(c, layers.highlight_k, out);
+    return out;
+}
+
+int Mirror_Entry_At(const std::vector<Note>& notes, float x, float y) {
+    for (const Note& n : notes) {
+        if (n.kind != NoteKind::MirrorEntry) continue;
+        // A little wider than the digits, so that one digit is easy to hit.
+        if (x > n.x - 0.15f && x < n.x + n.w + 0.15f && y > n.y && y < n.y + n.h) return n.contact;
+    }
+    return 0;
+}
+
+} // namespace veltro

@@ -1,0 +1,124 @@
+// The schematic's layers on screen and on paper: they add ink only inside
+// their own boxes and leave the drawing as it is; a click on a mirror entry
+// frames its contact; the printed page carries what the view shows.
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "page_checks.h"
+#include "print/page_painter.h"
+#include "schematic/schematic_notes.h"
+#include "shown_window.h"
+#include "support/bench_fixture.h"
+#include "support/lessons.h"
+
+namespace veltro::test {
+namespace {
+
+void Draw_Lesson(Workbench& w, const std::string& file) {
+    for (const Lesson& l : Lessons())
+        if (file == l.file) {
+            CircuitBuilder b(w);
+            l.draw(b);
+        }
+}
+
+using SchematicLayersOnScreen = ShownWindow;
+
+TEST_F(SchematicLayersOnScreen, AddInkOnlyInsideTheirBoxesAndAClickFramesTheContact) {
+    Workbench& w = win.bench();
+    Draw_Lesson(w, "reversing-interlock.trv");
+    w.ui.layers = ViewLayers{true, true, true, 0};
+    win.syncFromCore();
+    const QImage on = win.view()->grab().toImage();
+    const std::vector<Note> notes = Schematic_Notes(w.c, w.ui.layers, false);
+    w.ui.layers = kNoLayers;
+    win.syncFromCore();
+    const QImage off = win.view()->grab().toImage();
+    ASSERT_EQ(on.size(), off.size());
+    // Every pixel the layers change lies in a note's box (texts may run a
+    // little past their estimated width).
+    std::vector<QRect> boxes;
+    for (const Note& n : notes) {
+        const QPointF a = win.view()->unitsToPixels(n.x - 0.2f, n.y - 0.2f);
+        const QPointF b = win.view()->unitsToPixels(n.x + n.w + 0.4f, n.y + n.h + 0.2f);
+        boxes.push_back(QRectF(a, b).toAlignedRect());
+    }
+    int changed = 0, stray = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x) {
+            if (on.pixel(x, y) == off.pixel(x, y)) continue;
+            ++changed;
+            bool inside = false;
+            for (const QRect& r : boxes)
+                inside |= r.contains(x, y);
+            stray += inside ? 0 : 1;
+        }
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(stray, 0);
+
+    // A click on the first entry of K1's mirror frames that contact.
+    w.ui.layers = ViewLayers{true, true, false, 0};
+    win.syncFromCore();
+    const std::vector<Note> shown = Schematic_Notes(w.c, w.ui.layers, false);
+    const Note* entry = nullptr;
+    for (const Note& n : shown)
+        if (n.kind == NoteKind::MirrorEntry && !entry) entry = &n;
+    ASSERT_NE(entry, nullptr);
+    const Note picked = *entry;
+    QTest::mouseClick(win.view(), Qt::LeftButton, {},
+                      px(picked.x + picked.w / 2, picked.y + picked.h / 2));
+    EXPECT_EQ(w.ui.layers.highlight_k, picked.contact);
+    const ImageCtl& img = w.c.k[picked.contact];
+    const QImage framed = win.view()->grab().toImage();
+    const QRect around = QRectF(win.view()->unitsToPixels(img.Left - 0.3f, img.Top - 0.3f),
+                                win.view()->unitsToPixels(img.Left + 2.3f, img.Top + 2.3f))
+                             .toAlignedRect();
+    EXPECT_GT(count(framed, around, coloured), 20);
+    // A press elsewhere lets it go.
+    QTest::mouseClick(win.view(), Qt::LeftButton, {}, px(40, 60));
+    EXPECT_EQ(w.ui.layers.highlight_k, 0);
+}
+
+// A printed page, read back: the rung numbers stand left of the left rail
+// and a mirror under a coil when the view shows them, and nothing does when
+// the layers are off.
+TEST(SchematicLayersOnPaper, ThePageShowsWhatTheViewShows) {
+    auto page = [](const ViewLayers& layers, QRect* rungs, QRect* mirror) {
+        Started st;
+        Workbench& w = st.w;
+        Draw_Lesson(w, "seal-in.trv");
+        Button_Print(w.print, PrintSource{w.c, w.motor, w.texts(), layers});
+        const double scale = 0.1; // pixels per twip
+        const PagePicture& box = w.print.comand_img;
+        const double per_unit = box.Width * scale / w.print.control.width;
+        const QPointF at(box.Left * scale, box.Top * scale);
+        auto unit = [&](double x, double y) {
+            return QPointF(at.x() + x * per_unit, at.y() + y * per_unit);
+        };
+        *rungs = QRectF(unit(0.3, 1), unit(w.c.r[0].X1 - 0.2, 20)).toAlignedRect();
+        int coil = 0;
+        for (int i = 1; i <= w.c.k_top(); ++i)
+            if (w.c.k_in_use(i) && w.c.k_info[i].k_type == kContactor) coil = i;
+        const ImageCtl& img = w.c.k[coil];
+        *mirror = QRectF(unit(img.Left - 1, img.Top + 2.1), unit(img.Left + 3, img.Top + 2.9))
+                      .toAlignedRect();
+        return render(QSize(static_cast<int>(w.print.page_width_twips() * scale),
+                            static_cast<int>(w.print.page_height_twips() * scale)),
+                      [&](QPainter& p) { paintPage(p, w.print, scale); });
+    };
+    QRect rungs, mirror;
+    const QImage with = page(ViewLayers{true, true, false, 0}, &rungs, &mirror);
+    const QImage without = page(kNoLayers, &rungs, &mirror);
+    EXPECT_GT(count(with, rungs, dark), 3);
+    EXPECT_GT(count(with, mirror, dark), 3);
+    EXPECT_EQ(count(without, rungs, dark), 0);
+    EXPECT_EQ(count(without, mirror, dark), 0);
+    EXPECT_EQ(count(with, with.rect(), coloured), 0); // ink only, black on white
+}
+
+} // namespace
+} // namespace veltro::test
