@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/coil_links.h"
+#include "model/partner.h"
+#include "schematic/terminal_marks.h"
 #include "schematic/xref_table.h"
 
 namespace veltro {
@@ -16,6 +18,7 @@ constexpr float kMirrorSize = 0.6f;
 constexpr float kMirrorRow = 0.65f;
 constexpr float kGlyph = 0.8f;
 constexpr float kRefSize = 0.7f;
+constexpr float kMarkSize = 0.5f;
 
 struct Layout {
     const Circuit& c;
@@ -116,9 +119,32 @@ void Contact_Ref(const Layout& l, int j) {
     l.out.push_back(note);
 }
 
+// Above the wire just outside each terminal: clear of the symbol, and of any
+// wire, since wires bend and meet only at whole grid units.
+void Terminal_Marks(const Layout& l, int i) {
+    const TerminalMark mark = Terminal_Mark(l.c, l.xref, i);
+    if (mark.left.empty()) return;
+    const ImageCtl* img = Shown(l.c, i);
+    float row = 0;
+    if (img) {
+        row = img->Top + img->Height / 2;
+    } else if ((img = Shown(l.c, Partner_Of(l.c, i)))) {
+        row = img->Top + img->Height / 2 + 1; // the partner's terminals, a row lower
+    } else {
+        return;
+    }
+    constexpr float kHigh = 0.55f;
+    const float wl = Note_Text_Width(mark.left, kMarkSize);
+    const float wr = Note_Text_Width(mark.right, kMarkSize);
+    l.out.push_back({NoteKind::TerminalMark, img->Left - 0.06f - wl, row - 0.08f - kHigh, wl, kHigh,
+                     mark.left, kMarkSize, NoteAlign::Right, 0, false});
+    l.out.push_back({NoteKind::TerminalMark, img->Left + img->Width + 0.06f, row - 0.08f - kHigh,
+                     wr, kHigh, mark.right, kMarkSize, NoteAlign::Left, 0, false});
+}
+
 void Highlight(const Circuit& c, int j, std::vector<Note>& out) {
     const ImageCtl* img = Shown(c, j);
-    if (!img) return;
+    if (!img || !Is_Contact(c.k_info[static_cast<std::size_t>(j)].k_type)) return;
     Note note;
     note.kind = NoteKind::Highlight;
     note.x = img->Left - 0.2f, note.y = img->Top - 0.2f;
@@ -148,18 +174,23 @@ float Note_Text_Width(const std::string& text, float size) {
 
 std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bool live) {
     std::vector<Note> out;
-    if (!layers.rung_numbers && !layers.cross_references && layers.highlight_k == 0) return out;
+    if (!layers.rung_numbers && !layers.cross_references && !layers.terminal_markings &&
+        layers.highlight_k == 0)
+        return out;
     const RungTable rungs(c);
     if (layers.rung_numbers) Rung_Numbers(c, rungs, out);
+    const XrefTable xref(c, CoilLinks(c), rungs);
+    const Layout l{c, rungs, xref, live, out};
     if (layers.cross_references) {
-        const XrefTable xref(c, CoilLinks(c), rungs);
-        const Layout l{c, rungs, xref, live, out};
         for (const CoilXref& x : xref.coils())
             Mirror(l, x);
         for (int j = 1; j <= c.k_top(); ++j)
             if (c.k_in_use(j) && Is_Contact(c.k_info[static_cast<std::size_t>(j)].k_type))
                 Contact_Ref(l, j);
     }
+    if (layers.terminal_markings)
+        for (int i = 1; i <= c.k_top(); ++i)
+            Terminal_Marks(l, i);
     if (layers.highlight_k) Highlight(c, layers.highlight_k, out);
     return out;
 }

@@ -3,4 +3,5 @@ list(APPEND VELTRO_CORE_SOURCES
     schematic/rung_table.cpp
     schematic/xref_table.cpp
     schematic/schematic_notes.cpp
+    schematic/terminal_marks.cpp
 )

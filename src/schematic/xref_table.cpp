@@ -17,7 +17,7 @@ XrefTable::XrefTable(const Circuit& c, const CoilLinks& links, const RungTable& 
                std::tuple(rungs.of(b), ib ? ib->Left : 0.f, b);
     };
     for (const CoilLinks::Coil& coil : links.coils()) {
-        CoilXref x{coil.coil, {}, {}};
+        CoilXref x{coil.coil, {}, {}, {}};
         // The contacts still showing "Label" are linked to no coil, not to an unnamed one.
         const LabelCtl* name = c.Label1.find(coil.coil);
         const bool named = name && name->Caption != "Label";
@@ -29,6 +29,9 @@ XrefTable::XrefTable(const Circuit& c, const CoilLinks& links, const RungTable& 
         }
         std::sort(x.no.begin(), x.no.end(), before);
         std::sort(x.nc.begin(), x.nc.end(), before);
+        x.all = x.no;
+        x.all.insert(x.all.end(), x.nc.begin(), x.nc.end());
+        std::sort(x.all.begin(), x.all.end(), before);
         coils_.push_back(std::move(x));
     }
 }

@@ -14,8 +14,9 @@ class CoilLinks;
 
 struct CoilXref {
     int coil = 0;
-    std::vector<int> no; // open switches (normally open contacts)
-    std::vector<int> nc; // closed switches (normally closed contacts)
+    std::vector<int> no;  // open switches (normally open contacts)
+    std::vector<int> nc;  // closed switches (normally closed contacts)
+    std::vector<int> all; // both kinds together, in rung order
 };
 
 class XrefTable {

@@ -9,6 +9,7 @@
 #include "app/undo_commands.h"
 #include "model/coil_links.h"
 #include "model/mouse_codes.h"
+#include "schematic/terminal_marks.h"
 #include "schematic/xref_table.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
@@ -175,6 +176,55 @@ TEST(SchematicTables, FollowEveryEditAndUndoAtOnce) {
         EXPECT_EQ(Rungs_Of(c), rungs0);
         EXPECT_EQ(Xref_Of(c), xref0);
     }
+}
+
+// "name left-right" of every component in use, in index order.
+std::string Marks_Of(const Circuit& c) {
+    const RungTable rungs(c);
+    const XrefTable xref(c, CoilLinks(c), rungs);
+    std::string out;
+    for (int i = 1; i <= c.k_top(); ++i) {
+        if (!c.k_in_use(i)) continue;
+        const TerminalMark m = Terminal_Mark(c, xref, i);
+        if (!out.empty()) out += " ";
+        out += Name(c, i) + (c.k[i].Visible ? "" : "'") + " " + m.left + "-" + m.right;
+    }
+    return out;
+}
+
+TEST(SchematicTables, TerminalMarkingsNumberEachCoilsContactsInRungOrder) {
+    struct Case {
+        const char* file;
+        const char* marks;
+    };
+    const Case cases[] = {
+        // A contactor's make contacts x3-x4, its break contacts x1-x2, the
+        // sequence digit counting both kinds down the rungs.
+        {"reversing-interlock.trv", "S0 11-12 S1 13-14 K1 13-14 S2 13-14 K2 23-24 K1 A1-A2 "
+                                    "K2 A1-A2 K2 11-12 K1 21-22"},
+        // The time relay's delayed contacts: break 15-16 on rung 4, make 27-28 on rung 5.
+        {"star-delta.trv", "S0 11-12 S1 13-14 K1 13-14 K1 A1-A2 KT A1-A2 K2 A1-A2 K3 A1-A2 "
+                           "KT 15-16 K2 11-12 KT 27-28 K3 11-12"},
+        {"jog-and-run.trv", "S0 11-12 S1 13-14 K1 A1-A2 K1 13-14 S2 11-12 Label' 23-24"},
+        {"seal-in.trv", "S0 11-12 S1 13-14 K1 A1-A2 K1 13-14 K1 23-24 H1 X1-X2"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.file);
+        Started st;
+        for (const Lesson& l : Lessons())
+            if (std::string(l.file) == t.file) {
+                CircuitBuilder b(st.w);
+                l.draw(b);
+            }
+        EXPECT_EQ(Marks_Of(st.w.c), t.marks);
+    }
+    // A contact linked to no coil has no numbers.
+    Started st;
+    CircuitBuilder b(st.w);
+    const int loose = b.component(kOpenSwitch, 10, 4, "");
+    const RungTable rungs(st.w.c);
+    EXPECT_TRUE(
+        Terminal_Mark(st.w.c, XrefTable(st.w.c, CoilLinks(st.w.c), rungs), loose).left.empty());
 }
 
 TEST(SchematicTables, AnUnnamedCoilListsNoContactsAndAnEmptyDrawingNoRungs) {
