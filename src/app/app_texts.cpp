@@ -102,6 +102,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Rung Numbers", "&Basamak Numaraları"},
         {"&Cross-References", "Ç&apraz Başvurular"},
         {"&Terminal Markings", "Bağlantı Ucu &İşaretleri"},
+        {"Export Parts &List...", "Parça &Listesini Dışa Aktar..."},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

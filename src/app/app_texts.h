@@ -67,6 +67,7 @@ enum class AppText {
     RungNumbers,
     CrossReferences,
     TerminalMarkings,
+    ExportPartsList,
 };
 inline constexpr int kAppTextCount = 60;
 

@@ -7,6 +7,7 @@
 #include "app/document_commands.h"
 #include "app/help_pages.h"
 #include "app/language.h"
+#include "app/parts_export.h"
 #include "app/run_stop.h"
 #include "app/undo_commands.h"
 #include "app/view_layers.h"
@@ -98,6 +99,9 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
         break;
     case MenuCommand::FileSaveAsBmp:
         if (file) Open_Print_Dialog(w, 38);
+        break;
+    case MenuCommand::FileExportPartsList:
+        if (file) Export_Parts_List(w);
         break;
     case MenuCommand::FilePrintPreview:
     case MenuCommand::FilePrint:

@@ -12,6 +12,7 @@ enum class MenuCommand {
     FileSave,
     FileSaveAs,
     FileSaveAsBmp,
+    FileExportPartsList,
     FilePrintPreview,
     FilePrint,
     FileExit,

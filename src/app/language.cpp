@@ -24,6 +24,7 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuFileSave.Caption = s(3);
     m.mnuFileSaveAs.Caption = s(4);
     m.mnuFileSaveAsBmp.Caption = s(5);
+    m.mnuFileExportPartsList.Caption = App_Text(AppText::ExportPartsList, lang);
     m.mnuFilePrintPreview.Caption = s(6);
     m.mnuFilePrint.Caption = s(7);
     m.mnuFileExit.Caption = s(8);

@@ -158,6 +158,7 @@ void MainWindow::buildMenus() {
     add(file, &Menus::mnuFileSave, MenuCommand::FileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
     add(file, &Menus::mnuFileSaveAs, MenuCommand::FileSaveAs);
     add(file, &Menus::mnuFileSaveAsBmp, MenuCommand::FileSaveAsBmp);
+    add(file, &Menus::mnuFileExportPartsList, MenuCommand::FileExportPartsList);
     file_print_separator_ = file->addSeparator();
     add(file, &Menus::mnuFilePrintPreview, MenuCommand::FilePrintPreview);
     add(file, &Menus::mnuFilePrint, MenuCommand::FilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -29,6 +29,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/exercise_record.cpp
     app/view_zoom.cpp
     app/view_layers.cpp
+    app/parts_export.cpp
     app/shipped_files.cpp
     app/lessons.cpp
     app/lesson_tasks.cpp

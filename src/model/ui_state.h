@@ -64,6 +64,7 @@ struct ScrollBar {
 };
 
 struct Menus {
+    MenuItem mnuFileExportPartsList;
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFileSaveAsBmp,
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
     MenuItem mnuEdit, mnuEditUndo, mnuEditRedo, mnuEditSelectAll;

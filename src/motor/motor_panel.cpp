@@ -6,9 +6,6 @@ namespace veltro {
 
 namespace {
 
-// How many slot lists each circuit of the list shows (slots 0 upwards).
-constexpr std::array<int, kMotorCircuits> kSlotsShown{0, 2, 1, 2, 3, 2, 2, 3, 2, 1};
-
 // The title bar, by which the panel is dragged, must keep at least this much
 // of itself on the drawing surface.
 constexpr float kGrip = 1;
@@ -85,7 +82,7 @@ void List1_Click(const MotorEnv& w) {
     const int shown = n >= 0 && n < kMotorCircuits ? n : 0;
     for (int i = 0; i < kMotorCircuits; ++i)
         p.Motor_Visible[static_cast<std::size_t>(i)] = i == shown;
-    const int slots = kSlotsShown[static_cast<std::size_t>(shown)];
+    const int slots = Motor_Slots_Of(shown);
     for (int s = 0; s < 3; ++s)
         p.Combo2[static_cast<std::size_t>(s)].Visible = s < slots;
 }

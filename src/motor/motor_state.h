@@ -13,6 +13,12 @@ namespace veltro {
 
 inline constexpr int kMotorCircuits = 10; // list positions 0..9
 
+// How many contactor slots circuit n uses (slots 0 upwards).
+inline int Motor_Slots_Of(int n) {
+    constexpr int kSlots[kMotorCircuits]{0, 2, 1, 2, 3, 2, 2, 3, 2, 1};
+    return n >= 0 && n < kMotorCircuits ? kSlots[n] : 0;
+}
+
 // The picture boxes Motor(0..9), in twips; the picture data below uses the
 // box's own twips, origin at its top left corner.
 inline constexpr float kMotorPictureWidth = 3435;

@@ -4,6 +4,8 @@ list(APPEND VELTRO_CORE_SOURCES
     print/print_layout.cpp
     print/print_commands.cpp
     print/page_output.cpp
+    print/parts_texts.cpp
+    print/parts_list.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     print/page_painter.cpp

@@ -21,6 +21,7 @@
 #include "model/file_message_texts.h"
 #include "model/file_reasons.h"
 #include "model/string_table.h"
+#include "print/parts_texts.h"
 #include "sim/run_texts.h"
 
 namespace veltro {
@@ -60,6 +61,10 @@ std::vector<OwnText> All_Own_Texts() {
     }
     for (const FileMessageText& t : File_Message_Texts())
         all.push_back({"file message", t.english, t.turkish});
+    for (int i = 0; i < kPartsTextCount; ++i) {
+        auto id = static_cast<PartsText>(i);
+        all.push_back({"parts text " + std::to_string(i), Parts_Text(id, 0), Parts_Text(id, 1)});
+    }
     for (const KnownReason& r : Known_Reasons())
         all.push_back({"reason", r.english, r.turkish});
     for (const Lesson& l : Lessons())
