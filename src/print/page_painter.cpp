@@ -1,6 +1,9 @@
 #include "print/page_painter.h"
 
+#include <QFont>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "editor/ladder_painter.h"
 #include "editor/note_painter.h"
@@ -63,6 +66,41 @@ void paintMotorPicture(QPainter& p, const MotorCircuitPicture& pic, const QRectF
     p.restore();
 }
 
+// A ruled table, the header in bold, the title under it as under the circuits.
+void paintPartsPicture(QPainter& p, const PartsPicture& pic, const QRectF& box) {
+    if (pic.width <= 0 || pic.rows.empty()) return;
+    p.save();
+    p.fillRect(box, Qt::white);
+    p.setClipRect(box, Qt::IntersectClip);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const LadderPaintOptions o = unitsIn(box, pic.width, pic.height);
+    const double u = o.px_per_unit;
+    auto at = [&](double x, double y) { return QPointF(box.left() + x * u, box.top() + y * u); };
+    const double bottom = pic.row_height * static_cast<double>(pic.rows.size());
+    p.setPen(QPen(Qt::black, std::max(1.0, u * 0.05)));
+    for (std::size_t r = 0; r <= pic.rows.size(); ++r) {
+        const double y = pic.row_height * static_cast<double>(r);
+        p.drawLine(at(0, y), at(pic.width, y));
+    }
+    for (float x : pic.columns)
+        p.drawLine(at(x, 0), at(x, bottom));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pic.text_size * u))));
+    for (std::size_t r = 0; r < pic.rows.size(); ++r) {
+        font.setBold(r == 0);
+        p.setFont(font);
+        for (std::size_t col = 0; col < pic.rows[r].size() && col + 1 < pic.columns.size(); ++col) {
+            const QRectF cell(
+                at(pic.columns[col] + 0.4, pic.row_height * static_cast<double>(r)),
+                at(pic.columns[col + 1], pic.row_height * static_cast<double>(r + 1)));
+            p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       QString::fromStdString(pic.rows[r][col]));
+        }
+    }
+    paintLadderText(p, pic.width / 2 - 3, static_cast<float>(pic.height - 2 + 0.5), pic.title, o);
+    p.restore();
+}
+
 void paintPage(QPainter& p, const PrintState& d, double per_twip, QPointF origin) {
     p.save();
     const QRectF page(origin,
@@ -76,6 +114,7 @@ void paintPage(QPainter& p, const PrintState& d, double per_twip, QPointF origin
     };
     if (d.comand_img.Visible) paintControlPicture(p, d.control, place(d.comand_img));
     if (d.motor_img.Visible) paintMotorPicture(p, d.motor, place(d.motor_img));
+    if (d.parts_img.Visible) paintPartsPicture(p, d.parts, place(d.parts_img));
     p.restore();
 }
 

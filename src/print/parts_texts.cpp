@@ -17,6 +17,8 @@ const std::string& Parts_Text(PartsText id, int lang) {
         {"Capacitor", "Kondansatör"},
         {"Starting resistors", "Yol verme dirençleri"},
         {"Direct current supply for braking", "Frenleme için doğru akım kaynağı"},
+        {"Parts List", "Parça Listesi"},
+        {"Parts list", "Parça listesi"},
     }};
     return kTexts.at(static_cast<std::size_t>(id))[lang == 1 ? 1 : 0];
 }

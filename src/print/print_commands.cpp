@@ -59,7 +59,8 @@ void Print_On(PrintEnv& e, bool choose) {
 } // namespace
 
 void Button_Print(PrintState& d, const PrintSource& src) {
-    if (!d.Visible) Dialog_Load(d, src.texts);
+    const bool fresh = !d.Visible;
+    if (fresh) Dialog_Load(d, src.texts);
     d.control = Draw_Control_Picture(src.c, src.texts, src.layers);
     d.comand_img.Width = d.control.width * kTwipsPerUnit;
     d.comand_img.Height = d.control.height * kTwipsPerUnit;
@@ -68,6 +69,11 @@ void Button_Print(PrintState& d, const PrintSource& src) {
     d.motor_img.Visible = d.motor.circuit > 0;
     d.motor_img.Width = d.motor.width * kTwipsPerUnit;
     d.motor_img.Height = d.motor.height * kTwipsPerUnit;
+    d.parts = Draw_Parts_Picture(Parts_List(src.c, src.motor, src.texts), src.texts);
+    d.parts_img.Width = d.parts.width * kTwipsPerUnit;
+    d.parts_img.Height = d.parts.height * kTwipsPerUnit;
+    d.parts_img.Visible = d.parts_wanted;
+    if (fresh) d.parts_img.Top = d.comand_img.Top + d.comand_img.Height + 300;
     ++d.snapshot;
     d.Visible = true;
     d.focus_requested = true;

@@ -1,5 +1,6 @@
 #include "print/print_dialog.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,6 +36,8 @@ QString qs(const std::string& s) {
 
 // The dialog at its first, smallest size, and the page's viewport in it.
 constexpr double kDialogWidth = 8220, kDialogHeight = 6570;
+constexpr PagePictureId kPictures[] = {PagePictureId::Control, PagePictureId::Motor,
+                                       PagePictureId::Parts};
 constexpr double kViewportWidth = 6225, kViewportHeight = 6360;
 // The column of buttons right of the page starts here and keeps its width.
 constexpr double kSideLeft = 6495;
@@ -87,7 +90,7 @@ void PrintDialog::build() {
     QPalette white = canvas_->palette();
     white.setColor(QPalette::Window, Qt::white);
     canvas_->setPalette(white);
-    for (PagePictureId id : {PagePictureId::Control, PagePictureId::Motor}) {
+    for (PagePictureId id : kPictures) {
         auto* pic = new PagePictureWidget(d, id, canvas_);
         pic->pressed = [this, id](float x, float y) {
             forward([&] { Picture_MouseDown(env_.d, id, x, y); });
@@ -96,7 +99,7 @@ void PrintDialog::build() {
             forward([&] { Picture_MouseMove(env_.d, id, b, x, y); });
         };
         pic->released = [this, id] { forward([&] { Picture_MouseUp(env_.d, id); }); };
-        pictures_[id == PagePictureId::Control ? 0 : 1] = pic;
+        pictures_[static_cast<std::size_t>(id)] = pic;
     }
     hscroll_ = new QScrollBar(Qt::Horizontal, this);
     vscroll_ = new QScrollBar(Qt::Vertical, this);
@@ -150,6 +153,10 @@ void PrintDialog::build() {
     export_->setGeometry(side(6525, 4350, 1695, 390));
     buildExportMenu();
 
+    // Beyond the old dialog too: the parts list as a third picture.
+    parts_ = new QCheckBox(side_);
+    parts_->setGeometry(side(6525, 5900, 1695, 390));
+    connect(parts_, &QCheckBox::clicked, this, [this] { forward([&] { Parts_Toggle(env_.d); }); });
     auto* image3 = new DecorationWidget(0, side_);
     image3->setGeometry(side(6615, 4905, 900, 900));
     auto* image4 = new DecorationWidget(1, side_);
@@ -202,7 +209,7 @@ void PrintDialog::buildExportMenu() {
 }
 
 QWidget* PrintDialog::pictureWidget(PagePictureId id) const {
-    return pictures_[id == PagePictureId::Control ? 0 : 1];
+    return pictures_[static_cast<std::size_t>(id)];
 }
 
 void PrintDialog::syncFromCore() {
@@ -211,9 +218,9 @@ void PrintDialog::syncFromCore() {
     const PrintState& d = env_.d;
     if (windowTitle() != qs(d.Caption)) setWindowTitle(qs(d.Caption));
     canvas_->setGeometry(px(d.page_left), px(d.page_top), d.page_width, d.page_height);
-    for (PagePictureId id : {PagePictureId::Control, PagePictureId::Motor}) {
-        const PagePicture& p = id == PagePictureId::Control ? d.comand_img : d.motor_img;
-        PagePictureWidget* w = pictures_[id == PagePictureId::Control ? 0 : 1];
+    for (PagePictureId id : kPictures) {
+        const PagePicture& p = d.picture(id);
+        PagePictureWidget* w = pictures_[static_cast<std::size_t>(id)];
         w->setGeometry(at(p.Left, p.Top, p.Width, p.Height));
         w->setVisible(p.Visible);
         w->follow();
@@ -238,6 +245,8 @@ void PrintDialog::syncFromCore() {
     label1_->setText(qs(d.Label1_Caption));
     choose_->setText(qs(d.print_choose_caption));
     choose_->setToolTip(qs(d.print_choose_tip));
+    parts_->setText(qs(d.parts_caption));
+    parts_->setChecked(d.parts_wanted);
     export_->setText(qs(d.export_caption));
     export_->setToolTip(qs(d.export_tip));
     for (QAction* a : export_->menu()->actions()) {

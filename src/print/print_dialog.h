@@ -11,6 +11,7 @@
 #include "print/page_output.h"
 #include "print/print_state.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -67,7 +68,8 @@ class PrintDialog : public QDialog {
     PageOutput* out_ = nullptr;
     QWidget* viewport_ = nullptr;
     QWidget* canvas_ = nullptr;
-    std::array<PagePictureWidget*, 2> pictures_{};
+    std::array<PagePictureWidget*, 3> pictures_{};
+    QCheckBox* parts_ = nullptr;
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
     QPushButton* corner_ = nullptr;

@@ -58,7 +58,7 @@ PagePictureWidget::PagePictureWidget(const PrintState& d, PagePictureId id, QWid
 }
 
 const PagePicture& PagePictureWidget::picture() const {
-    return id_ == PagePictureId::Control ? d_.comand_img : d_.motor_img;
+    return d_.picture(id_);
 }
 
 void PagePictureWidget::follow() {
@@ -72,8 +72,10 @@ void PagePictureWidget::paintEvent(QPaintEvent*) {
     const QRectF box(rect());
     if (id_ == PagePictureId::Control)
         paintControlPicture(p, d_.control, box);
-    else
+    else if (id_ == PagePictureId::Motor)
         paintMotorPicture(p, d_.motor, box);
+    else
+        paintPartsPicture(p, d_.parts, box);
     if (picture().BorderStyle == 1) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/parts_texts.h"
 #include "print/print_texts.h"
 
 namespace veltro {
@@ -45,6 +46,7 @@ void Dialog_Load(PrintState& d, const Texts& t) {
     d.Image2_Picture = {Button_Normal(0), Button_Normal(1), Button_Normal(2)};
     d.comand_img.Left = kControlHomeLeft, d.comand_img.Top = kControlHomeTop;
     d.motor_img.Left = kMotorHomeLeft, d.motor_img.Top = kMotorHomeTop;
+    d.parts_img.Left = kControlHomeLeft, d.parts_img.Top = 0; // placed under the circuit
 }
 
 void Dialog_pChangeLang(PrintState& d, const Texts& t) {
@@ -56,6 +58,7 @@ void Dialog_pChangeLang(PrintState& d, const Texts& t) {
     d.print_choose_tip = t.str(kTextPrintChooseTip);
     d.export_caption = t.str(kTextExport);
     d.export_tip = t.str(kTextExportTip);
+    d.parts_caption = Parts_Text(PartsText::OnPage, t.lang);
 }
 
 void Dialog_Unload(PrintState& d) {
@@ -115,6 +118,11 @@ void Picture_MouseMove(PrintState& d, PagePictureId id, int button, float x, flo
 
 void Picture_MouseUp(PrintState& d, PagePictureId id) {
     d.picture(id).BorderStyle = 0;
+}
+
+void Parts_Toggle(PrintState& d) {
+    d.parts_wanted = !d.parts_wanted;
+    d.parts_img.Visible = d.parts_wanted;
 }
 
 void Image2_MouseDown(PrintState& d, int n) {

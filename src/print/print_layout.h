@@ -32,6 +32,9 @@ void Picture_MouseDown(PrintState& d, PagePictureId id, float x, float y);
 void Picture_MouseMove(PrintState& d, PagePictureId id, int button, float x, float y);
 void Picture_MouseUp(PrintState& d, PagePictureId id);
 
+// The switch that puts the parts list on the page, or takes it off.
+void Parts_Toggle(PrintState& d);
+
 void Image2_MouseDown(PrintState& d, int n);
 void Image2_MouseMove(PrintState& d, int n, int button);
 void Dialog_MouseMove(PrintState& d);

@@ -8,6 +8,7 @@
 
 #include "model/ui_state.h"
 #include "print/control_picture.h"
+#include "print/parts_picture.h"
 
 namespace veltro {
 
@@ -22,7 +23,7 @@ struct PagePicture {
     int BorderStyle = 0; // 1 while grabbed
 };
 
-enum class PagePictureId { Control, Motor }; // comand_img, motor_img
+enum class PagePictureId { Control, Motor, Parts }; // comand_img, motor_img, parts_img
 
 // Pictures of the dialog's image list (from 1).
 inline int Button_Normal(int n) {
@@ -61,11 +62,14 @@ struct PrintState {
     float page_left = 0, page_top = 0; // twips within the viewport
     ScrollBar HScroll1, VScroll1;
 
-    PagePicture comand_img, motor_img;
+    PagePicture comand_img, motor_img, parts_img;
     float grab_x = 0, grab_y = 0; // twips inside the grabbed picture
     ControlPicture control;
     MotorCircuitPicture motor;
-    int snapshot = 0; // counts the pictures taken, so a view repaints only new ones
+    PartsPicture parts;
+    bool parts_wanted = false; // the parts list is on the page
+    std::string parts_caption; // the switch that puts it there
+    int snapshot = 0;          // counts the pictures taken, so a view repaints only new ones
 
     // Texts of the buttons beyond the old dialog: the system's print dialog
     // and the other file formats.
@@ -77,7 +81,12 @@ struct PrintState {
     bool pic_Visible = false;
 
     PagePicture& picture(PagePictureId id) {
-        return id == PagePictureId::Control ? comand_img : motor_img;
+        return id == PagePictureId::Control ? comand_img
+               : id == PagePictureId::Motor ? motor_img
+                                            : parts_img;
+    }
+    const PagePicture& picture(PagePictureId id) const {
+        return const_cast<PrintState*>(this)->picture(id);
     }
     float page_width_twips() const { return static_cast<float>(page_width) * kTwipsPerPagePixel; }
     float page_height_twips() const { return static_cast<float>(page_height) * kTwipsPerPagePixel; }

@@ -6,6 +6,7 @@ list(APPEND VELTRO_CORE_SOURCES
     print/page_output.cpp
     print/parts_texts.cpp
     print/parts_list.cpp
+    print/parts_picture.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     print/page_painter.cpp

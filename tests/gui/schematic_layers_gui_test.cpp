@@ -10,6 +10,7 @@
 #include "app/commands.h"
 #include "page_checks.h"
 #include "print/page_painter.h"
+#include "print/print_layout.h"
 #include "schematic/schematic_notes.h"
 #include "shown_window.h"
 #include "support/bench_fixture.h"
@@ -118,6 +119,46 @@ TEST(SchematicLayersOnPaper, ThePageShowsWhatTheViewShows) {
     EXPECT_EQ(count(without, rungs, dark), 0);
     EXPECT_EQ(count(without, mirror, dark), 0);
     EXPECT_EQ(count(with, with.rect(), coloured), 0); // ink only, black on white
+}
+
+// The parts list as the page's third picture: under the circuit when the
+// switch puts it on, with a row of ink for every device; nowhere otherwise.
+TEST(SchematicLayersOnPaper, ThePartsListIsAThirdPictureOnThePage) {
+    Started st;
+    Workbench& w = st.w;
+    Draw_Lesson(w, "star-delta.trv");
+    PrintState& d = w.print;
+    Button_Print(d, PrintSource{w.c, w.motor, w.texts()});
+    EXPECT_FALSE(d.parts_img.Visible);
+    EXPECT_EQ(d.parts_caption, "Parts list");
+    const double scale = 0.1;
+    auto shot = [&] {
+        return render(QSize(static_cast<int>(d.page_width_twips() * scale),
+                            static_cast<int>(d.page_height_twips() * scale)),
+                      [&](QPainter& p) { paintPage(p, d, scale); });
+    };
+    const QRect table = Page::place(d.parts_img, scale);
+    EXPECT_EQ(count(shot(), table, dark), 0);
+    Parts_Toggle(d);
+    ASSERT_TRUE(d.parts_img.Visible);
+    EXPECT_GE(d.parts_img.Top, d.comand_img.Top + d.comand_img.Height); // under the circuit
+    EXPECT_EQ(d.parts.rows.size(), 1u + 7u); // the header, six devices and the motor
+    const QImage page = shot();
+    EXPECT_TRUE(QRect(QPoint(0, 0), page.size()).contains(table)); // whole on the page
+    // Each of the table's rows holds ink between its rules.
+    const double row = table.height() / (d.parts.height / d.parts.row_height);
+    for (std::size_t r = 0; r < d.parts.rows.size(); ++r) {
+        const QRect cells(table.left() + 3, table.top() + static_cast<int>(row * r) + 3,
+                          table.width() / 3, static_cast<int>(row) - 5);
+        EXPECT_GT(count(page, cells, dark), 5) << "row " << r;
+    }
+    // A second look at the dialog keeps the choice and the place.
+    const float top = d.parts_img.Top;
+    Button_Print(d, PrintSource{w.c, w.motor, w.texts()});
+    EXPECT_TRUE(d.parts_img.Visible);
+    EXPECT_EQ(d.parts_img.Top, top);
+    Parts_Toggle(d);
+    EXPECT_EQ(count(shot(), table, dark), 0);
 }
 
 } // namespace
