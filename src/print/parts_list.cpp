@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "model/coil_links.h"
+#include "model/csv_field.h"
 #include "model/lamp_palette.h"
 #include "motor/motor_state.h"
 #include "print/parts_texts.h"
@@ -83,14 +84,6 @@ void Motor_Devices(const MotorState& m, const Texts& t, std::vector<PartsRow>& r
     if (type == 5 || type == 6 || type == 7) device("R1", PartsText::StartingResistors);
     if (type == 7) device("R2", PartsText::StartingResistors);
     if (type == 8) device("G1", PartsText::BrakingSupply);
-}
-
-std::string Csv_Field(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string out = "\"";
-    for (char ch : s)
-        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return out + "\"";
 }
 
 std::string Count(int n) {

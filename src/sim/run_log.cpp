@@ -5,16 +5,6 @@
 
 namespace veltro {
 
-std::string Csv_Field(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string out = "\"";
-    for (char ch : s) {
-        if (ch == '"') out += '"';
-        out += ch;
-    }
-    return out + "\"";
-}
-
 void RunLog::follow(const Circuit& c, const RunRecord& record, int lang) {
     const auto& events = record.events();
     // A new run starts its record afresh; so does another language.

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "model/csv_field.h"
 #include "sim/run_record.h"
 
 namespace veltro {
 
 class Circuit;
-
-// A field of a CSV line, quoted when it holds a comma, a quote or a line break.
-std::string Csv_Field(const std::string& s);
 
 struct LogLine {
     long tick = 0;
