@@ -69,7 +69,7 @@ enum class AppText {
     TerminalMarkings,
     ExportPartsList,
 };
-inline constexpr int kAppTextCount = 60;
+inline constexpr int kAppTextCount = 61;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);
