@@ -38,17 +38,17 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
             t << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
         return t;
     };
-    EXPECT_EQ(texts(),
-              (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
-                           "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "", "&Rung Numbers",
-                           "&Cross-References", "&Terminal Markings", "", "&Event Log"}));
+    EXPECT_EQ(texts(), (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
+                                    "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "",
+                                    "&Rung Numbers", "&Cross-References", "&Terminal Markings", "",
+                                    "&Event Log", "&Timing Diagram"}));
     for (QAction* a : Menu(win, 4)->actions())
         if (a->menu()) a->menu()->actions().at(1)->trigger(); // Turkish
-    EXPECT_EQ(
-        texts(),
-        (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
-                     "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9", "", "&Basamak Numaraları",
-                     "Ç&apraz Başvurular", "Bağlantı Ucu &İşaretleri", "", "&Olay Günlüğü"}));
+    EXPECT_EQ(texts(),
+              (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
+                           "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9", "",
+                           "&Basamak Numaraları", "Ç&apraz Başvurular", "Bağlantı Ucu &İşaretleri",
+                           "", "&Olay Günlüğü", "&Zamanlama Diyagramı"}));
 }
 
 // Zooming changes nothing of the circuit, so its keys work during a run too,
