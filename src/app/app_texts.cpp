@@ -103,6 +103,13 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Cross-References", "Ç&apraz Başvurular"},
         {"&Terminal Markings", "Bağlantı Ucu &İşaretleri"},
         {"Export Parts &List...", "Parça &Listesini Dışa Aktar..."},
+        {"R&un", "Çalış&tır"},
+        {"S&top", "&Durdur"},
+        {"Run the circuit (F5). In the run, Tab picks a push-button, Space holds it pressed, "
+         "Enter latches it",
+         "Devreyi çalıştırın (F5). Çalışırken Tab ile bir buton seçin; Boşluk tuşu onu basılı "
+         "tutar, Enter kalıcı olarak basar"},
+        {"Stop the run (Shift+F5)", "Çalıştırmayı durdurun (Shift+F5)"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

@@ -68,8 +68,12 @@ enum class AppText {
     CrossReferences,
     TerminalMarkings,
     ExportPartsList,
+    StartRun,
+    StopRun,
+    StartTip,
+    StopTip,
 };
-inline constexpr int kAppTextCount = 61;
+inline constexpr int kAppTextCount = 65;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

@@ -92,6 +92,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         w_, [this](const std::function<void()>& f) { forward(f); }, [this] { syncFromCore(); },
         this);
     timing_panel_->addMenus(top_menus_[1]);
+    run_controls_->setRunToggle([this] { forward([&] { clickToolbar(kTbRun); }); });
     main_form_ = new MainFormWidget(this);
     view_ = new PlaneView(w_, router_, [this] { syncFromCore(); });
     motor_panel_ = new MotorPanelWidget(
@@ -570,12 +571,15 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
     default:
         break;
     }
-    if (e->type() != QEvent::KeyPress || inModal()) return QMainWindow::eventFilter(obj, e);
+    const bool key_event = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    if (!key_event || inModal()) return QMainWindow::eventFilter(obj, e);
     // A key event travels up from the focus widget; act on its first delivery only.
     QWidget* focus = QApplication::focusWidget();
     auto* widget = qobject_cast<QWidget*>(obj);
     if (!widget || widget->window() != this || (focus ? obj != focus : obj != this))
         return QMainWindow::eventFilter(obj, e);
+    if (run_controls_->key(*static_cast<QKeyEvent*>(e))) return true;
+    if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(obj, e);
     int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_F1) {
         forward([&] { Form_KeyDown(w_, kKeyF1); });

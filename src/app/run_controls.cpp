@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
@@ -14,8 +15,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolBar>
+#include <utility>
 
 #include "app/app_texts.h"
+#include "app/run_keys.h"
 #include "app/run_panel.h"
 #include "app/workbench.h"
 #include "editor/plane_view.h"
@@ -92,6 +95,17 @@ const char* const kSpeedCaptions[] = {"¼×", "½×", "1×", "2×", "4×"};
 
 RunControls::RunControls(Workbench& w, Run run, QMainWindow* window)
     : QObject(window), w_(w), run_(std::move(run)), window_(window) {
+    start_ = new QAction(QString(), this);
+    start_->setShortcut(QKeySequence(Qt::Key_F5));
+    stop_ = new QAction(QString(), this);
+    stop_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    for (QAction* a : {start_, stop_}) {
+        connect(a, &QAction::triggered, this, [this, a] {
+            // The key only ever starts or only ever stops.
+            if ((a == start_) == (w_.running == 0) && toggle_) toggle_();
+        });
+        window->addAction(a);
+    }
     pause_ = new QAction(Run_Icon(false), QString(), this);
     pause_->setShortcut(QKeySequence(Qt::Key_F6));
     connect(pause_, &QAction::triggered, this, [this] {
@@ -160,6 +174,8 @@ RunControls::RunControls(Workbench& w, Run run, QMainWindow* window)
 void RunControls::addMenus(QAction* before, QMenu* view, QMenu* file, QAction* file_before) {
     menu_ = new QMenu(window_);
     window_->menuBar()->insertMenu(before, menu_);
+    menu_->addAction(start_);
+    menu_->addAction(stop_);
     menu_->addAction(pause_);
     menu_->addAction(step_);
     speed_menu_ = menu_->addMenu(QString());
@@ -196,6 +212,10 @@ void RunControls::sync() {
         lang_ = lang;
         menu_->setTitle(q(App_Text(AppText::RunMenu, lang)));
         speed_menu_->setTitle(q(App_Text(AppText::RunSpeed, lang)));
+        start_->setText(q(App_Text(AppText::StartRun, lang)));
+        start_->setToolTip(q(App_Text(AppText::StartTip, lang)));
+        stop_->setText(q(App_Text(AppText::StopRun, lang)));
+        stop_->setToolTip(q(App_Text(AppText::StopTip, lang)));
         step_->setText(q(App_Text(AppText::StepRun, lang)));
         step_->setToolTip(q(App_Text(AppText::StepTip, lang)));
         log_->setText(q(App_Text(AppText::EventLog, lang)));
@@ -209,6 +229,9 @@ void RunControls::sync() {
     }
     pause_->setText(q(App_Text(s.paused ? AppText::ResumeRun : AppText::PauseRun, lang)));
     pause_->setToolTip(q(App_Text(s.paused ? AppText::ResumeTip : AppText::PauseTip, lang)));
+    start_->setEnabled(w_.running == 0 && w_.ui.button(kTbRun).Enabled);
+    stop_->setEnabled(w_.running != 0);
+    if (w_.running == 0) space_held_ = 0;
     pause_->setEnabled(s.live);
     step_->setEnabled(s.live && s.paused);
     for (int n = 0; n < 5; ++n)
@@ -246,6 +269,35 @@ void RunControls::syncNote() {
         note_->move(at + QPoint(8, 8));
     }
     note_->show();
+}
+
+bool RunControls::key(const QKeyEvent& e) {
+    if (w_.running == 0) return false;
+    const bool press = e.type() == QEvent::KeyPress;
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (press) run_([&] { Move_Run_Focus(w_, e.key() == Qt::Key_Backtab); });
+        return true;
+    case Qt::Key_Space:
+        // A held key repeats; the push-button stays pressed until it is let go.
+        if (e.isAutoRepeat()) return true;
+        if (press && space_held_ == 0)
+            run_([this] { space_held_ = Press_Focused(w_, 1); });
+        else if (!press && space_held_ != 0)
+            run_([this] {
+                const int k = std::exchange(space_held_, 0);
+                Release_Component(w_, k, 1);
+            });
+        return w_.c.focus_ring != 0;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (press && !e.isAutoRepeat())
+            run_([this] { Release_Component(w_, Press_Focused(w_, 2), 2); });
+        return w_.c.focus_ring != 0;
+    default:
+        return false;
+    }
 }
 
 void RunControls::ctrlReleased() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QActionGroup;
 class QComboBox;
 class QDockWidget;
@@ -28,6 +29,10 @@ class RunControls : public QObject {
   public:
     using Run = std::function<void(const std::function<void()>&)>;
     RunControls(Workbench& w, Run run, QMainWindow* window);
+    // What Run (F5) and Stop (Shift+F5) do: the Run button's click.
+    void setRunToggle(std::function<void()> toggle) { toggle_ = std::move(toggle); }
+    // A key in run mode (Tab, Shift+Tab, Space, Enter); true when it was taken.
+    bool key(const QKeyEvent& e);
 
     // The Run menu before `before` on the window's menu bar; Event Log at
     // the end of `view`, Save Log in `file` before `file_before`.
@@ -37,6 +42,8 @@ class RunControls : public QObject {
     // The note is taken away when Ctrl is let go.
     void ctrlReleased();
 
+    QAction* startAction() const { return start_; }
+    QAction* stopAction() const { return stop_; }
     QAction* pauseAction() const { return pause_; }
     QAction* stepAction() const { return step_; }
     QAction* logAction() const { return log_; }
@@ -49,6 +56,9 @@ class RunControls : public QObject {
 
     Workbench& w_;
     Run run_;
+    std::function<void()> toggle_;
+    QAction *start_ = nullptr, *stop_ = nullptr;
+    int space_held_ = 0; // the component Space holds pressed
     QMainWindow* window_;
     QMenu* menu_ = nullptr;
     QMenu* speed_menu_ = nullptr;

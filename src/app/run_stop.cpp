@@ -63,6 +63,7 @@ void Button_Run(Workbench& w) {
         w.desktop.message(Editor_Text(EditorText::RunWithOpenWire, w.cur_lang), kAppTitle);
         return;
     }
+    w.c.focus_ring = 0; // the keyboard starts each run from the first component
     if (w.running == 0)
         Start(w);
     else

@@ -13,6 +13,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/status_line.cpp
     app/run_panel.cpp
     app/timing_commands.cpp
+    app/run_keys.cpp
     app/surface_router.cpp
     app/commands.cpp
     app/check_report.cpp

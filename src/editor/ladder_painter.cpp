@@ -176,6 +176,19 @@ void paintOutline(QPainter& p, const LadderScene& w, const Mapper& m) {
                 m.px(3), m.px(3));
 }
 
+// The run-mode keyboard's component: a dashed blue ring a little outside
+// where a fault's frame would go, so both show at once.
+void paintFocusRing(QPainter& p, const LadderScene& w, const Mapper& m) {
+    const ImageCtl* img = w.c.focus_ring ? w.c.k.find(w.c.focus_ring) : nullptr;
+    if (!img || !img->Visible) return;
+    QPen pen(QColor(0, 90, 210), std::max(2.0, m.px(2)), Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(
+        m.rect(img->Left - 0.7f, img->Top - 0.7f, img->Width + 1.4f, img->Height + 1.4f), m.px(4),
+        m.px(4));
+}
+
 // The lamp colour panel floats above everything: a raised grey frame with a
 // row per colour, the swatch left of its caption.
 void paintColorPanel(QPainter& p, const ColorPanel& panel, const Mapper& m) {
@@ -224,6 +237,7 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     paintShape(p, c.Shape1, m);
     paintShape(p, w.ed.frame.look, m);
     paintOutline(p, w, m);
+    paintFocusRing(p, w, m);
     paintColorPanel(p, w.ed.Color_panel, m);
     p.restore();
 }

@@ -24,7 +24,8 @@ enum ItemKind : std::uint64_t {
     kColorPanel,
     kOutlinedImage,
     kOutlinedSeg,
-    kNote
+    kNote,
+    kFocusRing
 };
 
 std::uint64_t key(ItemKind kind, int index) {
@@ -102,6 +103,10 @@ void SceneSnapshot::capture(const LadderScene& w) {
                 .add(note.closed)
                 .value());
     }
+    if (auto* k = c.focus_ring ? c.k.find(c.focus_ring) : nullptr)
+        put(kFocusRing, c.focus_ring,
+            boxRect(k->Left, k->Top, k->Width, k->Height).adjusted(-1, -1, 1, 1),
+            LookHash().add(k->Left).add(k->Top).value());
     const ColorPanel& panel = w.ed.Color_panel;
     LookHash panel_look;
     panel_look.add(panel.Visible).add(panel.Left).add(panel.Top);

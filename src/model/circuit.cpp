@@ -312,6 +312,7 @@ void Circuit::Reset() {
     r0_lines.fill(0);
     r1_lines.fill(0);
     outline.clear();
+    focus_ring = 0;
     Place_Rails();
 }
 

@@ -59,6 +59,7 @@ class Circuit {
     ShapeCtl dot;            // the terminal marker
     ShapeCtl Shape1;         // the dotted frame shown while the rails are resized
     FaultOutline outline;    // what the last fault box points at
+    int focus_ring = 0;      // the component the run-mode keyboard operates, 0: none
 
     // The faults hidden for a fault-finding lesson; a run lays them over the drawing.
     HiddenFaults hidden_faults;
