@@ -110,6 +110,10 @@ const std::string& App_Text(AppText id, int lang) {
          "Devreyi çalıştırın (F5). Çalışırken Tab ile bir buton seçin; Boşluk tuşu onu basılı "
          "tutar, Enter kalıcı olarak basar"},
         {"Stop the run (Shift+F5)", "Çalıştırmayı durdurun (Shift+F5)"},
+        {"&Colours", "&Renkler"},
+        {"&Standard", "&Standart"},
+        {"&Red-green safe (energised paths blue)",
+         "&Kırmızı-yeşil renk körlüğüne uygun (enerjili yollar mavi)"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

@@ -72,8 +72,11 @@ enum class AppText {
     StopRun,
     StartTip,
     StopTip,
+    ColoursMenu,
+    StandardColours,
+    SafeColours,
 };
-inline constexpr int kAppTextCount = 65;
+inline constexpr int kAppTextCount = 68;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

@@ -33,6 +33,7 @@
 #include "app/status_line.h"
 #include "app/timing_panel.h"
 #include "app/undo_commands.h"
+#include "app/view_look_menu.h"
 #include "editor/editor_boxes.h"
 #include "editor/editor_commands.h"
 #include "editor/hover_look.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     run_controls_->setRunToggle([this] { forward([&] { clickToolbar(kTbRun); }); });
     main_form_ = new MainFormWidget(this);
     view_ = new PlaneView(w_, router_, [this] { syncFromCore(); });
+    look_menu_ = new ViewLookMenu(desk_, view_, top_menus_[1], this);
     motor_panel_ = new MotorPanelWidget(
         w_, [this] { syncFromCore(); }, view_);
     connect(view_, &PlaneView::synced, motor_panel_, &MotorPanelWidget::syncFromCore);
@@ -305,6 +307,7 @@ void MainWindow::syncMenus() {
     exercise_menu_->sync();
     run_controls_->sync();
     timing_panel_->sync();
+    if (look_menu_) look_menu_->sync(w_.cur_lang);
 }
 
 void MainWindow::syncToolbar() {

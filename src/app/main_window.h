@@ -34,6 +34,7 @@ class FileMenuExtras;
 class ExerciseMenu;
 class TimingPanel;
 class RunControls;
+class ViewLookMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -57,6 +58,7 @@ class MainWindow : public QMainWindow {
     ExerciseMenu* exerciseMenu() const { return exercise_menu_; }
     TimingPanel* timingPanel() const { return timing_panel_; }
     RunControls* runControls() const { return run_controls_; }
+    ViewLookMenu* lookMenu() const { return look_menu_; }
     QLabel* statusLine() const { return status_; }
 
     // Brings every widget in step with the core (one-way).
@@ -142,6 +144,7 @@ class MainWindow : public QMainWindow {
     TimingPanel* timing_panel_ = nullptr;
     bool keep_replay_ = false; // a scroll of the drawing keeps a recorded moment shown
     RunControls* run_controls_ = nullptr;
+    ViewLookMenu* look_menu_ = nullptr;       // View > Colours
     QAction* file_print_separator_ = nullptr; // File > Save Log goes before it
 
     struct MenuBinding {

@@ -55,4 +55,5 @@ list(APPEND VELTRO_GUI_SOURCES
     app/run_controls.cpp
     app/timing_painter.cpp
     app/timing_panel.cpp
+    app/view_look_menu.cpp
 )

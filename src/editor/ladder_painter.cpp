@@ -27,6 +27,7 @@ class Mapper {
     // Widths given in screen pixels grow with the zoom.
     double px(double pixels) const { return pixels * o_.px_per_unit / 10.0; }
     double scale() const { return o_.px_per_unit; }
+    const ViewLook& look() const { return o_.look; }
     bool visible(QRectF units) const {
         return o_.visible_units.intersects(units.normalized().adjusted(-1, -1, 1, 1));
     }
@@ -76,8 +77,14 @@ void paintLine(QPainter& p, const LineCtl& line, const Mapper& m) {
     if (!m.visible(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)))) return;
     // A whole number of pixels wide, along pixel centres for odd widths and
     // pixel edges for even ones: a wire covers whole pixels at every zoom.
-    const int width = std::max(1, static_cast<int>(std::lround(m.px(line.BorderWidth))));
-    QPen pen(qc(line.BorderColor), width, penStyle(line.BorderStyle), Qt::SquareCap);
+    QColor colour = qc(line.BorderColor);
+    float wide = line.BorderWidth;
+    if (m.look().safe_palette && line.BorderColor == colors::kMagenta) {
+        colour = QColor::fromRgb(kSafeEnergisedRgb);
+        wide += 1;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(m.px(wide))));
+    QPen pen(colour, width, penStyle(line.BorderStyle), Qt::SquareCap);
     p.setPen(pen);
     QPointF a = m.pt(line.X1, line.Y1), b = m.pt(line.X2, line.Y2);
     auto across = [&](double v) { return width % 2 == 1 ? std::floor(v) + 0.5 : std::round(v); };
@@ -141,7 +148,10 @@ void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
         const ImageCtl* img = c.k.find(i);
         if (!img || !img->Visible) continue;
         QRectF box = m.rect(img->Left, img->Top, img->Width, img->Height);
-        paintComponentPicture(p, box, img->Picture);
+        if (m.look().safe_palette)
+            paintComponentPicture(p, box, img->Picture, 0, QColor::fromRgb(kSafeEnergisedFillRgb));
+        else
+            paintComponentPicture(p, box, img->Picture);
         if (img->BorderStyle == 1) {
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(Qt::NoBrush);

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <cstdint>
 #include <string>
 
 #include "model/controls.h"
@@ -15,6 +16,16 @@ namespace veltro {
 
 struct LadderScene;
 
+// How this screen shows the drawing, beyond what the file holds.
+struct ViewLook {
+    // Energised paths in blue and a pixel wider, told apart from idle wires
+    // by people with red-green colour blindness too.
+    bool safe_palette = false;
+};
+
+// The colour of energised paths and coils in the red-green safe palette.
+inline constexpr std::uint32_t kSafeEnergisedRgb = 0x0072B2, kSafeEnergisedFillRgb = 0xB3DDF5;
+
 struct LadderPaintOptions {
     double px_per_unit = 10; // logical pixels per grid unit
     QPointF origin;          // where the surface's (0, 0) lands, in pixels
@@ -23,6 +34,7 @@ struct LadderPaintOptions {
     // The white surface and its grid reach to the right and bottom edges of
     // what is visible: a view larger than the surface shows no dead area.
     bool fill_visible = false;
+    ViewLook look;
 };
 
 void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o);

@@ -119,6 +119,11 @@ void PlaneView::applyPointer() {
     }
 }
 
+void PlaneView::setLook(const ViewLook& look) {
+    look_ = look;
+    update();
+}
+
 void PlaneView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), palette().color(QPalette::Window));
@@ -129,6 +134,7 @@ void PlaneView::paintEvent(QPaintEvent* e) {
     QRectF r = e->rect();
     o.visible_units = QRectF(pixelsToUnits(r.topLeft()), pixelsToUnits(r.bottomRight()));
     o.fill_visible = true;
+    o.look = look_;
     paintLadder(p, w_, o);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "editor/ladder_painter.h"
 #include "editor/ladder_scene.h"
 #include "editor/scene_snapshot.h"
 
@@ -25,6 +26,8 @@ class PlaneView : public QWidget {
     double pxPerUnit() const { return kBasePxPerUnit * zoom_; }
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
+    void setLook(const ViewLook& look);
+    const ViewLook& look() const { return look_; }
 
     // Repaints everything, what floats above it too: after a modal box, whose
     // event loop may have painted a state that no longer holds.
@@ -67,6 +70,7 @@ class PlaneView : public QWidget {
     SurfaceHandlers& handlers_;
     std::function<void()> after_event_;
     double zoom_ = 1.0;
+    ViewLook look_;
     Hit captured_;
     Hit pressed_label_;
     SceneSnapshot shown_;

@@ -43,6 +43,7 @@ struct Ink {
     double width; // line width in units
     double pixel; // one device pixel in units
     bool odd;     // the width is an odd number of device pixels
+    QColor fill;  // an energised coil's body
 
     void pen(Qt::PenCapStyle cap = Qt::RoundCap) const {
         QPen pen(kInk, width, Qt::SolidLine, cap, Qt::RoundJoin);
@@ -169,7 +170,7 @@ void rollerActuator(const Ink& ink, bool operated, QPointF linkEnd) {
 
 void coilBox(const Ink& ink, const QRectF& r, bool energised) {
     ink.pen();
-    ink.p.setBrush(energised ? QBrush(kEnergisedFill) : QBrush(Qt::white));
+    ink.p.setBrush(energised ? QBrush(ink.fill) : QBrush(Qt::white));
     ink.rect(r);
 }
 
@@ -267,6 +268,11 @@ void paintComponentPicture(QPainter& p, const QRectF& box, int picture) {
 }
 
 void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double lineUnits) {
+    paintComponentPicture(p, box, picture, lineUnits, kEnergisedFill);
+}
+
+void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double lineUnits,
+                           const QColor& energised) {
     if (picture == kLamp + kPictureActiveOffset) picture = kLamp;
     if (picture < 1 || picture > 2 * kPictureActiveOffset - 1 || box.isEmpty()) return;
     const bool active = picture > kPictureActiveOffset;
@@ -282,7 +288,7 @@ void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double l
     const double pixel = devicePixelUnits(p);
     const double wanted = lineUnits > 0 ? lineUnits : kLineUnits;
     const int width_px = pixel > 0 ? std::max(1, static_cast<int>(std::lround(wanted / pixel))) : 1;
-    paintType(Ink{p, width_px * pixel, pixel, width_px % 2 == 1}, type, active);
+    paintType(Ink{p, width_px * pixel, pixel, width_px % 2 == 1, energised}, type, active);
     p.restore();
 }
 

@@ -10,6 +10,7 @@
 #include "model/circuit_records.h"
 #include "model/ui_state.h"
 
+class QColor;
 class QPainter;
 
 namespace veltro {
@@ -28,6 +29,10 @@ void paintComponentPicture(QPainter& p, const QRectF& box, int picture);
 // such as icons where the usual hairline would look faint. A width <= 0
 // means the usual one.
 void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double lineUnits);
+// The same with the fill of an energised coil in `energised` instead of the
+// usual pale magenta.
+void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double lineUnits,
+                           const QColor& energised);
 
 // Draws tool bar picture `picture` (ToolbarImageIndex) filling the square
 // `box`; unknown numbers draw nothing.
