@@ -63,7 +63,7 @@ QImage Render(Workbench& w, const ViewLook& look) {
                QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    paintLadder(p, LadderScene{w.c, w.ed, w.ui}, o);
+    paintLadder(p, LadderScene{w.c, w.ed, w.ui, w.running}, o);
     return img;
 }
 

@@ -41,14 +41,14 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
     EXPECT_EQ(texts(), (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
                                     "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "",
                                     "&Rung Numbers", "&Cross-References", "&Terminal Markings", "",
-                                    "&Event Log", "&Timing Diagram"}));
+                                    "&Event Log", "&Timing Diagram", "", "&Colours"}));
     for (QAction* a : Menu(win, 4)->actions())
         if (a->menu()) a->menu()->actions().at(1)->trigger(); // Turkish
     EXPECT_EQ(texts(),
               (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
                            "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9", "",
                            "&Basamak Numaraları", "Ç&apraz Başvurular", "Bağlantı Ucu &İşaretleri",
-                           "", "&Olay Günlüğü", "&Zamanlama Diyagramı"}));
+                           "", "&Olay Günlüğü", "&Zamanlama Diyagramı", "", "&Renkler"}));
 }
 
 // Zooming changes nothing of the circuit, so its keys work during a run too,
