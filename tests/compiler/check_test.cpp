@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/check_cli.h"
@@ -134,6 +135,50 @@ TEST_F(CheckerFiles, FileNamesAreTakenAsTheyAre) {
     EXPECT_EQ(bad, kCheckCompiles) << err.str();
     EXPECT_EQ(out.str().rfind(R"({"file":"bad\udcff\udcc3.trv",)", 0), 0u) << out.str();
     EXPECT_EQ(Json_String("\xC3\xA7\xE2\x82"), R"("ç\udce2\udc82")"); // a character cut short
+}
+
+// Every option and step the checker reads is told in its --help and in the
+// README, so a new one cannot go in unexplained.
+TEST_F(CheckerFiles, HelpAndReadmeNameEveryOptionAndStep) {
+    ASSERT_EQ(run({"--help"}), kCheckCompiles);
+    const std::string help = out.str();
+    std::ifstream in(fs::path(VELTRO_EXAMPLES) / ".." / "README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(readme.empty());
+    for (const char* word : {"--steps",
+                             "--events",
+                             "--fault",
+                             "--trace",
+                             "--resave",
+                             "--timeout",
+                             "--grade",
+                             "--help",
+                             "press NAME",
+                             "release NAME",
+                             "cycle",
+                             "second",
+                             "wait S",
+                             "pause",
+                             "resume",
+                             "step",
+                             "speed X",
+                             "why NAME",
+                             "stop",
+                             "run",
+                             "wire-broken",
+                             "stuck-open",
+                             "welded",
+                             "coil-open",
+                             "coil-stuck",
+                             "button-never-makes",
+                             "button-never-breaks",
+                             "lamp-burnt",
+                             "relay-time",
+                             "phase-lost",
+                             "main-contact-burnt"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << "--help lacks " << word;
+        EXPECT_NE(readme.find(word), std::string::npos) << "README lacks " << word;
+    }
 }
 
 TEST_F(CheckerFiles, UsageErrorsAndHelp) {
