@@ -114,6 +114,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Standard", "&Standart"},
         {"&Red-green safe (energised paths blue)",
          "&Kırmızı-yeşil renk körlüğüne uygun (enerjili yollar mavi)"},
+        {"&Board Mode", "&Tahta Modu"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

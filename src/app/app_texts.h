@@ -75,8 +75,9 @@ enum class AppText {
     ColoursMenu,
     StandardColours,
     SafeColours,
+    BoardMode,
 };
-inline constexpr int kAppTextCount = 68;
+inline constexpr int kAppTextCount = 69;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

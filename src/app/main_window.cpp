@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "app/about_window.h"
+#include "app/board_mode.h"
 #include "app/commands.h"
 #include "app/compile_progress.h"
 #include "app/compile_watch.h"
@@ -97,6 +98,8 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     main_form_ = new MainFormWidget(this);
     view_ = new PlaneView(w_, router_, [this] { syncFromCore(); });
     look_menu_ = new ViewLookMenu(desk_, view_, top_menus_[1], this);
+    board_ = new BoardMode(
+        desk_, view_, toolbar_, top_menus_[1], [this](bool on) { boardChanged(on); }, this);
     motor_panel_ = new MotorPanelWidget(
         w_, [this] { syncFromCore(); }, view_);
     connect(view_, &PlaneView::synced, motor_panel_, &MotorPanelWidget::syncFromCore);
@@ -127,9 +130,13 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
            static_cast<int>(w_.ui.HeightTwips / kTwipsPerPixel));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect avail = screen->availableGeometry();
+        // A small screen, or a large scale, still shows all of the window.
+        resize(std::min(width(), avail.width()), std::min(height(), avail.height()));
+        widenForToolbar();
         move(avail.center() - rect().center());
     }
     restorePlacement();
+    zoom_before_board_ = view_->zoom();
     desk_.setQuitHook([this] { storePlacement(); });
     syncFromCore();
 }
@@ -308,6 +315,7 @@ void MainWindow::syncMenus() {
     run_controls_->sync();
     timing_panel_->sync();
     if (look_menu_) look_menu_->sync(w_.cur_lang);
+    if (board_) board_->sync(w_.cur_lang);
 }
 
 void MainWindow::syncToolbar() {
@@ -496,6 +504,7 @@ void MainWindow::applyLayoutRule() {
         Form_Resize(w_, window_h, tw(main_form_->width()), tw(main_form_->height() + chrome),
                     tw(chrome), isMinimized(), static_cast<float>(twips_per_unit));
     laid_out_zoom_ = view_->zoom();
+    w_.ed.fingertip = static_cast<float>(view_->fingertipPx() / view_->pxPerUnit());
     if (!isMinimized() && want > window_h + 0.5f)
         resize(width(), static_cast<int>(want / kTwipsPerPixel));
 }
@@ -519,6 +528,10 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     relayout();
+    if (board_->on() && !board_fitted_) {
+        board_fitted_ = true;
+        fillHeight();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -566,6 +579,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         run_controls_->ctrlReleased();
     switch (e->type()) {
     case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
     case QEvent::KeyRelease:
     case QEvent::FocusOut:
     case QEvent::Drop:

@@ -35,6 +35,7 @@ class ExerciseMenu;
 class TimingPanel;
 class RunControls;
 class ViewLookMenu;
+class BoardMode;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
     TimingPanel* timingPanel() const { return timing_panel_; }
     RunControls* runControls() const { return run_controls_; }
     ViewLookMenu* lookMenu() const { return look_menu_; }
+    BoardMode* boardMode() const { return board_; }
     QLabel* statusLine() const { return status_; }
 
     // Brings every widget in step with the core (one-way).
@@ -103,6 +105,12 @@ class MainWindow : public QMainWindow {
     // View > Zoom In, Zoom Out, Actual Size, Fit Drawing (main_window_view.cpp).
     void buildZoomMenu(QMenu* view);
     void fitDrawing();
+    // Board mode: the drawing at whole pixels per unit filling the view's
+    // height; leaving it brings back the zoom it had before.
+    void boardChanged(bool on);
+    void fillHeight();
+    // Wide enough for the whole tool bar, as far as the screen allows.
+    void widenForToolbar();
     // Scrolls what a new fault box points at into view.
     void revealFault();
     // The lesson's task beside the drawing, made when first shown.
@@ -144,7 +152,10 @@ class MainWindow : public QMainWindow {
     TimingPanel* timing_panel_ = nullptr;
     bool keep_replay_ = false; // a scroll of the drawing keeps a recorded moment shown
     RunControls* run_controls_ = nullptr;
-    ViewLookMenu* look_menu_ = nullptr;       // View > Colours
+    ViewLookMenu* look_menu_ = nullptr; // View > Colours
+    BoardMode* board_ = nullptr;        // View > Board Mode
+    double zoom_before_board_ = 1.0;
+    bool board_fitted_ = false;               // board mode at the start waits for a size
     QAction* file_print_separator_ = nullptr; // File > Save Log goes before it
 
     struct MenuBinding {

@@ -4,9 +4,15 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+#include <algorithm>
 #include <cmath>
 
+#include "app/board_mode.h"
 #include "app/commands.h"
 #include "app/lesson_panel.h"
 #include "app/lesson_tasks.h"
@@ -53,6 +59,36 @@ void MainWindow::fitDrawing() {
     syncFromCore();
 }
 
+void MainWindow::boardChanged(bool on) {
+    if (!on) {
+        setZoom(zoom_before_board_);
+        return;
+    }
+    zoom_before_board_ = view_->zoom();
+    board_fitted_ = true;
+    // The larger tool bar takes its height from the view first.
+    if (layout()) layout()->activate();
+    fillHeight();
+}
+
+void MainWindow::fillHeight() {
+    const UnitRect r = Drawing_Bounds(w_.c, w_.motor.M_option);
+    const double top = std::floor(r.top) - 1, units = r.bottom + 1 - top;
+    // Whole pixels per unit keep every stroke sharp.
+    const double px = std::floor(view_->height() / std::max(units, 1.0));
+    setZoom(std::clamp(px / PlaneView::kBasePxPerUnit, kZoomSteps.front(), kZoomSteps.back()));
+    HScroll1_Change(w_, static_cast<int>(std::floor(r.left)) - 1);
+    VScroll1_Change(w_, static_cast<int>(top));
+    syncFromCore();
+}
+
+void MainWindow::widenForToolbar() {
+    int wide = std::max(width(), toolbar_->sizeHint().width() + 2 * toolbar_->iconSize().width());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        wide = std::min(wide, screen->availableGeometry().width());
+    if (wide > width()) resize(wide, height());
+}
+
 void MainWindow::revealFault() {
     if (w_.c.outline.shown == fault_revealed_) return;
     fault_revealed_ = w_.c.outline.shown;
@@ -88,8 +124,9 @@ void MainWindow::syncLessonPanel() {
 void MainWindow::storePlacement() {
     desk_.writeSetting(kSettingsApp, kWindowSection, "Geometry",
                        saveGeometry().toBase64().toStdString());
-    desk_.writeSetting(kSettingsApp, kWindowSection, "Zoom",
-                       QString::number(view_->zoom()).toStdString());
+    // Board mode fits its own zoom; what is kept is the zoom without it.
+    const double zoom = board_->on() ? zoom_before_board_ : view_->zoom();
+    desk_.writeSetting(kSettingsApp, kWindowSection, "Zoom", QString::number(zoom).toStdString());
 }
 
 void MainWindow::restorePlacement() {

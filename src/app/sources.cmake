@@ -56,4 +56,5 @@ list(APPEND VELTRO_GUI_SOURCES
     app/timing_painter.cpp
     app/timing_panel.cpp
     app/view_look_menu.cpp
+    app/board_mode.cpp
 )

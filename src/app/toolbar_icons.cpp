@@ -9,7 +9,7 @@
 
 // Tool bar pictures are laid out on a 24 x 24 design grid. Outlines one unit
 // wide run along half-unit coordinates so they fall on whole pixels at 24 px
-// and at 48 px.
+// and at 48 and 96 px.
 
 namespace veltro {
 
@@ -195,7 +195,7 @@ void paintToolbarPicture(QPainter& p, const QRectF& box, int picture) {
 QIcon toolbarIcon(int picture) {
     if (!isToolbarPicture(picture)) return {};
     QIcon icon;
-    for (const int size : {24, 48}) {
+    for (const int size : {24, 48, 96}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);

@@ -77,6 +77,14 @@ struct EditorState {
     // state, so reset() leaves it to the releases.
     int buttons_held = 0;
 
+    // The least width of the zones that find a terminal, junction, segment
+    // or rail, in grid units: a fingertip on a touch board, 0 for the
+    // mouse's own narrower zones.
+    float fingertip = 0;
+    // How much wider each side a zone reaching `half` either side of its
+    // point must grow to span a fingertip (0 when it does already).
+    float widen(float half) const { return fingertip / 2 > half ? fingertip / 2 - half : 0; }
+
     EditorState();
 
     // Back to idle, as New and Open need it: no component follows the

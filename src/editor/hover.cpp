@@ -22,21 +22,24 @@ void keep_junction_hot(const EditorEnv& w) {
 }
 
 // The junction's dot when it stays hot: its centre +- 0.4.
-bool near_hot_junction(const ShapeCtl& d, float mx, float my) {
-    return d.Left - 0.1f < mx && mx < d.Left + 0.7f && d.Top - 0.1f < my && my < d.Top + 0.7f;
+bool near_hot_junction(const ShapeCtl& d, float mx, float my, float e) {
+    return d.Left - 0.1f - e < mx && mx < d.Left + 0.7f + e && d.Top - 0.1f - e < my &&
+           my < d.Top + 0.7f + e;
 }
 
-bool near_component(const ImageCtl& k, float mx, float my) {
-    return k.Left - 0.3f < mx && mx < k.Left + 2.3f && k.Top - 0.3f < my && my < k.Top + 2.3f;
+// Widened by e each side, so a fingertip's terminal zone lies inside it.
+bool near_component(const ImageCtl& k, float mx, float my, float e) {
+    return k.Left - 0.3f - e < mx && mx < k.Left + 2.3f + e && k.Top - 0.3f - e < my &&
+           my < k.Top + 2.3f + e;
 }
 
 // The margins follow the segment's drawing direction, as the hot test has it.
-bool near_hot_segment(const LineCtl& h, float mx, float my) {
+bool near_hot_segment(const LineCtl& h, float mx, float my, float e) {
     if (h.X1 != h.X2)
-        return my - 0.5f < h.Y1 && h.Y1 < my + 0.5f &&
+        return my - 0.5f - e < h.Y1 && h.Y1 < my + 0.5f + e &&
                ((h.X1 + 0.01f < mx && mx < h.X2 - 0.01f) ||
                 (h.X2 - 0.01f < mx && mx < h.X1 + 0.01f));
-    return mx - 0.5f < h.X1 && h.X1 < mx + 0.5f &&
+    return mx - 0.5f - e < h.X1 && h.X1 < mx + 0.5f + e &&
            ((h.Y1 + 0.01f < my && my < h.Y2 - 0.01f) || (h.Y2 + 0.01f < my && my < h.Y1 - 0.01f));
 }
 
@@ -46,11 +49,12 @@ bool strictly_between(float v, float a, float b) {
 
 bool search_junctions(const EditorEnv& w, float mx, float my) {
     Circuit& c = w.c;
+    const float e = w.ed.widen(0.3f);
     for (int i = 1; i <= c.nd_top(); ++i) {
         ShapeCtl* d = c.nd.find(i);
         if (!d || !c.nd_in_use(i) || red(*d)) continue;
-        if (d->Left - 0.2f < mx && mx < d->Left + 0.4f && d->Top - 0.2f < my &&
-            my < d->Top + 0.4f) {
+        if (d->Left - 0.2f - e < mx && mx < d->Left + 0.4f + e && d->Top - 0.2f - e < my &&
+            my < d->Top + 0.4f + e) {
             w.ed.hot_nd = i;
             d->Left -= 0.1f;
             d->Top -= 0.1f;
@@ -68,7 +72,7 @@ void search_components(const EditorEnv& w, float mx, float my) {
         const ImageCtl* k = c.k.find(i);
         // A partner's image is hidden at the origin and offers nothing here.
         if (!c.k_in_use(i) || !k || !k->Visible) continue;
-        if (near_component(*k, mx, my)) {
+        if (near_component(*k, mx, my, w.ed.widen(0.3f))) {
             w.ed.hot_k = i;
             w.ed.hot_line = 0;
             w.ed.hot_nd = 0;
@@ -81,16 +85,17 @@ void search_components(const EditorEnv& w, float mx, float my) {
 void search_segments(const EditorEnv& w, float mx, float my) {
     const Circuit& c = w.c;
     const int top = c.line_top();
+    const float e = w.ed.widen(0.3f);
     for (int i = 1; i <= top; ++i) {
         if (c.line_eleman[static_cast<std::size_t>(i)] == 0) continue;
         const LineCtl* s = c.l.find(i);
         if (!s || s->BorderColor != colors::kBlack) continue;
         const bool is_vertical = s->X1 == s->X2, is_horizontal = s->Y1 == s->Y2;
         if (!is_vertical && !is_horizontal) continue;
-        const bool match =
-            is_vertical
-                ? mx - 0.3f < s->X1 && s->X1 < mx + 0.3f && strictly_between(my, s->Y1, s->Y2)
-                : my - 0.3f < s->Y1 && s->Y1 < my + 0.3f && strictly_between(mx, s->X1, s->X2);
+        const bool match = is_vertical ? mx - 0.3f - e < s->X1 && s->X1 < mx + 0.3f + e &&
+                                             strictly_between(my, s->Y1, s->Y2)
+                                       : my - 0.3f - e < s->Y1 && s->Y1 < my + 0.3f + e &&
+                                             strictly_between(mx, s->X1, s->X2);
         if (match) {
             w.ed.hot_line = i;
             w.ed.hot_k = 0;
@@ -119,7 +124,7 @@ void Line_Nd(const EditorEnv& w) {
     const float mx = ed.mouse_x, my = ed.mouse_y;
     if (ed.hot_nd != 0) {
         ShapeCtl& d = c.nd[ed.hot_nd];
-        if (near_hot_junction(d, mx, my) && !red(d)) {
+        if (near_hot_junction(d, mx, my, ed.widen(0.4f)) && !red(d)) {
             keep_junction_hot(w);
         } else {
             d.Left += 0.1f;
@@ -132,11 +137,11 @@ void Line_Nd(const EditorEnv& w) {
     }
     if (ed.hot_k != 0) {
         const ImageCtl* img = c.k.find(ed.hot_k);
-        if (!img || !near_component(*img, mx, my)) ed.hot_k = 0;
+        if (!img || !near_component(*img, mx, my, ed.widen(0.3f))) ed.hot_k = 0;
         return;
     }
     if (ed.hot_line != 0) {
-        if (!near_hot_segment(c.l[ed.hot_line], mx, my)) ed.hot_line = 0;
+        if (!near_hot_segment(c.l[ed.hot_line], mx, my, ed.widen(0.5f))) ed.hot_line = 0;
         return;
     }
     if (w.running == 0 && search_junctions(w, mx, my)) return;

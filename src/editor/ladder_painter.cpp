@@ -83,6 +83,7 @@ void paintLine(QPainter& p, const LineCtl& line, const Mapper& m) {
         colour = QColor::fromRgb(kSafeEnergisedRgb);
         wide += 1;
     }
+    if (m.look().board) wide *= static_cast<float>(kBoardLineFactor);
     const int width = std::max(1, static_cast<int>(std::lround(m.px(wide))));
     QPen pen(colour, width, penStyle(line.BorderStyle), Qt::SquareCap);
     p.setPen(pen);
@@ -124,7 +125,8 @@ void paintLabel(QPainter& p, const LabelCtl& label, const Mapper& m, const QFont
 
 QFont labelFont(const Mapper& m) {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelFontUnits * m.scale()))));
+    const double units = kLabelFontUnits * (m.look().board ? kBoardLabelFactor : 1.0);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(units * m.scale()))));
     return font;
 }
 
@@ -148,8 +150,13 @@ void paintComponents(QPainter& p, const LadderScene& w, const Mapper& m) {
         const ImageCtl* img = c.k.find(i);
         if (!img || !img->Visible) continue;
         QRectF box = m.rect(img->Left, img->Top, img->Width, img->Height);
+        // Board mode draws the symbols' strokes as much thicker as the wires'.
+        const double line = m.look().board ? kSymbolLineUnits * kBoardLineFactor : 0;
         if (m.look().safe_palette)
-            paintComponentPicture(p, box, img->Picture, 0, QColor::fromRgb(kSafeEnergisedFillRgb));
+            paintComponentPicture(p, box, img->Picture, line,
+                                  QColor::fromRgb(kSafeEnergisedFillRgb));
+        else if (m.look().board)
+            paintComponentPicture(p, box, img->Picture, line);
         else
             paintComponentPicture(p, box, img->Picture);
         if (img->BorderStyle == 1) {

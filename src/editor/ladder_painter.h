@@ -21,7 +21,12 @@ struct ViewLook {
     // Energised paths in blue and a pixel wider, told apart from idle wires
     // by people with red-green colour blindness too.
     bool safe_palette = false;
+    // Board mode, for a class watching from afar: wires and energised paths
+    // twice as thick, names and values larger.
+    bool board = false;
 };
+
+inline constexpr double kBoardLineFactor = 2.0, kBoardLabelFactor = 1.3;
 
 // The colour of energised paths and coils in the red-green safe palette.
 inline constexpr std::uint32_t kSafeEnergisedRgb = 0x0072B2, kSafeEnergisedFillRgb = 0xB3DDF5;

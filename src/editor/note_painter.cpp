@@ -34,7 +34,8 @@ QFont noteFont(double size_px, bool bold) {
 }
 
 void text(QPainter& p, const Note& n, const Units& u, const QColor& colour, bool bold) {
-    p.setFont(noteFont(n.size * u.o.px_per_unit, bold));
+    const double board = u.o.look.board ? kBoardLabelFactor : 1.0;
+    p.setFont(noteFont(n.size * u.o.px_per_unit * board, bold));
     p.setPen(colour);
     const Qt::Alignment h = n.align == NoteAlign::Right    ? Qt::AlignRight
                             : n.align == NoteAlign::Centre ? Qt::AlignHCenter

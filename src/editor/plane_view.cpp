@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/ladder_painter.h"
 #include "editor/lamp_colour.h"
@@ -63,10 +64,13 @@ void PlaneView::syncFromCore() {
         // repaints little.
         constexpr std::size_t kUniteLimit = 64;
         const std::vector<QRectF> changed = now.changedSince(shown_);
-        auto to_pixels = [this](double left, double top, double right, double bottom) {
+        // Board mode's thick wires and large labels reach further past
+        // their objects.
+        const int pad = look_.board ? 2 + static_cast<int>(std::ceil(pxPerUnit() * 0.5)) : 2;
+        auto to_pixels = [this, pad](double left, double top, double right, double bottom) {
             QRectF px(unitsToPixels(static_cast<float>(left), static_cast<float>(top)),
                       unitsToPixels(static_cast<float>(right), static_cast<float>(bottom)));
-            return px.toAlignedRect().adjusted(-2, -2, 2, 2);
+            return px.toAlignedRect().adjusted(-pad, -pad, pad, pad);
         };
         if (changed.size() > kUniteLimit) {
             double left = changed[0].left(), top = changed[0].top();
@@ -165,7 +169,39 @@ PlaneView::Hit PlaneView::hitTest(QPointF u) const {
         if (l && l->Visible && l->Enabled && inside(l->Left, l->Top, l->Width, l->Height, u))
             return {Target::ValueLabel, i};
     }
-    return {Target::Surface, 0};
+    return fingertipPx() > 0 ? fingertipHit(u) : Hit{Target::Surface, 0};
+}
+
+double PlaneView::fingertipPx() const {
+    constexpr double kFingertipMm = 8.0, kMmPerInch = 25.4;
+    return look_.board ? kFingertipMm * logicalDpiY() / kMmPerInch : 0.0;
+}
+
+PlaneView::Hit PlaneView::fingertipHit(QPointF u) const {
+    const Circuit& c = w_.c;
+    const double tip = fingertipPx() / pxPerUnit();
+    Hit best{Target::Surface, 0};
+    double best_distance = 0;
+    auto consider = [&](Target t, int i, float left, float top, float width, float height) {
+        const double half_w = std::max<double>(width, tip) / 2,
+                     half_h = std::max<double>(height, tip) / 2;
+        const double dx = u.x() - (left + width / 2.0), dy = u.y() - (top + height / 2.0);
+        if (std::abs(dx) >= half_w || std::abs(dy) >= half_h) return;
+        const double d = dx * dx + dy * dy;
+        if (best.target == Target::Surface || d < best_distance) best = {t, i}, best_distance = d;
+    };
+    // In edit mode the surface round an image finds its terminals.
+    if (w_.running != 0)
+        for (int i = 1; i <= c.k.highest(); ++i)
+            if (const ImageCtl* img = c.k.find(i); img && img->Visible)
+                consider(Target::Image, i, img->Left, img->Top, img->Width, img->Height);
+    for (int i = 1; i <= c.Label1.highest(); ++i)
+        if (const LabelCtl* l = c.Label1.find(i); l && l->Visible && l->Enabled)
+            consider(Target::NameLabel, i, l->Left, l->Top, l->Width, l->Height);
+    for (int i = 1; i <= c.label2.highest(); ++i)
+        if (const LabelCtl* l = c.label2.find(i); l && l->Visible && l->Enabled)
+            consider(Target::ValueLabel, i, l->Left, l->Top, l->Width, l->Height);
+    return best;
 }
 
 QPointF PlaneView::twipsInImage(int index, QPointF u) const {

@@ -28,6 +28,9 @@ class PlaneView : public QWidget {
     double zoom() const { return zoom_; }
     void setLook(const ViewLook& look);
     const ViewLook& look() const { return look_; }
+    // The least size of a hot zone in pixels: a fingertip (8 mm) in board
+    // mode, 0 otherwise.
+    double fingertipPx() const;
 
     // Repaints everything, what floats above it too: after a modal box, whose
     // event loop may have painted a state that no longer holds.
@@ -60,6 +63,9 @@ class PlaneView : public QWidget {
         int index = 0;
     };
     Hit hitTest(QPointF units) const;
+    // A press that met nothing, within a fingertip of a push-button (in a
+    // run) or a label: the one whose centre is nearest.
+    Hit fingertipHit(QPointF units) const;
     void deliverDown(const Hit& h, int button, int shift, QPointF units);
     void deliverMove(const Hit& h, int button, int shift, QPointF units);
     void deliverUp(const Hit& h, int button, int shift, QPointF units);

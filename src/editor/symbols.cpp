@@ -15,7 +15,7 @@ namespace veltro {
 
 namespace {
 
-constexpr double kLineUnits = 0.08;
+constexpr double kLineUnits = kSymbolLineUnits;
 const QColor kInk(0, 0, 0);
 // A pale version of the magenta of conducting wires, so the coil reads as
 // part of the energised path without hiding its outline.

@@ -25,6 +25,8 @@ inline constexpr int kPictureActiveOffset = 10;
 // button and the border key have their second contact's terminals at the
 // bottom corners (0, 2) and (2, 2). Nothing is drawn outside `box`.
 void paintComponentPicture(QPainter& p, const QRectF& box, int picture);
+// The usual line width of a symbol, in grid units.
+inline constexpr double kSymbolLineUnits = 0.08;
 // The same with an explicit line width in grid units, for small renderings
 // such as icons where the usual hairline would look faint. A width <= 0
 // means the usual one.

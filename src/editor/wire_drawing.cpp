@@ -13,17 +13,25 @@ namespace veltro {
 
 namespace {
 
-bool inside_marker(const ShapeCtl& dot, float X, float Y) {
-    return dot.Left < X && X < dot.Left + dot.Width && dot.Top < Y && Y < dot.Top + dot.Height;
+// Widened by e each side, for a fingertip.
+bool inside_marker(const ShapeCtl& dot, float X, float Y, float e) {
+    return dot.Left - e < X && X < dot.Left + dot.Width + e && dot.Top - e < Y &&
+           Y < dot.Top + dot.Height + e;
 }
 
 // The pointer is beside a free terminal of component k whose terminals lie
-// on row y.
-bool in_zone(const EditorEnv& w, int k, float L, float y, float X, float Y) {
-    const float tol = w.ed.hit_tol;
-    if (!(y - tol < Y && Y < y + tol)) return false;
-    return (L - tol < X && X < L && Terminal_Free(w.c, k, 1)) ||
-           (L + 2 < X && X < L + 2 + tol && Terminal_Free(w.c, k, 3));
+// on row y; tx is then that terminal's x. For a fingertip the zone grows
+// round the terminal's point, outside the image (which takes the presses
+// inside it).
+bool in_zone(const EditorEnv& w, int k, float L, float y, float X, float Y, float& tx) {
+    const float tol = w.ed.hit_tol, e = w.ed.widen(tol);
+    if (!(y - tol - e < Y && Y < y + tol + e)) return false;
+    if (L - tol - e < X && X < L && Terminal_Free(w.c, k, 1)) {
+        tx = L;
+        return true;
+    }
+    tx = L + 2;
+    return L + 2 < X && X < L + 2 + tol + e && Terminal_Free(w.c, k, 3);
 }
 
 EndRef seg(int i) {
@@ -125,23 +133,32 @@ void Terminal_Marker(const EditorEnv& w, float X, float Y) {
     const int hk = w.ed.hot_k;
     const ImageCtl* img = hk != 0 && c.k_in_use(hk) ? c.k.find(hk) : nullptr;
     bool shown = false;
+    float tx = 0, ty = 0;
     if (img != nullptr) {
         const float L = img->Left, T = img->Top;
-        shown = in_zone(w, hk, L, T + 1, X, Y);
+        shown = in_zone(w, hk, L, ty = T + 1, X, Y, tx);
         const int p = Partner_Of(c, hk);
         if (!shown && Has_Partner(c.k_info[hk].k_type) && img->Visible && p != 0)
-            shown = in_zone(w, p, L, T + 2, X, Y);
+            shown = in_zone(w, p, L, ty = T + 2, X, Y, tx);
     }
     c.dot.Visible = shown;
     if (!shown) return;
-    c.dot.Left = static_cast<float>(round_even(X)) - w.ed.hit_tol;
-    c.dot.Top = static_cast<float>(round_even(Y)) - w.ed.hit_tol;
+    // A fingertip's zone reaches past where rounding finds the terminal.
+    const bool finger = w.ed.fingertip > 0;
+    c.dot.Left = (finger ? tx : static_cast<float>(round_even(X))) - w.ed.hit_tol;
+    c.dot.Top = (finger ? ty : static_cast<float>(round_even(Y))) - w.ed.hit_tol;
 }
 
 void Wire_Press(const EditorEnv& w, float X, float Y) {
     if (w.running != 0) return;
     if (w.ed.drawing == 0) {
-        if (w.c.dot.Visible && inside_marker(w.c.dot, X, Y)) Start_Wire(w, X, Y);
+        const ShapeCtl& dot = w.c.dot;
+        if (!dot.Visible || !inside_marker(dot, X, Y, w.ed.widen(dot.Width / 2))) return;
+        // A fingertip may press beside the terminal: the wire starts on it.
+        if (w.ed.fingertip > 0)
+            Start_Wire(w, dot.Left + w.ed.hit_tol, dot.Top + w.ed.hit_tol);
+        else
+            Start_Wire(w, X, Y);
     } else {
         Continue_Wire(w, X, Y);
     }

@@ -215,14 +215,15 @@ Ended near_terminal(const EditorEnv& w, float X, float Y) {
     const int start = starting_component(w.c);
     if (start == 0) return Ended::No;
     const int following = w.ed.placing_k != 0 ? w.ed.placed_k : 0;
-    const TerminalPoint near = Nearest_Free_Terminal(w.c, X, Y, kNearTerminal, start, following);
+    const float within = kNearTerminal + w.ed.widen(kNearTerminal);
+    const TerminalPoint near = Nearest_Free_Terminal(w.c, X, Y, within, start, following);
     if (near.t.k == 0) return Ended::No;
     return end_on_terminal(w, near.t, near.x, near.y);
 }
 
-bool near_rail(const Circuit& c, int r, float X, float y) {
+bool near_rail(const Circuit& c, int r, float X, float y, float e) {
     const LineCtl& rail = c.r[r];
-    return rail.X1 - 0.3f < X && X < rail.X1 + 0.3f && rail.Y1 < y && y < rail.Y2 - 1;
+    return rail.X1 - 0.3f - e < X && X < rail.X1 + 0.3f + e && rail.Y1 < y && y < rail.Y2 - 1;
 }
 
 Ended on_rail(const EditorEnv& w, int r) {
@@ -251,8 +252,9 @@ bool inside_preview(const ShapeCtl& p, float X, float Y) {
     return p.Left - 0.1f < X && X < p.Left + 0.7f && p.Top - 0.1f < Y && Y < p.Top + 0.7f;
 }
 
-bool inside_marker(const ShapeCtl& dot, float X, float Y) {
-    return dot.Left < X && X < dot.Left + dot.Width && dot.Top < Y && Y < dot.Top + dot.Height;
+bool inside_marker(const ShapeCtl& dot, float X, float Y, float e) {
+    return dot.Left - e < X && X < dot.Left + dot.Width + e && dot.Top - e < Y &&
+           Y < dot.Top + dot.Height + e;
 }
 
 // The first target that applies decides, even when it then takes nothing.
@@ -264,10 +266,11 @@ Ended first_target(const EditorEnv& w, float X, float Y) {
     if (ed.hot_line != 0 && c.line_in_use(ed.hot_line) && preview && preview->Visible &&
         inside_preview(*preview, X, Y))
         return on_segment(w);
-    if (c.dot.Visible && inside_marker(c.dot, X, Y)) return on_terminal(w, X, Y);
+    if (c.dot.Visible && inside_marker(c.dot, X, Y, ed.widen(c.dot.Width / 2)))
+        return on_terminal(w, X, Y);
     const float y = c.l[entry(c, c.set_line_count - 2)].Y2;
     for (int r : {0, 1})
-        if (near_rail(c, r, X, y)) return on_rail(w, r);
+        if (near_rail(c, r, X, y, ed.widen(0.3f))) return on_rail(w, r);
     return Ended::Missed;
 }
 

@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "app/document_commands.h"
@@ -38,17 +40,19 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
             t << a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString());
         return t;
     };
-    EXPECT_EQ(texts(), (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
-                                    "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "",
-                                    "&Rung Numbers", "&Cross-References", "&Terminal Markings", "",
-                                    "&Event Log", "&Timing Diagram", "", "&Colours"}));
+    EXPECT_EQ(texts(),
+              (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
+                           "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "", "&Rung Numbers",
+                           "&Cross-References", "&Terminal Markings", "", "&Event Log",
+                           "&Timing Diagram", "", "&Colours", "&Board Mode"}));
     for (QAction* a : Menu(win, 4)->actions())
         if (a->menu()) a->menu()->actions().at(1)->trigger(); // Turkish
-    EXPECT_EQ(texts(),
-              (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
-                           "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9", "",
-                           "&Basamak Numaraları", "Ç&apraz Başvurular", "Bağlantı Ucu &İşaretleri",
-                           "", "&Olay Günlüğü", "&Zamanlama Diyagramı", "", "&Renkler"}));
+    EXPECT_EQ(
+        texts(),
+        (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",
+                     "&Gerçek Boyut Ctrl+0", "Çizimi &Sığdır Ctrl+9", "", "&Basamak Numaraları",
+                     "Ç&apraz Başvurular", "Bağlantı Ucu &İşaretleri", "", "&Olay Günlüğü",
+                     "&Zamanlama Diyagramı", "", "&Renkler", "&Tahta Modu"}));
 }
 
 // Zooming changes nothing of the circuit, so its keys work during a run too,
@@ -110,9 +114,16 @@ TEST(WindowPlacement, SizePlaceMaximisedAndZoomComeBackAtTheNextStart) {
     QTemporaryDir settings;
     {
         MainWindow first(settings.path());
-        EXPECT_EQ(first.size(), QSize(705, 515)); // nothing stored yet
+        // Nothing stored yet: the whole tool bar shows, unless the screen is
+        // narrower than it.
+        const QRect avail = first.screen()->availableGeometry();
+        EXPECT_EQ(first.height(), std::min(515, avail.height()));
+        EXPECT_LE(first.width(), avail.width());
         first.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+        QWidget* more = first.toolbar()->findChild<QWidget*>("qt_toolbar_ext_button");
+        ASSERT_NE(more, nullptr);
+        EXPECT_TRUE(!more->isVisible() || first.width() == avail.width());
         first.setGeometry(30, 20, 760, 540);
         QApplication::processEvents();
         Menu(first, 2)->actions().at(2)->trigger(); // Zoom In, twice
