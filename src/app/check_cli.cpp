@@ -98,6 +98,8 @@ constexpr const char* kUsage =
     "  phase-lost R|S|T           the motor stands and hums (\"motor_hums\": true)\n"
     "  main-contact-burnt NAME    the coil's main contacts in the motor circuit\n"
     "                             never close: the motor does not turn\n"
+    "The faults a fault-finding lesson hides in its file play too; --fault adds\n"
+    "to them.\n"
     "A why step names a broken segment of a way as \"broken_segment\".\n"
     "--events adds to every step line the changes that led to its states, in\n"
     "order: {\"name\": \"K1#3\", \"to\": -1} for a state, {\"name\": \"T1#7\",\n"
@@ -165,10 +167,13 @@ int Check_File(const std::string& path, std::vector<Step> steps,
         err << "veltro-check: " << path << ": " << *error << "\n";
         return kCheckUnreadable;
     }
-    if (auto error = Resolve_Faults(s->w.c, faults, s->w.c.hidden_faults)) {
+    // The faults named here come on top of those a fault-finding lesson hides.
+    HiddenFaults named;
+    if (auto error = Resolve_Faults(s->w.c, faults, named)) {
         err << "veltro-check: " << path << ": " << *error << "\n";
         return kCheckUnreadable;
     }
+    s->w.c.hidden_faults.insert(s->w.c.hidden_faults.end(), named.begin(), named.end());
     Take_Boxes(s->desk);
     // One deadline for the compile and the steps, a run step's compile included.
     DeadlineWatch deadline(Seconds_Now, timeout);

@@ -75,8 +75,7 @@ std::vector<int> Task_Lessons() {
     std::vector<int> tasks;
     const auto lessons = Lessons();
     for (std::size_t i = 0; i < lessons.size(); ++i)
-        if (!std::string_view(lessons[i].file).ends_with("-error.trv"))
-            tasks.push_back(static_cast<int>(i));
+        if (Lesson_Kind(lessons[i]) == LessonKind::Working) tasks.push_back(static_cast<int>(i));
     return tasks;
 }
 

@@ -17,9 +17,8 @@ void FileMenuExtras::addExamples(QMenu* file) {
     examples_ = file->addMenu(QString());
     const auto lessons = Lessons();
     for (std::size_t i = 0; i < lessons.size(); ++i) {
-        // The faulty circuits follow the others, set apart.
-        if (i > 0 && std::string_view(lessons[i].file).ends_with("-error.trv") &&
-            !std::string_view(lessons[i - 1].file).ends_with("-error.trv"))
+        // The faulty circuits and the fault-finding lessons follow the others, set apart.
+        if (i > 0 && Lesson_Kind(lessons[i]) != Lesson_Kind(lessons[i - 1]))
             examples_->addSeparator();
         QAction* a = examples_->addAction(QString());
         const int index = static_cast<int>(i);

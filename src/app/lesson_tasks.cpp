@@ -40,6 +40,8 @@ constexpr Heading kHeadings[] = {
     {{"what you should see", "ne görmelisiniz"}, {"What you should see", "Ne görmelisiniz"}},
     {{"message", "ileti"}, {"The message", "İleti"}},
     {{"the fault", "hata"}, {"The fault", "Devredeki hata"}},
+    {{"what you observe", "ne gözlüyorsunuz"}, {"What you observe", "Ne gözlüyorsunuz"}},
+    {{"how to find it", "nasıl bulunur"}, {"How to find it", "Arızayı nasıl bulursunuz"}},
 };
 
 std::string Without_Code_Marks(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "app/lessons.h"
 
+#include <string_view>
+
 #include "app/app_texts.h"
 #include "app/document_commands.h"
 #include "app/lesson_tasks.h"
@@ -35,6 +37,13 @@ constexpr Lesson kLessons[] = {
      {"Fault: a contact wired on one side only", "Hata: tek ucu bağlı kontak"}},
     {"reversing-no-interlock-error.trv",
      {"Fault: reversing without interlock", "Hata: kilitlemesiz yön değiştirme"}},
+    {"fault-seal-in.trv", {"Fault-finding: the seal-in circuit", "Arıza bulma: mühürleme devresi"}},
+    {"fault-reversing.trv",
+     {"Fault-finding: reversing with interlock", "Arıza bulma: kilitlemeli yön değiştirme"}},
+    {"fault-star-delta.trv",
+     {"Fault-finding: star-delta starting", "Arıza bulma: yıldız-üçgen yol verme"}},
+    {"fault-off-delay-lamp.trv",
+     {"Fault-finding: lamp with switch-off delay", "Arıza bulma: düşmede gecikmeli lamba"}},
 };
 
 std::string Not_Found(const Workbench& w, const Lesson& lesson) {
@@ -43,6 +52,13 @@ std::string Not_Found(const Workbench& w, const Lesson& lesson) {
 }
 
 } // namespace
+
+LessonKind Lesson_Kind(const Lesson& lesson) {
+    const std::string_view file = lesson.file;
+    if (file.ends_with("-error.trv")) return LessonKind::ErrorMessage;
+    if (file.starts_with("fault-")) return LessonKind::FaultFinding;
+    return LessonKind::Working;
+}
 
 std::span<const Lesson> Lessons() {
     return kLessons;

@@ -1,7 +1,8 @@
 #pragma once
 // File > Examples: the lessons shipped in the examples folder, graded from the
-// first seal-in circuit to star-delta starting, then the faulty circuits. A
-// lesson opens as an untitled copy, so a student's Save never overwrites it.
+// first seal-in circuit to star-delta starting, then the faulty circuits and
+// the fault-finding lessons. A lesson opens as an untitled copy, so a
+// student's Save never overwrites it.
 
 #include <array>
 #include <span>
@@ -16,6 +17,12 @@ struct Lesson {
 };
 
 inline constexpr const char* kLessonFolder = "examples";
+
+// What a lesson is there for, told by its file's name: a working circuit, a
+// drawing error that Run reports ("*-error.trv"), or a sound drawing with
+// faults hidden in its file for the student to find ("fault-*.trv").
+enum class LessonKind { Working, ErrorMessage, FaultFinding };
+LessonKind Lesson_Kind(const Lesson& lesson);
 
 std::span<const Lesson> Lessons();
 

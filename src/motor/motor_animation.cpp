@@ -204,7 +204,10 @@ bool Animator::circuit_4() {
     groups(delta || star, delta, star);
     // This picture has no rotor marker: its red feed is what shows the motor
     // turning, so the run state follows the feed and rests with it.
-    m_.motor_step = delta || star ? 1 : kAtRest;
+    if (delta || star)
+        driven();
+    else
+        m_.motor_step = kAtRest;
     return true;
 }
 

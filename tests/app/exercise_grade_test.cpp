@@ -1,5 +1,5 @@
-// Grading exercises: every lesson passes its own exercise and an error
-// lesson fails it with its fault; a lesson with a component taken out fails
+// Grading exercises: every lesson passes its own exercise and an error or
+// fault-finding lesson fails it with its fault; a lesson with a component taken out fails
 // with the sentence that tells the student why; never and within on
 // star-delta; the class grader's CSV on a small folder.
 
@@ -64,6 +64,18 @@ std::string First_Failure(const ExerciseGrade& g) {
 
 TEST(ExerciseGrade, EveryLessonHasAnExerciseItPassesOrFailsWithItsFault) {
     const std::map<std::string, std::string> faults = {
+        {"fault-seal-in.trv",
+         "After \"release S1 left; wait 1\": K1 should be on. K1 is off. Way 2: K1 does not "
+         "conduct (a fault of this lesson). Way 3: S1 is not pressed."},
+        {"fault-reversing.trv",
+         "After \"press S2 left; wait 1; release S2 left; wait 1\": The motor should be turning. "
+         "The motor is still."},
+        {"fault-star-delta.trv",
+         "After \"press S1 left; release S1 left; cycle\": The motor should "
+         "be turning. The motor is still."},
+        {"fault-off-delay-lamp.trv",
+         "After \"release S1 left; cycle\": H1 should drop out between 4 and 6 s later, but that "
+         "happened after 2.2 s."},
         {"short-circuit-error.trv",
          "Run stops with the message \"Error: There is short circuit.\""},
         {"no-name-error.trv", "Run stops with the message \"Error: Some elements have no label.\""},
@@ -97,10 +109,11 @@ TEST(ExerciseGrade, EveryLessonHasAnExerciseItPassesOrFailsWithItsFault) {
             EXPECT_EQ(g.score(), 100);
         } else {
             EXPECT_EQ(First_Failure(g), fault->second);
-            EXPECT_LT(g.score(), 50);
+            // A hidden fault spoils a part of the run, a drawing error all of it.
+            EXPECT_LT(g.score(), file.starts_with("fault-") ? 100 : 50);
         }
     }
-    EXPECT_EQ(lessons, 14);
+    EXPECT_EQ(lessons, 18);
 }
 
 // A lesson with one component deleted, as a student's drawing might lack it.

@@ -36,7 +36,7 @@ TEST(LessonTasks, EveryShippedLessonHasItsTaskInBothLanguages) {
     const std::string readme = Readme();
     for (const Lesson& l : Lessons()) {
         SCOPED_TRACE(l.file);
-        const bool fault = std::string_view(l.file).ends_with("-error.trv");
+        const LessonKind kind = Lesson_Kind(l);
         for (int lang : {0, 1}) {
             std::vector<TaskRow> rows = Lesson_Task_Rows(readme, l.file, lang);
             ASSERT_EQ(rows.size(), 2u) << "lang " << lang;
@@ -45,8 +45,10 @@ TEST(LessonTasks, EveryShippedLessonHasItsTaskInBothLanguages) {
                 EXPECT_EQ(r.text.find('`'), std::string::npos) << r.text;
             }
             const std::vector<std::string> english =
-                fault ? std::vector<std::string>{"message", "the fault"}
-                      : std::vector<std::string>{"task", "what you should see"};
+                kind == LessonKind::ErrorMessage ? std::vector<std::string>{"message", "the fault"}
+                : kind == LessonKind::FaultFinding
+                    ? std::vector<std::string>{"what you observe", "how to find it"}
+                    : std::vector<std::string>{"task", "what you should see"};
             if (lang == 0) {
                 EXPECT_EQ(Headings(rows), english);
             }

@@ -52,16 +52,20 @@ TEST(Lessons, TheCatalogueListsExactlyTheShippedCircuitsWithTitlesInBothLanguage
     std::set<std::string> shipped, listed;
     for (const auto& entry : fs::directory_iterator(VELTRO_EXAMPLES))
         if (entry.path().extension() == ".trv") shipped.insert(entry.path().filename().string());
-    bool faults_started = false;
+    // Working circuits first, then the faulty circuits, then fault-finding.
+    LessonKind last = LessonKind::Working;
     for (const Lesson& l : Lessons()) {
         EXPECT_TRUE(listed.insert(l.file).second) << l.file << " listed twice";
         EXPECT_NE(std::string(l.title[0]), "") << l.file;
         EXPECT_NE(std::string(l.title[1]), "") << l.file;
         EXPECT_NE(std::string(l.title[0]), l.title[1]) << l.file << " has no Turkish title";
-        bool fault = std::string_view(l.file).ends_with("-error.trv");
-        EXPECT_FALSE(faults_started && !fault) << l.file << " comes after the faulty circuits";
-        faults_started = faults_started || fault;
+        EXPECT_GE(static_cast<int>(Lesson_Kind(l)), static_cast<int>(last))
+            << l.file << " is out of its group";
+        last = Lesson_Kind(l);
     }
+    EXPECT_EQ(Lesson_Kind({"short-circuit-error.trv", {}}), LessonKind::ErrorMessage);
+    EXPECT_EQ(Lesson_Kind({"fault-seal-in.trv", {}}), LessonKind::FaultFinding);
+    EXPECT_EQ(Lesson_Kind({"seal-in.trv", {}}), LessonKind::Working);
     EXPECT_EQ(listed, shipped);
 }
 

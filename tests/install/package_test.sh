@@ -39,6 +39,7 @@ for f in usr/bin/veltro usr/bin/veltro-check usr/share/applications/veltro.deskt
   usr/share/mime/packages/veltro.xml usr/share/icons/hicolor/scalable/apps/veltro.svg \
   usr/share/icons/hicolor/scalable/mimetypes/application-x-veltro-circuit.svg \
   usr/share/veltro/examples/seal-in.trv usr/share/veltro/examples/seal-in.vex \
+  usr/share/veltro/examples/fault-seal-in.trv usr/share/veltro/examples/fault-star-delta.trv \
   usr/share/veltro/Help/veltro_en.html usr/share/veltro/Help/veltro_tr.html \
   usr/share/veltro/Help/tut_en.html usr/share/veltro/Help/tut_tr.html usr/share/doc/veltro/README.md; do
   echo "$files" | grep -qx "\./$f" || fail "the package lacks /$f"
@@ -52,4 +53,8 @@ dpkg-deb -c "$deb" | awk '$1 ~ /^-/ && $1 !~ /^-r..r..r/ {print $6}' | grep . &&
 dpkg-deb -x "$deb" "$out/root"
 "$out/root/usr/bin/veltro-check" "$out/root/usr/share/veltro/examples/seal-in.trv" | grep -q '"ok":true' ||
   fail "the unpacked checker cannot compile a lesson"
+# A fault-finding lesson keeps its hidden fault: K1 drops out with S1.
+"$out/root/usr/bin/veltro-check" --steps "press S1 left; release S1 left; wait 1" \
+  "$out/root/usr/share/veltro/examples/fault-seal-in.trv" | tail -1 | grep -q '"K1#3": 0,' ||
+  fail "the unpacked fault-finding lesson does not show its fault"
 echo "package $(basename "$deb") checks out"

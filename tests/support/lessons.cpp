@@ -6,11 +6,26 @@
 
 #include "lessons.h"
 
+#include <sstream>
+#include <stdexcept>
+
+#include "app/fault_args.h"
 #include "fake_desktop.h"
 #include "model/circuit_file_writer.h"
 
 namespace veltro::test {
 namespace {
+
+void Hide_Faults(Workbench& w, const std::string& list) {
+    std::vector<FaultArg> args;
+    std::istringstream in(list);
+    for (std::string text; std::getline(in >> std::ws, text, ';');) {
+        FaultArg a;
+        if (auto error = Parse_Fault_Arg(text, a)) throw std::runtime_error(*error);
+        args.push_back(a);
+    }
+    if (auto error = Resolve_Faults(w.c, args, w.c.hidden_faults)) throw std::runtime_error(*error);
+}
 
 constexpr int kOrange = 0, kYellow = 1, kGreen = 2;
 
@@ -280,6 +295,11 @@ const Lesson kLessons[] = {
     {"no-name-error.trv", unnamed_error},
     {"unwired-contact-error.trv", unwired_contact_error},
     {"short-circuit-error.trv", short_circuit_error},
+    // Fault-finding: the healthy lesson with faults hidden in its file.
+    {"fault-seal-in.trv", seal_in, "stuck-open K1#4"},
+    {"fault-reversing.trv", [](CircuitBuilder& b) { reversing(b, true); }, "main-contact-burnt K2"},
+    {"fault-star-delta.trv", star_delta, "phase-lost S"},
+    {"fault-off-delay-lamp.trv", off_delay_lamp, "relay-time T1 2"},
 };
 
 const Lesson kTutorialStages[] = {
@@ -303,6 +323,7 @@ std::string Lesson_Text(const Lesson& lesson) {
     w.Form_Load();
     CircuitBuilder b(w);
     lesson.draw(b);
+    if (lesson.faults) Hide_Faults(w, lesson.faults);
     // A fixed stamp keeps the files unchanged when nothing was redrawn.
     w.doc.save_stamp = Save_Stamp("18.12.2026 12:00");
     return Write_Circuit_Text(w);

@@ -14,6 +14,9 @@ namespace veltro::test {
 struct Lesson {
     const char* file;
     std::function<void(CircuitBuilder&)> draw;
+    // A fault-finding lesson's hidden faults, as veltro-check --fault reads
+    // them, separated by "; " (nullptr for none).
+    const char* faults = nullptr;
 };
 
 // The shipped lessons, by file name.
