@@ -88,6 +88,8 @@ void Prepare_Run(const SimEnv& w) {
     RunSession& s = w.sim.session;
     s.live = s.paused = false;
     s.ticks = s.cycles = 0;
+    s.measurements = 0;
+    s.power_off = false;
     s.waiting.clear();
     s.ways_on.clear();
     s.overrides = Overrides_For(w.c, w.c.hidden_faults);

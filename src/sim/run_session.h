@@ -33,6 +33,8 @@ struct RunSession {
     int speed = kNormalSpeed; // index into kSpeedQuarters; kept from run to run
     long ticks = 0;           // run time in clock ticks
     long cycles = 0;          // cycles run, the operator's included
+    int measurements = 0;     // meter readings taken in this run
+    bool power_off = false;   // the supply is switched off for measuring
 
     // Presses and releases taken while paused, played at the next step.
     struct Press {
