@@ -134,11 +134,15 @@ void Update_Action(const SimEnv& w) {
     int last = std::min(w.comp.way_count, static_cast<int>(w.comp.way.size()) - 1);
     std::vector<std::int8_t>& on = w.sim.session.ways_on;
     on.assign(static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
-    for (int wi = 1; wi <= last; ++wi)
+    // With the supply switched off no way carries current: the coils drop out.
+    const bool powered = !w.sim.session.power_off;
+    for (int wi = 1; powered && wi <= last; ++wi)
         if (w.comp.way[static_cast<std::size_t>(wi)].comp_count != 0 && Activate_Way(w, wi))
             on[static_cast<std::size_t>(wi)] = -1;
     if (Stop_On_Short(w)) return;
     Activate_Contacts(w);
+    // The main switch takes the motor circuit's supply too.
+    if (!powered) w.motor.motor_k_state.fill(0);
     Update_Motor(w.motor_env);
     Note_Cycle(w);
 }

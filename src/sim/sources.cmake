@@ -15,4 +15,7 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/why.cpp
     sim/run_texts.cpp
     sim/run_log.cpp
+    sim/nodal_solve.cpp
+    sim/meter_nets.cpp
+    sim/meter.cpp
 )
