@@ -20,6 +20,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/step_script.cpp
     app/fault_args.cpp
     app/step_player.cpp
+    app/meter_steps.cpp
     app/check_cli.cpp
     app/exercise_file.cpp
     app/exercise_texts.cpp

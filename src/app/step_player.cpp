@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/check_report.h"
+#include "app/meter_steps.h"
 #include "app/run_stop.h"
 #include "app/workbench.h"
 #include "sim/run_session.h"
@@ -24,6 +25,10 @@ std::string Name_Of(const Workbench& w, int i) {
 
 const char* Play_Step(Workbench& w, const Step& step, const std::function<bool()>& out_of_time) {
     constexpr const char* kNotRunning = "not in run mode: the step did nothing";
+    if (Is_Meter_Step(step)) {
+        std::string reading;
+        return Play_Meter_Step(w, step, reading);
+    }
     switch (step.verb) {
     case Step::Stop:
         if (!w.running) return kNotRunning;
@@ -78,7 +83,8 @@ const char* Play_Step(Workbench& w, const Step& step, const std::function<bool()
 }
 
 std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
-                            const char* skipped, const std::string& events) {
+                            const char* skipped, const std::string& events,
+                            const std::string& measured) {
     const Circuit& c = w.c;
     std::ostringstream o;
     o << "{\"step\": " << Json_String(step.text)
@@ -92,6 +98,7 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
     o << "]";
     if (skipped) o << ", \"skipped\": " << Json_String(skipped);
     if (!events.empty()) o << ", \"events\": " << events;
+    if (!measured.empty()) o << ", \"measure\": " << measured;
     o << ", \"states\": {";
     bool first = true;
     for (int i = 1; i <= c.k_top(); ++i) {
@@ -229,7 +236,9 @@ bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
             out << Step_Why_Json(w, step) << "\n";
             continue;
         }
-        const char* skipped = Play_Step(w, step, out_of_time);
+        std::string measured;
+        const char* skipped = Is_Meter_Step(step) ? Play_Meter_Step(w, step, measured)
+                                                  : Play_Step(w, step, out_of_time);
         if (out_of_time()) break;
         std::vector<StepBox> boxes = take_boxes();
         fault = fault || !boxes.empty();
@@ -244,7 +253,7 @@ bool Play_Steps(Workbench& w, const std::vector<Step>& steps,
         }
         told = record.end();
         if (trace) *trace += follower.rows();
-        out << Step_State_Json(w, step, boxes, skipped, listed) << "\n";
+        out << Step_State_Json(w, step, boxes, skipped, listed, measured) << "\n";
     }
     return fault;
 }

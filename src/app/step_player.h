@@ -41,7 +41,8 @@ const char* Play_Step(
 
 // The state line printed after a step.
 std::string Step_State_Json(const Workbench& w, const Step& step, const std::vector<StepBox>& boxes,
-                            const char* skipped, const std::string& events = {});
+                            const char* skipped, const std::string& events = {},
+                            const std::string& measured = {});
 // The answer of a why step.
 std::string Step_Why_Json(Workbench& w, const Step& step);
 

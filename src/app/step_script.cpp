@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/meter_steps.h"
 #include "app/workbench.h"
 
 namespace veltro {
@@ -66,6 +67,15 @@ std::optional<std::string> Read_Step(const std::vector<std::string>& words, Step
         for (int n = 0; n < 5; ++n)
             if (words[1] == speeds[n]) step.speed = n;
         if (step.speed < 0) return "the speed must be 0.25, 0.5, 1, 2 or 4, not " + words[1];
+    } else if (verb == "power" && words.size() == 2) {
+        if (words[1] != "off" && words[1] != "on")
+            return "power must be off or on, not " + words[1];
+        step.verb = words[1] == "off" ? Step::PowerOff : Step::PowerOn;
+    } else if (verb == "measure") {
+        if (words.size() != 3) return "measure needs two points";
+        step.verb = Step::Measure;
+        step.target = words[1];
+        step.target_b = words[2];
     } else if (verb == "why" && words.size() == 2) {
         step.verb = Step::Why;
         step.target = words[1];
@@ -153,6 +163,12 @@ std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step
 
 std::optional<std::string> Resolve_Steps(const Workbench& w, std::vector<Step>& steps) {
     for (Step& step : steps) {
+        if (step.verb == Step::Measure) {
+            auto error = Read_Meter_Point(w, step.target, step.point_a);
+            if (!error) error = Read_Meter_Point(w, step.target_b, step.point_b);
+            if (error) return "step \"" + step.text + "\": " + *error;
+            continue;
+        }
         const bool why = step.verb == Step::Why;
         if (step.verb != Step::Press && step.verb != Step::Release && !why) continue;
         if (auto error = Resolve(w, step, why ? kExplained : kPressed))

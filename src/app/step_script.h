@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/meter.h"
+
 namespace veltro {
 
 class Workbench;
@@ -19,6 +21,8 @@ class Workbench;
 //   pause, resume, step   stop the run's clock, let it go on, one tick while paused
 //   speed X    the clock's speed, X one of 0.25, 0.5, 1, 2, 4 (no state changes)
 //   why NAME   why a coil, relay or lamp is on or off (NAME or NAME#index)
+//   measure A B   the meter between two points (app/meter_steps.h)
+//   power off, power on   the run's supply
 struct Step {
     enum Verb {
         Press,
@@ -32,15 +36,20 @@ struct Step {
         Resume,
         OneStep,
         Speed,
-        Why
+        Why,
+        Measure,
+        PowerOff,
+        PowerOn
     };
     std::string text; // as written, without the blanks around it
     Verb verb = Cycle;
-    std::string target; // press and release: NAME or NAME#index
-    int button = 0;     // 1 left, 2 right
-    int seconds = 0;    // wait
-    int speed = 0;      // speed: index into the clock's speeds
-    int k = 0;          // the component target names, once resolved
+    std::string target;          // press and release: NAME or NAME#index
+    int button = 0;              // 1 left, 2 right
+    int seconds = 0;             // wait
+    int speed = 0;               // speed: index into the clock's speeds
+    int k = 0;                   // the component target names, once resolved
+    std::string target_b;        // measure: the second point as written
+    MeterPoint point_a, point_b; // measure: the points, once resolved
 };
 
 // Reads a script; the reason for the first step that cannot be read.
