@@ -20,14 +20,14 @@ if [ ${#files[@]} -gt 0 ] &&
   status=1
 fi
 
-#   model ◀── compiler ◀── sim ──▶ motor ──▶ model
+#   model ◀── compiler ◀── sim ──▶ motor ──▶ model;  sim ──▶ schematic
 #   schematic ──▶ model;  editor ──▶ model, schematic
 #   print ──▶ model, schematic, editor, motor;  app ──▶ everything
 declare -A allowed=(
   [model]=""
   [compiler]="model"
   [motor]="model"
-  [sim]="model compiler motor"
+  [sim]="model compiler motor schematic"
   [schematic]="model"
   [editor]="model schematic"
   [print]="model schematic editor motor"

@@ -8,6 +8,7 @@ list(APPEND VELTRO_CORE_SOURCES
     motor/motor_panel.cpp
     motor/motor_panel_layout.cpp
     motor/motor_animation.cpp
+    motor/motor_look.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     motor/motor_diagram_painter.cpp

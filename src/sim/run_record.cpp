@@ -1,5 +1,7 @@
 #include "sim/run_record.h"
 
+#include <utility>
+
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 
@@ -48,6 +50,7 @@ void Read_Run_States(const SimEnv& w, RunStates& out) {
     out.way = w.sim.session.ways_on;
     out.motor_slot = w.motor.motor_k_state;
     out.turning = Turning(w);
+    Read_Motor_Look(w.motor, out.motor);
 }
 
 void Apply_Event(const RunEvent& e, RunStates& s) {
@@ -184,8 +187,12 @@ void RunRecord::observe(const SimEnv& w, long tick, long cycle, bool cycle_end) 
         last_.turning = turning;
         add(RunEvent::Motor, 0, turning ? -1 : 0, {});
     }
+    // The rotor may move with no change told: a hand on a contactor turns it too.
+    Read_Motor_Look(w.motor, motor_look_);
+    const bool motor_moved = !(motor_look_ == last_.motor);
+    if (motor_moved) std::swap(motor_look_, last_.motor);
     // A look between cycles that changed nothing adds nothing to the film.
-    if (filming_ && (cycle_end || events_.size() != before))
+    if (filming_ && (cycle_end || motor_moved || events_.size() != before))
         trace_.add(last_, tick, cycle, cycle_end);
     bound_events();
 }

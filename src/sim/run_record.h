@@ -58,6 +58,7 @@ class RunRecord {
     };
     std::vector<Change> changed_;
     RunTrace trace_;
+    MotorLook motor_look_; // read afresh each look, beside the last
     std::vector<std::vector<std::int16_t>> way_lines_;
 };
 

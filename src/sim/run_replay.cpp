@@ -44,7 +44,10 @@ bool Show_Recorded(const SimEnv& w, long tick) {
     }
     RunReplay& r = session.replay;
     Circuit& c = w.c;
-    if (!r.shown) Keep_Present(c, r);
+    if (!r.shown) {
+        Keep_Present(c, r);
+        Read_Motor_Look(w.motor, r.motor);
+    }
     r.shown = true;
     r.tick = tick;
     RunStates s;
@@ -70,6 +73,9 @@ bool Show_Recorded(const SimEnv& w, long tick) {
         for (int n : ways[way])
             Paint_Line(c, n, colors::kMagenta, 2);
     }
+    // Only over the picture kept: that is the one the present brings back.
+    if (!r.motor.still.empty() && !s.motor.still.empty() && s.motor.still[0] == r.motor.still[0])
+        Show_Motor_Look(w.motor, s.motor);
     return true;
 }
 
@@ -88,6 +94,7 @@ void Show_Present(const SimEnv& w) {
     for (int s = 1; s <= c.line_top() && static_cast<std::size_t>(s) < r.line.size(); ++s)
         Paint_Line(c, s, r.line[static_cast<std::size_t>(s)].first,
                    r.line[static_cast<std::size_t>(s)].second);
+    Show_Motor_Look(w.motor, r.motor);
 }
 
 } // namespace veltro

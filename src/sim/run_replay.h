@@ -1,6 +1,7 @@
 #pragma once
 // A recorded moment of the run on the drawing, read only: the component
-// pictures, lit lamps, countdowns and magenta paths as the run showed them
+// pictures, lit lamps, countdowns, magenta paths and the motor circuit
+// picture as the run showed them
 // at a run time, taken from the record's film (nothing is simulated). The
 // present comes back exactly as it was.
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "model/rgb.h"
+#include "motor/motor_look.h"
 
 namespace veltro {
 
@@ -22,6 +24,7 @@ struct RunReplay {
     std::vector<char> lamp_lit;
     std::vector<std::string> caption;
     std::vector<std::pair<Rgb, int>> line; // colour and width
+    MotorLook motor;
 };
 
 // Shows the run at `tick`; false (and the present) when the film holds no look then.

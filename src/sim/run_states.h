@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "motor/motor_look.h"
+
 namespace veltro {
 
 // The run state that the record follows.
@@ -15,6 +17,7 @@ struct RunStates {
     std::array<int, 3> motor_slot{};    // motor_k_state
     bool turning = false;               // the motor turns (or runs down)
     std::vector<std::int8_t> way;       // per way slot: -1 when it conducted in the last cycle
+    MotorLook motor;                    // the motor circuit picture as the panel showed it
 
     friend bool operator==(const RunStates&, const RunStates&) = default;
 };

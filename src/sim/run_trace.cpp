@@ -85,8 +85,15 @@ void RunTrace::add(const RunStates& s, long tick, long cycle, bool cycle_end) {
         last_offset_ = static_cast<std::uint32_t>(data_.size());
         data_.insert(data_.end(), packed_.begin(), packed_.end());
     }
-    index_.push_back({static_cast<std::int32_t>(tick), static_cast<std::int32_t>(cycle),
-                      last_offset_, static_cast<std::uint8_t>(cycle_end ? 1 : 0)});
+    Entry e;
+    e.tick = static_cast<std::int32_t>(tick);
+    e.cycle = static_cast<std::int32_t>(cycle);
+    e.offset = last_offset_;
+    e.motor_still = text_id(s.motor.still);
+    e.rotor_left = s.motor.rotor_left;
+    e.rotor_top = s.motor.rotor_top;
+    e.cycle_end = static_cast<std::uint8_t>(cycle_end ? 1 : 0);
+    index_.push_back(e);
     while (bytes() > bound_ && index_.size() > 1)
         drop_oldest();
 }
@@ -108,7 +115,14 @@ std::size_t RunTrace::bytes() const {
 }
 
 void RunTrace::read(std::size_t i, RunStates& out) const {
-    Reader r{data_.data() + index_[i].offset};
+    const Entry& e = index_[i];
+    if (e.motor_still == 0)
+        out.motor.still.clear();
+    else
+        out.motor.still = texts_[e.motor_still - 1];
+    out.motor.rotor_left = e.rotor_left;
+    out.motor.rotor_top = e.rotor_top;
+    Reader r{data_.data() + e.offset};
     const std::size_t n = r.u16();
     out.state.resize(n);
     for (std::size_t k = 0; k < n; ++k)

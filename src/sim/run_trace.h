@@ -44,6 +44,10 @@ class RunTrace {
     struct Entry {
         std::int32_t tick = 0, cycle = 0;
         std::uint32_t offset = 0;
+        // The motor picture beside the packed one: its rotor moves every
+        // cycle that the rest stands still.
+        std::uint32_t motor_still = 0;
+        float rotor_left = 0, rotor_top = 0;
         std::uint8_t cycle_end = 0;
     };
     std::uint32_t text_id(const std::string& text);
@@ -56,7 +60,7 @@ class RunTrace {
     std::vector<std::uint8_t> data_;
     std::uint32_t last_offset_ = 0; // where the newest picture begins
     std::vector<std::uint8_t> packed_;
-    // Countdown texts, each kept once.
+    // Countdown texts and still motor looks, each kept once.
     std::vector<std::string> texts_;
     std::unordered_map<std::string, std::uint32_t> text_ids_;
     std::size_t text_bytes_ = 0;

@@ -3,24 +3,21 @@
 #include <algorithm>
 
 #include "motor/motor_state.h"
+#include "schematic/rung_table.h"
 #include "sim/run_record.h"
 #include "sim/sim_common.h"
 
 namespace veltro {
 
-namespace {
-
-constexpr int kStarDeltaCircuit = 4;
-
-} // namespace
-
 std::vector<TimingLane> Timing_Lanes(const Circuit& c, const MotorState& m) {
     struct Placed {
-        float top, left;
+        int rung;
+        float left;
         TimingLane lane;
     };
     std::vector<Placed> placed;
     const CoilLinks links(c);
+    const RungTable rungs(c);
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!c.k_in_use(i) || !img || !img->Visible) continue;
@@ -41,17 +38,16 @@ std::vector<TimingLane> Timing_Lanes(const Circuit& c, const MotorState& m) {
         } else {
             continue;
         }
-        placed.push_back({img->Top, img->Left, lane});
+        placed.push_back({rungs.of(i), img->Left, lane});
     }
-    // A rung is a row of the drawing: the terminal rows top to bottom.
+    // The rungs top to bottom, each left to right, as the drawing numbers them.
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.top != b.top ? a.top < b.top : a.left < b.left;
+        return a.rung != b.rung ? a.rung < b.rung : a.left < b.left;
     });
     std::vector<TimingLane> out;
     for (Placed& p : placed)
         out.push_back(std::move(p.lane));
-    // The star-delta circuit shows no rotor: its motor lane would never turn.
-    if (m.motor_type > 0 && m.motor_type != kStarDeltaCircuit) {
+    if (m.motor_type > 0) {
         TimingLane motor;
         motor.kind = TimingLane::Motor;
         motor.name = "M";

@@ -1,8 +1,8 @@
 #pragma once
 // The timing diagram of a run as data: one lane per push-button, jog button
 // and limit switch, coil, time relay and lamp, ordered by rung as the
-// drawing shows them (top to bottom, then left to right), and a motor lane
-// when the chosen motor circuit turns a rotor; each lane a list of spans of run time with
+// drawing numbers them (top to bottom, then left to right), and a motor lane
+// when a motor circuit is chosen; each lane a list of spans of run time with
 // its value. It follows the record's film; the window paints it.
 
 #include <cstddef>

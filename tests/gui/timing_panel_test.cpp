@@ -83,7 +83,7 @@ struct StarDeltaOnScreen : ::testing::Test {
 
 TEST_F(StarDeltaOnScreen, TheDiagramFollowsTheRunAndADragWhilePausedShowsThatMoment) {
     EXPECT_EQ(panel->diagram().end(), 71);
-    EXPECT_EQ(panel->diagram().lanes().size(), 6u);
+    EXPECT_EQ(panel->diagram().lanes().size(), 7u);
     QWidget* diagram = panel->diagramView();
     // While the run goes on nothing is replayed.
     Mouse(diagram, QEvent::MouseButtonPress, at(20));

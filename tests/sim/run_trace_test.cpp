@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/run_stop.h"
+#include "model/look_hash.h"
 #include "sim/run_session.h"
 #include "sim/simulation.h"
 #include "support/bench_fixture.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct Ladder {
     std::vector<int> operable; // buttons and contactors
+    std::vector<std::string> coils;
 };
 
 // Two to five rungs, each one to two contacts or push-buttons in series with
@@ -74,7 +76,23 @@ Ladder Random_Ladder(CircuitBuilder& b, std::mt19937& rng) {
                    b.onWire(15, static_cast<float>(top + 1)));
         }
     }
+    out.coils = coils;
     return out;
+}
+
+// A motor circuit (or none) whose slots follow coils of the ladder: any of
+// those that no pair of closed slots turns into a fault that ends the run.
+void Choose_Motor(MotorState& m, const Ladder& ladder, std::mt19937& rng) {
+    static const int kTypes[] = {0, 1, 2, 4, 5, 6, 7, 9};
+    m.motor_type = kTypes[rng() % std::size(kTypes)];
+    if (ladder.coils.empty()) return;
+    std::vector<std::size_t> slots;
+    for (int s = 0; s < Motor_Slots_Of(m.motor_type); ++s)
+        slots.push_back(static_cast<std::size_t>(s));
+    // Star-delta faults on all three closed: the star or the delta only.
+    if (m.motor_type == 4) slots = {0, 1 + rng() % 2};
+    for (std::size_t s : slots)
+        m.motor_k_label[s] = ladder.coils[rng() % ladder.coils.size()];
 }
 
 // What the drawing shows of a run: pictures, lit lamps, shown countdowns and
@@ -84,10 +102,12 @@ struct Shown {
     std::vector<bool> lit;
     std::vector<std::string> countdown;
     std::vector<std::pair<Rgb, int>> line;
+    std::uint64_t motor = 0; // everything the motor panel draws its picture from
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-Shown Shown_Now(const Circuit& c) {
+Shown Shown_Now(const Workbench& w) {
+    const Circuit& c = w.c;
     Shown s;
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
@@ -102,11 +122,21 @@ Shown Shown_Now(const Circuit& c) {
         s.line.push_back(line ? std::pair{line->BorderColor, line->BorderWidth}
                               : std::pair{Rgb{}, 0});
     }
+    LookHash h;
+    h.add(w.motor.motor_type);
+    Add_Looks(h, w.motor.Line1);
+    Add_Looks(h, w.motor.Line2);
+    Add_Looks(h, w.motor.Line3);
+    Add_Looks(h, w.motor.direnc);
+    Add_Looks(h, w.motor.Shape2);
+    Add_Looks(h, w.motor.Shape3);
+    s.motor = h.value();
     return s;
 }
 
-// A generated ladder run for `ticks` under random hands, some given while
-// paused; `at_tick` is called at every tick once the hands are done.
+// A generated ladder, with a motor circuit now and then, run for `ticks`
+// under random hands, some given while paused; `at_tick` is called at every
+// tick once the hands are done.
 template <class F> void Play_Ladder(Started& st, unsigned seed, long ticks, F at_tick) {
     Workbench& w = st.w;
     std::mt19937 rng(seed);
@@ -115,6 +145,7 @@ template <class F> void Play_Ladder(Started& st, unsigned seed, long ticks, F at
         CircuitBuilder b(w);
         ladder = Random_Ladder(b, rng);
     }
+    Choose_Motor(w.motor, ladder, rng);
     Button_Run(w);
     ASSERT_EQ(w.running, -1) << (st.desk.messages.empty() ? "" : st.desk.messages.back().text);
     std::vector<bool> down(ladder.operable.size());
@@ -139,37 +170,44 @@ template <class F> void Play_Ladder(Started& st, unsigned seed, long ticks, F at
 }
 
 TEST(RunReplay, AnyMomentShowsTheDrawingAsTheLiveRunShowedItAndThePresentComesBack) {
+    int turned = 0; // runs whose motor turned at some moment
     for (unsigned seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Started st;
         Workbench& w = st.w;
         constexpr long kTicks = 150;
         std::vector<Shown> live;
-        Play_Ladder(st, seed, kTicks, [&](long) { live.push_back(Shown_Now(w.c)); });
+        Play_Ladder(st, seed, kTicks, [&](long) { live.push_back(Shown_Now(w)); });
         ASSERT_EQ(live.size(), static_cast<std::size_t>(kTicks));
+        const RunTrace& film = w.sim.session.record.trace();
+        RunStates look;
+        for (std::size_t n = 0; n < film.size() && !look.turning; ++n)
+            film.read(n, look);
+        turned += look.turning ? 1 : 0;
         std::mt19937 rng(seed);
         // Paused, and after Stop: the drawing at rest is the present then.
         Pause_Run(w);
         for (bool stopped : {false, true}) {
             if (stopped) Button_Run(w);
-            const Shown present = Shown_Now(w.c);
+            const Shown present = Shown_Now(w);
             for (int n = 0; n < 40; ++n) {
                 const long t = static_cast<long>(rng() % kTicks);
                 ASSERT_TRUE(Show_Recorded(w, t));
-                ASSERT_TRUE(Shown_Now(w.c) == live[static_cast<std::size_t>(t)])
+                ASSERT_TRUE(Shown_Now(w) == live[static_cast<std::size_t>(t)])
                     << "at tick " << t << (stopped ? " after Stop" : " paused");
             }
             Show_Present(w);
-            ASSERT_TRUE(Shown_Now(w.c) == present) << (stopped ? "after Stop" : "paused");
+            ASSERT_TRUE(Shown_Now(w) == present) << (stopped ? "after Stop" : "paused");
         }
     }
+    EXPECT_GE(turned, 4);
 }
 
 TEST(RunReplay, APressOrStepReturnsToThePresentBeforeItActs) {
     Started st;
     Workbench& w = st.w;
     std::vector<Shown> live;
-    Play_Ladder(st, 3, 60, [&](long) { live.push_back(Shown_Now(w.c)); });
+    Play_Ladder(st, 3, 60, [&](long) { live.push_back(Shown_Now(w)); });
     Pause_Run(w);
     ASSERT_TRUE(Show_Recorded(w, 5));
     EXPECT_TRUE(Step_Run(w));
@@ -177,9 +215,9 @@ TEST(RunReplay, APressOrStepReturnsToThePresentBeforeItActs) {
     // The step ran on the present: the film's newest look is what shows.
     const RunTrace& film = w.sim.session.record.trace();
     ASSERT_TRUE(Show_Recorded(w, w.sim.session.ticks));
-    const Shown replayed = Shown_Now(w.c);
+    const Shown replayed = Shown_Now(w);
     Show_Present(w);
-    EXPECT_TRUE(Shown_Now(w.c) == replayed);
+    EXPECT_TRUE(Shown_Now(w) == replayed);
     EXPECT_EQ(film.tick(film.size() - 1), 61);
     // Before the first look there is nothing to show: the present stays.
     EXPECT_FALSE(Show_Recorded(w, -1));
@@ -255,6 +293,11 @@ RunStates Random_States(std::mt19937& rng) {
         v = rng() % 2 ? -1 : 0;
     s.motor_slot = {rng() % 2 ? -1 : 0, 0, rng() % 2 ? -1 : 0};
     s.turning = rng() % 2 != 0;
+    if (rng() % 2) {
+        s.motor.still = std::string(1 + rng() % 3, static_cast<char>('a' + rng() % 3));
+        s.motor.rotor_left = static_cast<float>(rng() % 1000) / 7;
+        s.motor.rotor_top = static_cast<float>(rng() % 1000) / 3;
+    }
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "sim/run_session.h"
 #include "sim/timing_diagram.h"
 #include "support/bench_fixture.h"
+#include "support/circuit_builder.h"
 
 namespace veltro::test {
 namespace {
@@ -45,9 +46,9 @@ TEST_F(StarDelta, LanesFollowTheRungsAndTheSpansTellTheStarThenTheDelta) {
     std::vector<std::string> names;
     for (const TimingLane& l : d.lanes())
         names.push_back(l.name);
-    // Buttons, coils and lamps by rung; contacts have no lane, nor has the
-    // star-delta circuit's motor, which shows no rotor.
-    EXPECT_EQ(names, (std::vector<std::string>{"S0", "S1", "K1", "KT", "K3", "K2"}));
+    // Buttons, coils and lamps by rung, then the motor; contacts have no lane.
+    EXPECT_EQ(names, (std::vector<std::string>{"S0", "S1", "K1", "KT", "K3", "K2", "M"}));
+    EXPECT_EQ(d.lanes().back().kind, TimingLane::Motor);
     EXPECT_EQ(d.lanes()[lane("KT")].kind, TimingLane::Relay);
     EXPECT_NE(d.lanes()[lane("KT")].contact, 0);
 
@@ -60,6 +61,8 @@ TEST_F(StarDelta, LanesFollowTheRungsAndTheSpansTellTheStarThenTheDelta) {
     EXPECT_EQ(changes("K1"), (C{{0, true}}));
     EXPECT_EQ(changes("K3"), (C{{0, true}, {52, false}}));
     EXPECT_EQ(changes("K2"), (C{{0, false}, {53, true}}));
+    // The motor's feed, star then delta, is off for the one cycle between.
+    EXPECT_EQ(changes("M"), (C{{0, true}, {52, false}, {53, true}}));
     // The relay lane tells the countdown, second by second.
     std::vector<std::string> counts;
     for (const LaneSpan& s : d.spans(lane("KT")))
@@ -82,6 +85,29 @@ TEST_F(StarDelta, LanesFollowTheRungsAndTheSpansTellTheStarThenTheDelta) {
     follow();
     EXPECT_EQ(d.end(), 1);
     EXPECT_FALSE(d.at(lane("K1"), 0)->on);
+}
+
+TEST(TimingLanes, FollowTheRungsAsNumberedThenLeftToRightWhateverOrderTheyWereDrawnIn) {
+    Started st;
+    Workbench& w = st.w;
+    {
+        CircuitBuilder b(w, Drawn::InTables);
+        // The lower rung first, each right to left.
+        b.component(kLamp, 18, 12, "H1");
+        b.component(kBorderKey, 11, 12, "B2");
+        b.component(kStartButton, 5, 12, "S2");
+        b.component(kTimeDelayRelay, 18, 4, "KT", "3");
+        b.component(kOpenSwitch, 11, 4, "KT");
+        b.component(kJogButton, 5, 4, "S1");
+    }
+    w.motor.motor_type = 2;
+    std::vector<std::string> names;
+    for (const TimingLane& l : Timing_Lanes(w.c, w.motor))
+        names.push_back(l.name);
+    // No lane for a contact or a hidden partner; the motor comes last.
+    EXPECT_EQ(names, (std::vector<std::string>{"S1", "KT", "S2", "B2", "H1", "M"}));
+    w.motor.motor_type = 0;
+    EXPECT_EQ(Timing_Lanes(w.c, w.motor).size(), 5u);
 }
 
 } // namespace
