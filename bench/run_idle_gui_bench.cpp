@@ -113,6 +113,29 @@ void BM_RunModeSecondMotorTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_RunModeSecondMotorTurning)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The floor under both: a shown window whose only work is an empty 100 ms timer.
+void BM_BareTimerSecond(benchmark::State& state) {
+    QTemporaryDir settings;
+    MainWindow win{settings.path()};
+    win.resize(1000, 700);
+    win.show();
+    QApplication::processEvents();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [] {});
+    tick.start(kCycleMs);
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const double c0 = Process_Seconds();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu += Process_Seconds() - c0;
+        wall += 1;
+    }
+    state.counters["core_percent"] = 100 * cpu / wall;
+}
+BENCHMARK(BM_BareTimerSecond)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -9,7 +9,6 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -32,6 +31,7 @@
 #include "app/run_panel.h"
 #include "app/run_stop.h"
 #include "app/status_line.h"
+#include "app/status_text.h"
 #include "app/timing_panel.h"
 #include "app/undo_commands.h"
 #include "app/view_look_menu.h"
@@ -109,7 +109,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     connect(view_, &PlaneView::synced, editor_boxes_, &EditorBoxes::syncFromCore);
     main_form_->setView(view_);
     setCentralWidget(main_form_);
-    status_ = new QLabel(statusBar());
+    status_ = new StatusText(statusBar());
     statusBar()->addWidget(status_, 1);
     connect(main_form_->hscroll(), &QScrollBar::valueChanged, this, [this](int v) {
         keep_replay_ = true;

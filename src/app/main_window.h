@@ -16,7 +16,6 @@
 
 class QAction;
 class QMenu;
-class QLabel;
 class QToolBar;
 
 namespace veltro {
@@ -25,6 +24,7 @@ class LessonPanel;
 
 class PlaneView;
 class MotorPanelWidget;
+class StatusText;
 class MainFormWidget;
 class AboutWindow;
 class PrintDialog;
@@ -61,7 +61,7 @@ class MainWindow : public QMainWindow {
     RunControls* runControls() const { return run_controls_; }
     ViewLookMenu* lookMenu() const { return look_menu_; }
     BoardMode* boardMode() const { return board_; }
-    QLabel* statusLine() const { return status_; }
+    StatusText* statusLine() const { return status_; }
 
     // Brings every widget in step with the core (one-way).
     void syncFromCore();
@@ -130,7 +130,7 @@ class MainWindow : public QMainWindow {
     PlaneView* view_ = nullptr;
     MotorPanelWidget* motor_panel_ = nullptr; // floats above the circuit
     MainFormWidget* main_form_ = nullptr;
-    QLabel* status_ = nullptr;            // the status line's text
+    StatusText* status_ = nullptr;        // the status line's text
     EditorBoxes* editor_boxes_ = nullptr; // the property editors over the drawing
     QToolBar* toolbar_ = nullptr;
     std::array<QAction*, kToolbarButtons + 1> buttons_{};

@@ -46,6 +46,7 @@ list(APPEND VELTRO_GUI_SOURCES
     app/compile_progress.cpp
     app/main_form_widget.cpp
     app/main_window.cpp
+    app/status_text.cpp
     app/main_window_view.cpp
     app/about_window.cpp
     app/help_window.cpp

@@ -5,32 +5,49 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "model/control_array.h"
 #include "model/controls.h"
 
 namespace veltro {
 
-// FNV-1a over the bytes of the fields that affect the look.
+// A chain of one multiply and one rotate per 8 bytes of the fields that affect
+// the look. Each step is a bijection of the running value, so a change in any
+// single field always changes the fingerprint; the rotate keeps a change in a
+// word's top bit from being cancelled by the next word's.
 class LookHash {
   public:
     template <class T> LookHash& add(const T& v) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes)
-            mix(b);
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        mixBytes(bytes, sizeof(T));
         return *this;
     }
     LookHash& add(const std::string& s) {
-        for (char ch : s)
-            mix(static_cast<unsigned char>(ch));
-        mix(0);
+        mixBytes(reinterpret_cast<const unsigned char*>(s.data()), s.size());
+        mix(s.size());
         return *this;
     }
     std::uint64_t value() const { return h_; }
 
   private:
-    void mix(unsigned char b) { h_ = (h_ ^ b) * 1099511628211ull; }
+    void mixBytes(const unsigned char* bytes, std::size_t n) {
+        for (; n >= 8; bytes += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes, 8);
+            mix(w);
+        }
+        if (n > 0) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, bytes, n);
+            mix(w ^ (std::uint64_t{n} << 56)); // a short tail differs from its zero-padded self
+        }
+    }
+    void mix(std::uint64_t w) {
+        const std::uint64_t m = (h_ ^ w) * 0x9E3779B97F4A7C15ull;
+        h_ = (m << 31) | (m >> 33);
+    }
     std::uint64_t h_ = 1469598103934665603ull;
 };
 

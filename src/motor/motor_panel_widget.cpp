@@ -305,7 +305,8 @@ void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px)
                          int(std::lround(kLabel8Width * s)), int(std::lround(kLabel8Height * s)));
     label8_->text = q(p.Label8.Caption);
     label8_->back = qc(p.Label8.BackColor);
-    label8_->setToolTip(q(p.Label8.ToolTipText));
+    if (const QString tip = q(p.Label8.ToolTipText); label8_->toolTip() != tip)
+        label8_->setToolTip(tip);
     label8_->setEnabled(p.Label8.Enabled);
     label9_->text = q(p.Label9.Caption);
     label3_->text = q(p.label3.Caption);
@@ -332,31 +333,24 @@ void MotorPanelWidget::repaintAll() {
 
 void MotorPanelWidget::syncLists() {
     const MotorPanel& p = w_.motor.M_option;
-    auto fill = [](auto* box, const std::vector<std::string>& items) {
+    // The items rarely change, so the core's own strings are compared with
+    // what was last put in before any text is converted.
+    auto fill = [](auto* box, const std::vector<std::string>& items,
+                   std::vector<std::string>& shown) {
+        if (items == shown) return false;
+        shown = items;
         QStringList want;
         for (const std::string& s : items)
             want << q(s);
-        QStringList have;
-        for (int i = 0; i < box->count(); ++i)
-            have << box->itemText(i);
-        if (have == want) return;
         box->clear();
         box->addItems(want);
+        return true;
     };
     {
         const QSignalBlocker block(list_);
-        QStringList want;
-        for (const std::string& s : p.List1.items)
-            want << q(s);
-        QStringList have;
-        for (int i = 0; i < list_->count(); ++i)
-            have << list_->item(i)->text();
-        if (have != want) {
-            list_->clear();
-            list_->addItems(want);
+        if (fill(list_, p.List1.items, shown_list_))
             for (int i = 0; i < list_->count(); ++i)
-                list_->item(i)->setToolTip(want[i]);
-        }
+                list_->item(i)->setToolTip(list_->item(i)->text());
         if (list_->currentRow() != p.List1.ListIndex) list_->setCurrentRow(p.List1.ListIndex);
         if (p.List1.ListIndex < 0) list_->clearSelection();
     }
@@ -364,7 +358,7 @@ void MotorPanelWidget::syncLists() {
         QComboBox* box = combos_[m];
         const ListCtl& core = p.Combo2[m];
         const QSignalBlocker block(box);
-        fill(box, core.items);
+        fill(box, core.items, shown_combos_[m]);
         if (box->currentIndex() != core.ListIndex) box->setCurrentIndex(core.ListIndex);
         box->setVisible(core.Visible);
     }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "motor/motor_env.h"
 
@@ -62,7 +64,9 @@ class MotorPanelWidget : public QWidget {
     std::function<void()> after_event_;
     double scale_ = 0;
     bool syncing_ = false;
-    std::uint64_t shown_look_ = 0; // fingerprint of what the parts last painted from
+    std::uint64_t shown_look_ = 0;        // fingerprint of what the parts last painted from
+    std::vector<std::string> shown_list_; // List1's items as last put in
+    std::array<std::vector<std::string>, 3> shown_combos_; // and the slot lists'
     PanelPart* image2_ = nullptr;
     PanelPart* label9_ = nullptr;
     PanelPart* label8_ = nullptr;

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
-#include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/status_text.h"
 #include "editor/plane_view.h"
 #include "event_helpers.h"
 #include "modal_closer.h"
@@ -44,6 +45,21 @@ class PaintLog : public QObject {
 
   private:
     QWidget* w_;
+};
+
+// Counts the layout requests a widget receives.
+class LayoutLog : public QObject {
+  public:
+    explicit LayoutLog(QObject* o) : o_(o) { o_->installEventFilter(this); }
+    ~LayoutLog() override { o_->removeEventFilter(this); }
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) ++requests;
+        return false;
+    }
+
+  private:
+    QObject* o_;
 };
 
 TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
@@ -270,6 +286,45 @@ TEST(IdleWindow, RunTicksRepaintOnlyWhatTheyChange) {
     for (int n = 0; n < 60 && w.c.k_info[Named(w.c, "H1")].state != -1; ++n)
         win.runClockTick();
     EXPECT_EQ(w.c.k_info[Named(w.c, "H1")].state, -1) << "the lamp lights after the delay";
+}
+
+// The run time changes at every tick; only its own few pixels follow it.
+TEST(IdleWindow, TheRunTimeRepaintsOnlyItsTextAndLaysOutNothing) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(900, 650);
+    win.show();
+    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(win.bench().running, -1);
+    for (int n = 0; n < 3; ++n)
+        win.runClockTick();
+    Wait(100); // whatever starting the run left to lay out
+
+    StatusText* text = win.statusLine();
+    const QSize size = text->size();
+    PaintLog bar(win.statusBar()), own(text);
+    LayoutLog bar_layout(win.statusBar()), window_layout(&win);
+    QStringList shown;
+    for (int n = 0; n < 5; ++n) {
+        win.runClockTick();
+        QApplication::processEvents();
+        shown << text->text();
+    }
+    EXPECT_EQ(shown.removeDuplicates(), 0) << "each tick shows a new time";
+    EXPECT_EQ(own.paints, 5);
+    EXPECT_TRUE(text->rect().contains(own.painted.boundingRect()));
+    EXPECT_EQ(bar.paints, 0) << "the status bar under the text is left alone";
+    EXPECT_EQ(bar_layout.requests, 0);
+    EXPECT_EQ(window_layout.requests, 0);
+    EXPECT_EQ(text->size(), size);
+
+    // The same text again paints nothing.
+    const QString same = text->text();
+    PaintLog again(text);
+    text->setText(same);
+    QApplication::processEvents();
+    EXPECT_EQ(again.paints, 0);
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 // a release on a component's stub, and the open wire the status line and
 // Run speak of.
 
-#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "app/language.h"
+#include "app/status_text.h"
 #include "app/undo_commands.h"
 #include "editor/editor_texts.h"
 #include "event_helpers.h"

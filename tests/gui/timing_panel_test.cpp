@@ -7,7 +7,6 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +14,7 @@
 
 #include "app/document_commands.h"
 #include "app/main_window.h"
+#include "app/status_text.h"
 #include "app/timing_panel.h"
 #include "event_helpers.h"
 #include "sim/run_session.h"
