@@ -2,9 +2,12 @@
 // The status line's text: in a run it changes ten times a second, so it
 // paints itself and asks for its own rectangle only, with a size that never
 // depends on the text, which keeps the status bar and the window from being
-// laid out again at every tick.
+// laid out again at every tick. Only a digit or two change from tick to tick,
+// so the text is drawn as runs (each digit alone, the words between them
+// whole) from pictures rendered once: a tick shapes and rasterises nothing.
 
-#include <QStaticText>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -25,8 +28,14 @@ class StatusText : public QWidget {
     void changeEvent(QEvent* e) override;
 
   private:
+    struct Run {
+        QPixmap picture; // the run's glyphs on a clear ground, `pad` pixels in from its left
+        double advance = 0;
+    };
+    const Run& run(const QString& s);
+
     QString text_;
-    QStaticText shown_; // keeps the shaped text between paints
+    QHash<QString, Run> runs_; // rendered with the current font, colour and pixel ratio
 };
 
 } // namespace veltro

@@ -33,32 +33,63 @@ const QRectF kCommand1(90, 3360, 900, 375);
 const QRectF kCommand2(1110, 3360, 900, 375);
 constexpr double kFontTwips = 150;
 
-// What the title bar, the circuit name and the diagrams paint from.
-std::uint64_t Panel_Look(const MotorState& m) {
+// The circuit the picture shows: the last visible one.
+int Shown_Circuit(const MotorPanel& panel) {
+    int shown = 0;
+    for (int i = 0; i < kMotorCircuits; ++i)
+        if (panel.Motor_Visible[static_cast<std::size_t>(i)]) shown = i;
+    return shown;
+}
+
+// The elements of one circuit, with their indices: the picture paints no others.
+template <class T> void Add_Tagged_Looks(LookHash& h, const ControlArray<T>& a, int circuit) {
+    for (int i = 0; i <= a.highest(); ++i)
+        if (const T* item = a.find(i); item && item->Tag == circuit) h.add(i).add(Look_Of(*item));
+}
+
+template <class T> void Add_Look_At(LookHash& h, const ControlArray<T>& a, int i) {
+    if (const T* item = a.find(i))
+        h.add(Look_Of(*item));
+    else
+        h.add(-1);
+}
+
+// What each drawn part paints from, in the order of `PanelLooks`.
+PanelLooks Panel_Looks(const MotorState& m) {
     const MotorPanel& p = m.M_option;
+    PanelLooks looks{};
+    looks[0] = LookHash()
+                   .add(p.Label8.Caption)
+                   .add(p.Label8.BackColor.toBgr())
+                   .add(p.Label8.Enabled)
+                   .value();
+    looks[1] = LookHash().add(p.Label9.Caption).value();
+    looks[2] = LookHash().add(p.label3.Caption).value();
     LookHash h;
-    h.add(m.motor_type).add(p.Label8.Caption).add(p.Label8.BackColor.toBgr()).add(p.Label8.Enabled);
-    h.add(p.Label9.Caption).add(p.label3.Caption);
-    for (bool shown : p.Motor_Visible)
-        h.add(shown);
-    Add_Looks(h, m.Line1);
-    Add_Looks(h, m.Line2);
-    Add_Looks(h, m.Line3);
-    Add_Looks(h, m.direnc);
-    Add_Looks(h, m.Shape2);
-    Add_Looks(h, m.Shape3);
-    Add_Looks(h, m.Label4);
-    for (const auto& labels : m.slot_labels)
-        Add_Looks(h, labels);
-    for (int i = 0; i <= m.Image1.highest(); ++i)
-        if (const MotorImage* img = m.Image1.find(i))
-            h.add(i)
-                .add(img->Left)
-                .add(img->Top)
-                .add(img->Width)
-                .add(img->Height)
-                .add(img->Visible);
-    return h.value();
+    const int shown = Shown_Circuit(p);
+    h.add(m.motor_type).add(shown);
+    if (shown > 0) {
+        Add_Tagged_Looks(h, m.Line1, shown);
+        Add_Tagged_Looks(h, m.Line2, shown);
+        Add_Tagged_Looks(h, m.Line3, shown);
+        Add_Tagged_Looks(h, m.direnc, shown);
+        Add_Look_At(h, m.Shape2, shown);
+        Add_Look_At(h, m.Shape3, shown);
+        Add_Tagged_Looks(h, m.Label4, shown);
+        for (const auto& labels : m.slot_labels)
+            Add_Tagged_Looks(h, labels, shown);
+        for (int i = 0; i <= m.Image1.highest(); ++i)
+            if (const MotorImage* img = m.Image1.find(i); img && img->Tag == shown)
+                h.add(i)
+                    .add(img->Left)
+                    .add(img->Top)
+                    .add(img->Width)
+                    .add(img->Height)
+                    .add(img->Picture)
+                    .add(img->Visible);
+    }
+    looks[3] = h.value();
+    return looks;
 }
 
 } // namespace
@@ -206,15 +237,13 @@ void MotorPanelWidget::buildPicture() {
     motor_ = new PanelPart(
         this,
         [this](QPainter& p, const PanelPart& self) {
-            const MotorPanel& panel = w_.motor.M_option;
-            int shown = 0;
-            for (int i = 0; i < kMotorCircuits; ++i)
-                if (panel.Motor_Visible[static_cast<std::size_t>(i)]) shown = i;
-            paintMotorDiagram(p, w_.motor, shown, QRectF(self.rect()));
+            paintMotorDiagram(p, w_.motor, Shown_Circuit(w_.motor.M_option), QRectF(self.rect()));
             p.setPen(QColor(128, 128, 128));
             p.drawRect(self.rect().adjusted(0, 0, -1, -1));
         },
         {}, scale_);
+    // The diagram fills its box, so a motor frame leaves the panel under it alone.
+    motor_->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void MotorPanelWidget::buildOptions() {
@@ -314,12 +343,15 @@ void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px)
     ok_->setText(q(p.Command1_Caption));
     cancel_->setText(q(p.Command2_Caption));
     syncLists();
-    // An idle panel costs no drawing: its parts repaint only when what they show changed.
-    std::uint64_t look = Panel_Look(w_.motor);
-    if (look != shown_look_) {
-        shown_look_ = look;
-        repaintAll();
-    }
+    // An idle panel costs no drawing: each part repaints only when what it
+    // shows changed, so a turning motor repaints its picture alone.
+    const PanelLooks looks = Panel_Looks(w_.motor);
+    const std::array<QWidget*, 4> parts = {label8_, label9_, label3_, motor_};
+    for (std::size_t n = 0; n < parts.size(); ++n)
+        if (looks[n] != shown_looks_[n]) {
+            shown_looks_[n] = looks[n];
+            parts[n]->update();
+        }
     if (p.Visible && !isVisible()) raise();
     setVisible(p.Visible);
     syncing_ = false;

@@ -22,6 +22,8 @@ class QPushButton;
 namespace veltro {
 
 class PanelPart;
+// Fingerprints of the toggle, the title, the circuit name and the picture.
+using PanelLooks = std::array<std::uint64_t, 4>;
 
 class MotorPanelWidget : public QWidget {
     Q_OBJECT
@@ -64,7 +66,7 @@ class MotorPanelWidget : public QWidget {
     std::function<void()> after_event_;
     double scale_ = 0;
     bool syncing_ = false;
-    std::uint64_t shown_look_ = 0;        // fingerprint of what the parts last painted from
+    PanelLooks shown_looks_{};            // fingerprints of what the parts last painted from
     std::vector<std::string> shown_list_; // List1's items as last put in
     std::array<std::vector<std::string>, 3> shown_combos_; // and the slot lists'
     PanelPart* image2_ = nullptr;

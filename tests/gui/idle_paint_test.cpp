@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
-#include <QStatusBar>
 #include <QPaintEvent>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -61,6 +61,12 @@ class LayoutLog : public QObject {
   private:
     QObject* o_;
 };
+
+int Named(const Circuit& c, const std::string& name) {
+    for (int i = 1; i <= c.k_top(); ++i)
+        if (c.k_in_use(i) && sim::Name_Of(c, i) == name) return i;
+    return 0;
+}
 
 TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
     QTemporaryDir settings;
@@ -189,6 +195,42 @@ TEST(IdleWindow, APanelRepaintLeavesTheDrawingUnderIt) {
     EXPECT_EQ(view.paints, 0);
 }
 
+// A turning motor changes its picture at every tick and nothing else.
+TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(1000, 700);
+    win.show();
+    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    win.toolbarAction(kTbRun)->trigger();
+    Workbench& w = win.bench();
+    const int s1 = Named(w.c, "S1");
+    ASSERT_NE(s1, 0);
+    Run_Press(w, s1, kMouseLeft);
+    win.syncFromCore();
+    Run_Release(w, s1, kMouseLeft);
+    win.syncFromCore();
+    for (int n = 0; n < 20; ++n)
+        win.runClockTick();
+    Wait(100);
+    ASSERT_EQ(w.motor.motor_k_state[0], -1) << "the motor turns";
+
+    MotorPanelWidget* m = win.motorPanel();
+    PaintLog view(win.view()), panel(m), picture(m->picture());
+    std::vector<std::unique_ptr<PaintLog>> others;
+    for (QWidget* child : m->findChildren<QWidget*>())
+        if (child != m->picture()) others.push_back(std::make_unique<PaintLog>(child));
+    for (int n = 0; n < 5; ++n) {
+        win.runClockTick();
+        QApplication::processEvents();
+    }
+    int other_paints = 0;
+    for (const auto& p : others)
+        other_paints += p->paints;
+    EXPECT_EQ(picture.paints, 5);
+    EXPECT_EQ(panel.paints + other_paints + view.paints, 0);
+}
+
 TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
     // A motor fault in the first cycle: the rung is magenta while the box is
     // open and black once the run has been left.
@@ -229,12 +271,6 @@ TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
 
 namespace veltro {
 namespace {
-
-int Named(const Circuit& c, const std::string& name) {
-    for (int i = 1; i <= c.k_top(); ++i)
-        if (c.k_in_use(i) && sim::Name_Of(c, i) == name) return i;
-    return 0;
-}
 
 // A tick of the run clock that changes nothing moves the run time on the
 // status line and repaints nothing; one that moves a countdown repaints it.
