@@ -84,7 +84,7 @@ void Drag_Segment(const EditorEnv& w, int Button, int Shift) {
     // A drag keeps the segment it took hold of, whatever the pointer passes.
     if (ed.line_drag != 0 && w.c.line_in_use(ed.drag_line)) ed.hot_line = ed.drag_line;
     if (Button != kMouseLeft || ed.hot_line == 0 || ed.drawing != 0 || w.running != 0 ||
-        Shift == kCtrlKey || !w.c.line_in_use(ed.hot_line)) {
+        Shift == kCtrlKey || ed.rail_drag || !w.c.line_in_use(ed.hot_line)) {
         w.ui.MousePointer = Pointer::Default;
         return;
     }

@@ -37,6 +37,7 @@ void EditorState::reset() {
     mouse_x = mouse_y = 0;
     hot_nd = hot_k = hot_line = 0;
     line_drag = drag_line = 0;
+    rail_drag = false;
     plane_pointer = Pointer::Default;
     frame.on = false;
     frame.look.Visible = false;

@@ -68,6 +68,9 @@ struct EditorState {
     // Moving.
     int line_drag = 0;
     int drag_line = 0; // the segment a drag took hold of; it keeps it until the release
+    // The rail handle is being dragged. One press drags one thing: the rail
+    // or a segment, whichever the first move took hold of.
+    bool rail_drag = false;
     Pointer plane_pointer = Pointer::Default; // the drawing surface's own pointer
 
     MarkFrame frame;

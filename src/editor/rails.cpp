@@ -92,7 +92,13 @@ void Rail_Handle(const EditorEnv& w, int Button, float X, float Y) {
     c.Shape1.Width = right.X1 - left.X1;
     c.Shape1.Height = left.Y2 - left.Y1;
     c.Shape1.Visible = true;
-    if (Button != kMouseLeft || !(Y > static_cast<float>(w.ed.rung_y_max) + 1) || !(X > 10)) return;
+    if (Button != kMouseLeft) w.ed.rail_drag = false;
+    // A segment dragged past the handle keeps the press: moving the rail
+    // as well would pull the segment's hinge at the rail aslant.
+    if (Button != kMouseLeft || w.ed.drag_line != 0 ||
+        !(Y > static_cast<float>(w.ed.rung_y_max) + 1) || !(X > 10))
+        return;
+    w.ed.rail_drag = true;
     left.Y2 = Y;
     Circuit::Move_Line(right, X, left.Y1, X, Y);
     c.Shape1.Width = X - left.X1;

@@ -22,6 +22,7 @@ void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y
     if (Selection_On(w) && Button != kMouseLeft) Deselect(w);
     if (Button != kMouseLeft) return;
     w.ed.wire_open = false;
+    w.ed.rail_drag = false;
     const bool free_surface = w.ed.drawing == 0 && !w.c.dot.Visible && w.ed.hot_nd == 0 &&
                               w.ed.hot_line == 0 && !on_rail_handle(w.c, X, Y) &&
                               !w.ed.Color_panel.Visible;
@@ -88,6 +89,7 @@ void plane_MouseUp(const EditorEnv& w, int, int, float X, float Y) {
     }
     w.ed.start_x = X;
     w.ed.start_y = Y;
+    w.ed.rail_drag = false;
     if (w.ed.frame.on) {
         Frame_Release(w, X, Y);
     } else if (w.ed.drawing != 0) {

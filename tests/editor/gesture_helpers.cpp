@@ -88,6 +88,10 @@ std::string Dump_Tables(const Circuit& c) {
         s << "l" << i << " " << point(l.X1, l.Y1, 9) << " " << point(l.X2, l.Y2, 9) << " "
           << end_name(e.slot1) << " " << end_name(e.slot3) << "\n";
     }
+    for (int r = 0; r < 2; ++r)
+        if (const LineCtl* rail = c.r.find(r))
+            s << "r" << r << " " << point(rail->X1, rail->Y1, 9) << " "
+              << point(rail->X2, rail->Y2, 9) << "\n";
     return s.str();
 }
 

@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "editor/segment_ops.h"
 #include "editor/surface_events.h"
 #include "editor_driver.h"
+#include "gesture_helpers.h"
 #include "model/mouse_codes.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
@@ -141,6 +143,47 @@ TEST(RailHandle, LimitsAndModesRefuseTheDrag) {
         EXPECT_EQ(s.w.ed.plane_pointer == Pointer::SizeNWSE, k.frame);
         EXPECT_EQ(s.w.doc.changed, 0);
     }
+}
+
+// A wire can come to lie along the right rail's line down past its foot
+// (a drag tidied a stub away); a press there is on that segment and on the
+// handle. Whichever the first move takes hold of is all the press drags:
+// the segment passing back over the handle leaves the rail where it is,
+// and every segment stays axis-parallel.
+TEST(RailHandle, ASegmentDraggedOverTheHandleLeavesTheRailWhereItIs) {
+    test::EditorDriver d;
+    test::CircuitBuilder b(d.w, test::Drawn::InTables);
+    const int k = b.component(kContactor, 20, 32, "K1");
+    const std::vector<int> segs = b.wire(b.right(k), {{30, 33}, {30, 26}}, b.rightRail());
+    Zero_Line(d.w, segs.back()); // the along-the-rail leg ends on the rail itself
+    const Circuit& c = d.w.c;
+    ASSERT_EQ(test::Faults_Text(d.w), "");
+    const int along = segs[1];
+    Hover_At(d, 30, 29.5f);
+    ASSERT_EQ(d.w.ed.hot_line, along);
+    d.press(30, 29.5f);
+    for (float x : {28.0f, 29.5f, 29.9f}) {
+        d.move(x, 29.5f, kMouseLeft);
+        EXPECT_EQ(test::Faults_Text(d.w, test::CheckOptions{true}), "") << "at " << x;
+        EXPECT_FLOAT_EQ(c.r[1].X1, 30) << "at " << x;
+        EXPECT_FLOAT_EQ(c.l[along].X1, x);
+    }
+    d.release(29.9f, 29.5f);
+    EXPECT_EQ(test::Faults_Text(d.w), "");
+
+    // A press on the handle whose first move drags the rail drags no
+    // segment, though one lies under the pointer.
+    Hover_At(d, 30, 29.5f);
+    ASSERT_EQ(d.w.ed.hot_line, along);
+    d.press(30, 29.5f);
+    d.move(29.95f, 29.6f, kMouseLeft);
+    d.move(29.95f, 29.7f, kMouseLeft);
+    EXPECT_FLOAT_EQ(c.r[1].X1, 29.95f);
+    EXPECT_FLOAT_EQ(c.r[1].Y2, 29.7f);
+    EXPECT_FLOAT_EQ(c.l[along].X1, 29.9f);
+    EXPECT_EQ(d.w.ed.line_drag, 0);
+    d.release(29.95f, 29.7f);
+    EXPECT_EQ(test::Faults_Text(d.w), "");
 }
 
 // Steps of a move that hold in both modes; a move outside the surface does

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -531,25 +532,27 @@ class RandomEditor {
     bool frames_ = false;
 };
 
-// Seeds of longer runs that once found a fault, kept beside the usual ones.
+// Seeds of longer runs that once found a fault, kept beside the usual ones;
+// each list for the sequences it was found in.
 constexpr unsigned kFoundSeeds[] = {573,  1112, 1554, 1875, 2103, 2473, 2889,
                                     3179, 3603, 4828, 5159, 5503, 6481, 6866};
+constexpr unsigned kFoundMoreSeeds[] = {8268};
 
 // `first` to `last`, with the found seeds where asked, unless the
 // environment names the seeds.
-std::vector<unsigned> Seeds(unsigned first, unsigned last, bool found) {
+std::vector<unsigned> Seeds(unsigned first, unsigned last, std::span<const unsigned> found = {}) {
     if (const char* one = std::getenv("VELTRO_GESTURE_SEED"))
         return {static_cast<unsigned>(std::strtoul(one, nullptr, 10))};
     if (const char* range = std::getenv("VELTRO_GESTURE_SEEDS")) {
         char* dash = nullptr;
         first = static_cast<unsigned>(std::strtoul(range, &dash, 10));
         last = *dash == '-' ? static_cast<unsigned>(std::strtoul(dash + 1, nullptr, 10)) : first;
-        found = false;
+        found = {};
     }
     std::vector<unsigned> seeds;
     for (unsigned s = first; s <= last; ++s)
         seeds.push_back(s);
-    if (found) seeds.insert(seeds.end(), std::begin(kFoundSeeds), std::end(kFoundSeeds));
+    seeds.insert(seeds.end(), found.begin(), found.end());
     return seeds;
 }
 
@@ -569,15 +572,15 @@ void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool fram
 }
 
 TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
-    Play(Seeds(1, 40, true), 150, false);
+    Play(Seeds(1, 40, kFoundSeeds), 150, false);
 }
 
 TEST(RandomGestures, PlacementsByDragEditorsOpenAcrossRunAndMarkedJunctionsToo) {
-    Play(Seeds(1, 20, false), 120, true);
+    Play(Seeds(1, 20, kFoundMoreSeeds), 120, true);
 }
 
 TEST(RandomGestures, FramesAndSelectAllMarkWhatDeleteThenTakes) {
-    Play(Seeds(1, 20, false), 120, true, true);
+    Play(Seeds(1, 20), 120, true, true);
 }
 
 } // namespace
