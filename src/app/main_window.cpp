@@ -27,6 +27,7 @@
 #include "app/file_menu_extras.h"
 #include "app/help_window.h"
 #include "app/main_form_widget.h"
+#include "app/meter_controls.h"
 #include "app/run_controls.h"
 #include "app/run_panel.h"
 #include "app/run_stop.h"
@@ -107,6 +108,10 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     editor_boxes_ = new EditorBoxes(
         w_, [this] { return inModal(); }, [this] { syncFromCore(); }, view_);
     connect(view_, &PlaneView::synced, editor_boxes_, &EditorBoxes::syncFromCore);
+    meter_controls_ = new MeterControls(
+        w_, [this](const std::function<void()>& f) { forward(f); }, view_);
+    meter_controls_->addMenus(run_controls_->runMenu());
+    meter_controls_->addButtons(toolbar_);
     main_form_->setView(view_);
     setCentralWidget(main_form_);
     status_ = new StatusText(statusBar());
@@ -313,6 +318,7 @@ void MainWindow::syncMenus() {
     file_extras_->sync();
     exercise_menu_->sync();
     run_controls_->sync();
+    if (meter_controls_) meter_controls_->sync();
     timing_panel_->sync();
     if (look_menu_) look_menu_->sync(w_.cur_lang);
     if (board_) board_->sync(w_.cur_lang);
@@ -595,6 +601,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(obj);
     if (!widget || widget->window() != this || (focus ? obj != focus : obj != this))
         return QMainWindow::eventFilter(obj, e);
+    if (meter_controls_->key(*static_cast<QKeyEvent*>(e))) return true;
     if (run_controls_->key(*static_cast<QKeyEvent*>(e))) return true;
     if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(obj, e);
     int key = static_cast<QKeyEvent*>(e)->key();

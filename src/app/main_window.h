@@ -34,6 +34,7 @@ class FileMenuExtras;
 class ExerciseMenu;
 class TimingPanel;
 class RunControls;
+class MeterControls;
 class ViewLookMenu;
 class BoardMode;
 
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
     ExerciseMenu* exerciseMenu() const { return exercise_menu_; }
     TimingPanel* timingPanel() const { return timing_panel_; }
     RunControls* runControls() const { return run_controls_; }
+    MeterControls* meterControls() const { return meter_controls_; }
     ViewLookMenu* lookMenu() const { return look_menu_; }
     BoardMode* boardMode() const { return board_; }
     StatusText* statusLine() const { return status_; }
@@ -152,6 +154,7 @@ class MainWindow : public QMainWindow {
     TimingPanel* timing_panel_ = nullptr;
     bool keep_replay_ = false; // a scroll of the drawing keeps a recorded moment shown
     RunControls* run_controls_ = nullptr;
+    MeterControls* meter_controls_ = nullptr;
     ViewLookMenu* look_menu_ = nullptr; // View > Colours
     BoardMode* board_ = nullptr;        // View > Board Mode
     double zoom_before_board_ = 1.0;

@@ -42,6 +42,7 @@ class RunControls : public QObject {
     // The note is taken away when Ctrl is let go.
     void ctrlReleased();
 
+    QMenu* runMenu() const { return menu_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
     QAction* pauseAction() const { return pause_; }

@@ -48,6 +48,7 @@ void Start(Workbench& w) {
 
 void Stop(Workbench& w) {
     Hide_Why(w);
+    End_Meter(w);
     w.running = 0;
     Stop_Compile(w);
     Lock_Editor(w, false);

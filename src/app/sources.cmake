@@ -21,6 +21,8 @@ list(APPEND VELTRO_CORE_SOURCES
     app/fault_args.cpp
     app/step_player.cpp
     app/meter_steps.cpp
+    app/meter_tool.cpp
+    app/meter_texts.cpp
     app/check_cli.cpp
     app/exercise_file.cpp
     app/exercise_texts.cpp
@@ -55,6 +57,8 @@ list(APPEND VELTRO_GUI_SOURCES
     app/exercise_window.cpp
     app/exercise_menu.cpp
     app/run_controls.cpp
+    app/meter_controls.cpp
+    app/meter_widgets.cpp
     app/timing_painter.cpp
     app/timing_panel.cpp
     app/view_look_menu.cpp

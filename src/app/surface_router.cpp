@@ -1,5 +1,6 @@
 #include "app/surface_router.h"
 
+#include "app/meter_tool.h"
 #include "app/run_panel.h"
 #include "app/view_layers.h"
 #include "app/workbench.h"
@@ -17,11 +18,15 @@ namespace veltro {
 // What a fault box pointed at stays outlined until the next click on the
 // drawing.
 
-void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float, float) {
+void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float Y) {
     w_.c.outline.clear();
     w_.ed.buttons_held |= Button;
     w_.ui.layers.highlight_k = 0; // a picked contact stays marked until the next press
-    if (w_.running != 0)
+    if (w_.running != 0 && w_.meter.active) {
+        // The probe is set down on the image: twips within it back to grid units.
+        if (const ImageCtl* img = w_.c.k.find(Index))
+            Meter_Click(w_, img->Left + X / 150.0f, img->Top + Y / 150.0f);
+    } else if (w_.running != 0)
         Run_Press(w_, Index, Button);
     else
         k_MouseDown_Edit(w_, Index, Button, Shift);
@@ -42,6 +47,7 @@ void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float
 
 void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y) {
     w_.ed.buttons_held &= ~Button;
+    if (w_.running != 0 && w_.meter.active) return; // the probe pressed nothing
     if (w_.running != 0)
         Run_Release(w_, Index, Button);
     else
@@ -66,6 +72,10 @@ void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
     w_.c.outline.clear();
     w_.ed.buttons_held |= Button;
     w_.ui.layers.highlight_k = 0;
+    if (w_.running != 0 && w_.meter.active) {
+        Meter_Click(w_, X, Y);
+        return;
+    }
     veltro::plane_MouseDown(w_, Button, Shift, X, Y);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/history.h"
+#include "app/meter_tool.h"
 #include "app/run_panel.h"
 #include "compiler/compile_env.h"
 #include "editor/editor_env.h"
@@ -42,6 +43,7 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost, pu
     History history;
     RunLog run_log; // the record of the run told in the interface language
     WhyNote why;
+    MeterTool meter; // the virtual meter in a run
 
     int running = 0; // -1 in run mode
 

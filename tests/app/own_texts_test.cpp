@@ -17,11 +17,13 @@
 #include "app/fault_explanations.h"
 #include "app/lesson_tasks.h"
 #include "app/lessons.h"
+#include "app/meter_texts.h"
 #include "editor/editor_texts.h"
 #include "model/file_message_texts.h"
 #include "model/file_reasons.h"
 #include "model/string_table.h"
 #include "print/parts_texts.h"
+#include "sim/meter.h"
 #include "sim/run_texts.h"
 
 namespace veltro {
@@ -67,6 +69,12 @@ std::vector<OwnText> All_Own_Texts() {
     }
     for (const KnownReason& r : Known_Reasons())
         all.push_back({"reason", r.english, r.turkish});
+    for (int i = 0; i < kMeterTextCount; ++i) {
+        auto id = static_cast<MeterText>(i);
+        all.push_back({"meter text " + std::to_string(i), Meter_Text(id, 0), Meter_Text(id, 1)});
+    }
+    for (auto kind : {MeterReading::Refused, MeterReading::NoPoint})
+        all.push_back({"meter reading", Reading_Text({kind, 0}, 0), Reading_Text({kind, 0}, 1)});
     for (const Lesson& l : Lessons())
         all.push_back({std::string("lesson ") + l.file, l.title[0], l.title[1]});
     return all;
