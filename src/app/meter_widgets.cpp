@@ -68,8 +68,17 @@ ProbeOverlay::ProbeOverlay(const Workbench& w, PlaneView* view)
 }
 
 void ProbeOverlay::sync() {
-    setVisible(w_.meter.active && w_.meter.probes > 0);
-    if (!isVisible()) return;
+    const MeterTool& m = w_.meter;
+    const int probes = m.active ? m.probes : 0;
+    const std::array<QPointF, 2> at{view_->unitsToPixels(m.red_x, m.red_y),
+                                    view_->unitsToPixels(m.black_x, m.black_y)};
+    if (probes == painted_probes_ && at == painted_ &&
+        (probes == 0 || (isVisible() && geometry() == view_->rect())))
+        return;
+    painted_probes_ = probes;
+    painted_ = at;
+    setVisible(probes > 0);
+    if (probes == 0) return;
     setGeometry(view_->rect());
     raise();
     update();
@@ -97,15 +106,12 @@ void Paint_Probe(QPainter& p, QPointF tip, const QColor& grip, double unit, bool
 } // namespace
 
 void ProbeOverlay::paintEvent(QPaintEvent*) {
-    const MeterTool& m = w_.meter;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (m.probes >= 1)
-        Paint_Probe(p, view_->unitsToPixels(m.red_x, m.red_y), QColor(210, 30, 30),
-                    view_->pxPerUnit(), false);
-    if (m.probes >= 2)
-        Paint_Probe(p, view_->unitsToPixels(m.black_x, m.black_y), QColor(30, 30, 30),
-                    view_->pxPerUnit(), true);
+    if (painted_probes_ >= 1)
+        Paint_Probe(p, painted_[0], QColor(210, 30, 30), view_->pxPerUnit(), false);
+    if (painted_probes_ >= 2)
+        Paint_Probe(p, painted_[1], QColor(30, 30, 30), view_->pxPerUnit(), true);
 }
 
 } // namespace veltro

@@ -4,7 +4,9 @@
 // and the red and black probes where they touch.
 
 #include <QFrame>
+#include <QPointF>
 #include <QWidget>
+#include <array>
 
 class QLabel;
 
@@ -37,6 +39,10 @@ class ProbeOverlay : public QWidget {
   private:
     const Workbench& w_;
     PlaneView* view_;
+    // What was painted last: the probes' pixels. A paint of this overlay
+    // repaints the drawing beneath it, so it is asked for only on a change.
+    std::array<QPointF, 2> painted_{};
+    int painted_probes_ = 0;
 };
 
 } // namespace veltro
