@@ -4,6 +4,7 @@
 
 #include "model/coil_links.h"
 #include "model/partner.h"
+#include "schematic/note_room.h"
 #include "schematic/terminal_marks.h"
 #include "schematic/xref_table.h"
 
@@ -12,13 +13,12 @@ namespace veltro {
 namespace {
 
 constexpr float kRungSize = 0.8f;
-// Under a time relay the mirror shares the gap to the next rung's names with
-// the relay's time: one low row.
-constexpr float kMirrorSize = 0.6f;
-constexpr float kMirrorRow = 0.65f;
-constexpr float kGlyph = 0.8f;
+// The mirror's digits as large as the rung numbers, to be read at the first zoom.
+constexpr float kMirrorSize = 0.8f;
+constexpr float kMirrorRow = 0.9f;
+constexpr float kGlyph = 0.9f;
 constexpr float kRefSize = 0.7f;
-constexpr float kMarkSize = 0.5f;
+constexpr float kMarkSize = 0.65f; // 7 px at the first zoom, the smallest a digit reads at
 
 struct Layout {
     const Circuit& c;
@@ -26,6 +26,7 @@ struct Layout {
     const XrefTable& xref;
     bool live;
     std::vector<Note>& out;
+    NoteRoom& room;
 };
 
 const ImageCtl* Shown(const Circuit& c, int i) {
@@ -54,15 +55,14 @@ void Rung_Numbers(const Circuit& c, const RungTable& rungs, std::vector<Note>& o
     }
 }
 
-// One half of a mirror from x on: its contact symbol, then the rungs of its
-// contacts (a dash when it has none). Returns where the half ends.
-float Mirror_Half(const Layout& l, NoteKind glyph, const std::vector<int>& contacts, float x,
-                  float top) {
-    l.out.push_back({glyph, x, top, kGlyph, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
+// One half of a mirror from x on, in a row at y 0: its contact symbol, then
+// the rungs of its contacts (a dash when it has none). Returns where it ends.
+float Mirror_Half(const Layout& l, NoteKind glyph, const std::vector<int>& contacts, float x) {
+    l.out.push_back({glyph, x, 0, kGlyph, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
     x += kGlyph + 0.15f;
     if (contacts.empty()) {
         const float w = Note_Text_Width("-", kMirrorSize);
-        l.out.push_back({NoteKind::MirrorEmpty, x, top, w, kMirrorRow, "-", kMirrorSize,
+        l.out.push_back({NoteKind::MirrorEmpty, x, 0, w, kMirrorRow, "-", kMirrorSize,
                          NoteAlign::Left, 0, false});
         return x + w;
     }
@@ -71,34 +71,49 @@ float Mirror_Half(const Layout& l, NoteKind glyph, const std::vector<int>& conta
         const std::string text = std::to_string(l.rungs.of(j));
         const float w = Note_Text_Width(text, kMirrorSize);
         if (n) x += 0.3f;
-        l.out.push_back({NoteKind::MirrorEntry, x, top, w, kMirrorRow, text, kMirrorSize,
+        l.out.push_back({NoteKind::MirrorEntry, x, 0, w, kMirrorRow, text, kMirrorSize,
                          NoteAlign::Left, j, l.live && Closed_Now(l.c, j)});
         x += w;
     }
     return x;
 }
 
-// Under the coil's name and value: its make contacts, a bar, its break
-// contacts; centred on the coil and kept between the rails.
+// Centred under the coil's labels, kept between the rails; where the next
+// rung's names leave no room there (a time relay's value takes it on a
+// close ladder), beside the coil under its wire, left and then right.
+NoteBox Mirror_Place(const Layout& l, int coil, float width) {
+    const ImageCtl& img = l.c.k[coil];
+    const LabelCtl* value = l.c.label2.find(coil);
+    const bool valued = value && value->Visible && !value->Caption.empty();
+    const float centre = img.Left + img.Width / 2;
+    NoteBox under{centre - width / 2, valued ? value->Top + 1 : img.Top + img.Height + 0.1f, width,
+                  kMirrorRow};
+    const LineCtl* rail0 = l.c.r.find(0);
+    const LineCtl* rail1 = l.c.r.find(1);
+    if (rail1 && centre < rail1->X1) under.x = std::min(under.x, rail1->X1 - 0.3f - width);
+    if (rail0 && centre > rail0->X1) under.x = std::max(under.x, rail0->X1 + 0.3f);
+    const float below_wire = img.Top + img.Height / 2 + 0.3f;
+    const NoteBox left{img.Left - 0.1f - width, below_wire, width, kMirrorRow};
+    const NoteBox right{img.Left + img.Width + 0.1f, below_wire, width, kMirrorRow};
+    for (const NoteBox& b : {under, left, right})
+        if (l.room.free(b)) return b;
+    return under;
+}
+
+// Its make contacts, a bar, its break contacts.
 void Mirror(const Layout& l, const CoilXref& x) {
     const ImageCtl* img = Shown(l.c, x.coil);
     if (!img) return;
-    const LabelCtl* value = l.c.label2.find(x.coil);
-    const bool valued = value && value->Visible && !value->Caption.empty();
-    const float top = valued ? value->Top + 0.9f : img->Top + img->Height + 0.05f;
     const std::size_t first = l.out.size();
-    float end = Mirror_Half(l, NoteKind::MirrorMake, x.no, 0, top) + 0.3f;
-    l.out.push_back(
-        {NoteKind::MirrorBar, end, top, 0, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
-    end = Mirror_Half(l, NoteKind::MirrorBreak, x.nc, end + 0.3f, top);
-    float left = img->Left + img->Width / 2 - end / 2;
-    const LineCtl* rail0 = l.c.r.find(0);
-    const LineCtl* rail1 = l.c.r.find(1);
-    const float centre = img->Left + img->Width / 2;
-    if (rail1 && centre < rail1->X1) left = std::min(left, rail1->X1 - 0.3f - end);
-    if (rail0 && centre > rail0->X1) left = std::max(left, rail0->X1 + 0.3f);
-    for (std::size_t n = first; n < l.out.size(); ++n)
-        l.out[n].x += left;
+    float end = Mirror_Half(l, NoteKind::MirrorMake, x.no, 0) + 0.3f;
+    l.out.push_back({NoteKind::MirrorBar, end, 0, 0, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
+    end = Mirror_Half(l, NoteKind::MirrorBreak, x.nc, end + 0.3f);
+    const NoteBox at = Mirror_Place(l, x.coil, end);
+    l.room.take(at);
+    for (std::size_t n = first; n < l.out.size(); ++n) {
+        l.out[n].x += at.x;
+        l.out[n].y += at.y;
+    }
 }
 
 // After the contact's name, the rung of its coil, as a location reference.
@@ -133,13 +148,15 @@ void Terminal_Marks(const Layout& l, int i) {
     } else {
         return;
     }
-    constexpr float kHigh = 0.55f;
+    constexpr float kHigh = 0.6f;
     const float wl = Note_Text_Width(mark.left, kMarkSize);
     const float wr = Note_Text_Width(mark.right, kMarkSize);
-    l.out.push_back({NoteKind::TerminalMark, img->Left - 0.06f - wl, row - 0.08f - kHigh, wl, kHigh,
-                     mark.left, kMarkSize, NoteAlign::Right, 0, false});
-    l.out.push_back({NoteKind::TerminalMark, img->Left + img->Width + 0.06f, row - 0.08f - kHigh,
-                     wr, kHigh, mark.right, kMarkSize, NoteAlign::Left, 0, false});
+    // High enough over the wire to clear a junction dot on it.
+    const float top = row - 0.25f - kHigh;
+    l.out.push_back({NoteKind::TerminalMark, img->Left - 0.06f - wl, top, wl, kHigh, mark.left,
+                     kMarkSize, NoteAlign::Right, 0, false});
+    l.out.push_back({NoteKind::TerminalMark, img->Left + img->Width + 0.06f, top, wr, kHigh,
+                     mark.right, kMarkSize, NoteAlign::Left, 0, false});
 }
 
 void Highlight(const Circuit& c, int j, std::vector<Note>& out) {
@@ -180,7 +197,8 @@ std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bo
     const RungTable rungs(c);
     if (layers.rung_numbers) Rung_Numbers(c, rungs, out);
     const XrefTable xref(c, CoilLinks(c), rungs);
-    const Layout l{c, rungs, xref, live, out};
+    NoteRoom room(c);
+    const Layout l{c, rungs, xref, live, out, room};
     if (layers.cross_references) {
         for (const CoilXref& x : xref.coils())
             Mirror(l, x);

@@ -4,4 +4,5 @@ list(APPEND VELTRO_CORE_SOURCES
     schematic/xref_table.cpp
     schematic/schematic_notes.cpp
     schematic/terminal_marks.cpp
+    schematic/note_room.cpp
 )

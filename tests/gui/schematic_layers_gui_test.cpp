@@ -7,7 +7,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/commands.h"
+#include "app/document_commands.h"
+#include "editor/ladder_painter.h"
 #include "page_checks.h"
 #include "print/page_painter.h"
 #include "print/print_layout.h"
@@ -82,6 +87,68 @@ TEST_F(SchematicLayersOnScreen, AddInkOnlyInsideTheirBoxesAndAClickFramesTheCont
     // A press elsewhere lets it go.
     QTest::mouseClick(win.view(), Qt::LeftButton, {}, px(40, 60));
     EXPECT_EQ(w.ui.layers.highlight_k, 0);
+}
+
+// The drawing of a lesson file at `px_per_unit`, without the grid, with the
+// given layers.
+QImage Lesson_Picture(Workbench& w, const ViewLayers& layers, double px_per_unit) {
+    w.ui.layers = layers;
+    LadderPaintOptions o;
+    o.px_per_unit = px_per_unit;
+    o.grid = false;
+    o.visible_units = QRectF(0, 0, 60, 60);
+    return render(QSize(static_cast<int>(36 * px_per_unit), static_cast<int>(36 * px_per_unit)),
+                  [&](QPainter& p) { paintLadder(p, w, o); });
+}
+
+bool inked(QRgb c) {
+    return qGray(c) < 200 || coloured(c);
+}
+
+// Painted, every lesson's notes keep off the drawing's ink: at the first
+// zoom a pixel of paper stays between them, and at the smallest, where the
+// fonts round up, they do not overlap. Every note's ink lies in its box.
+TEST(SchematicLayersPainted, TheNotesOfEveryLessonKeepOffTheDrawing) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(VELTRO_EXAMPLES))
+        if (e.path().extension() == ".trv") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 10u);
+    for (const auto& [px_per_unit, apart] : {std::pair{10.0, 1}, std::pair{5.0, 0}}) {
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file + " at " + std::to_string(px_per_unit));
+            Started st;
+            Workbench& w = st.w;
+            ASSERT_FALSE(Load_Circuit_File(w, file));
+            const QImage off = Lesson_Picture(w, kNoLayers, px_per_unit);
+            const ViewLayers all{true, true, true, 0};
+            const QImage on = Lesson_Picture(w, all, px_per_unit);
+            std::vector<QRect> boxes;
+            for (const Note& n : Schematic_Notes(w.c, all, false))
+                boxes.push_back(QRectF((n.x - 0.2) * px_per_unit, (n.y - 0.2) * px_per_unit,
+                                       (n.w * 2 + 1.2) * px_per_unit, (n.h + 0.4) * px_per_unit)
+                                    .toAlignedRect());
+            int notes = 0, touching = 0, stray = 0;
+            for (int y = 0; y < on.height(); ++y)
+                for (int x = 0; x < on.width(); ++x) {
+                    if (on.pixel(x, y) == off.pixel(x, y) || !inked(on.pixel(x, y))) continue;
+                    ++notes;
+                    const bool boxed = std::any_of(boxes.begin(), boxes.end(), [&](const QRect& r) {
+                        return r.contains(x, y);
+                    });
+                    stray += boxed ? 0 : 1;
+                    const QRect around = QRect(x - apart, y - apart, 2 * apart + 1, 2 * apart + 1);
+                    if (count(off, around, inked) > 0) {
+                        ++touching;
+                        ADD_FAILURE() << "note ink at " << x / px_per_unit << "," << y / px_per_unit
+                                      << " touches the drawing";
+                    }
+                    if (touching > 5) return;
+                }
+            EXPECT_GT(notes, 40); // a few rung numbers at least
+            EXPECT_EQ(stray, 0);
+        }
+    }
 }
 
 // A printed page, read back: the rung numbers stand left of the left rail

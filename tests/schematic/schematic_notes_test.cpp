@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "app/commands.h"
 #include "app/document_commands.h"
@@ -28,6 +29,7 @@ constexpr ViewLayers kAllLayers{true, true, true, 0};
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 && h <= 0; }
+    Rect grown(double by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
     bool meets(const Rect& o) const {
         return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h &&
                o.y < y + h;
@@ -49,18 +51,42 @@ void Open_Lesson(Workbench& w, const std::string& file) {
     ASSERT_FALSE(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/" + file));
 }
 
-Rect Box(const Note& n) {
-    if (n.kind == NoteKind::MirrorBar) return {n.x - 0.02, n.y + 0.1, 0.04, n.h - 0.15};
+// Every lesson in the examples folder, the graded ones and the faulty ones.
+std::vector<std::string> Lesson_Files() {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(VELTRO_EXAMPLES))
+        if (e.path().extension() == ".trv") out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A zoom as the screen paints it: fonts come in whole pixels, so at a small
+// zoom a text is taller than its size in units, and a pixel is more units.
+struct Zoom {
+    double px_per_unit;
+    double clearance_px; // paper kept between a note's ink and other ink
+    double em(double size) const {
+        return std::max(1.0, std::round(size * px_per_unit)) / px_per_unit;
+    }
+    double clearance() const { return clearance_px / px_per_unit; }
+};
+
+// The ink of a text in Arial's capitals and digits: 0.72 em high, its top
+// 0.19 em under the line's top, and centred on the middle of the line when
+// the text is centred in a box.
+Rect Box(const Note& n, const Zoom& z) {
+    if (n.kind == NoteKind::MirrorBar) return {n.x - 0.03, n.y + 0.1, 0.06, n.h - 0.15};
     if (n.kind == NoteKind::Highlight) return {};
-    // A text's ink: its estimated width, the digits' height within the row.
-    if (!n.text.empty()) return {n.x, n.y + (n.h - n.size * 0.75) / 2, n.w, n.size * 0.75};
-    return {n.x, n.y, n.w, n.h};
+    if (n.text.empty()) return {n.x, n.y, n.w, n.h};
+    const double em = z.em(n.size), middle = n.y + n.h / 2;
+    return {n.x, middle - 0.37 * em, Note_Text_Width(n.text, static_cast<float>(em)), 0.72 * em};
 }
 
 // What the Parts draw, as boxes: each symbol's ink within its image, every
-// wire and rail, every shown label's text.
-std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c) {
+// wire, rail and junction dot, every shown label's text.
+std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c, const Zoom& z) {
     std::vector<std::pair<std::string, Rect>> out;
+    const double em = z.em(0.9); // the labels' font
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!c.k_in_use(i) || !img || !img->Visible) continue;
@@ -69,9 +95,9 @@ std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c) {
                        Rect{img->Left + 0.1, img->Top + 0.1, img->Width - 0.2, img->Height - 0.2}});
         for (const LabelCtl* l : {c.Label1.find(i), c.label2.find(i)}) {
             if (!l || !l->Visible || l->Caption.empty()) continue;
-            const float w = Note_Text_Width(l->Caption, 0.9f);
-            out.push_back({"label " + l->Caption,
-                           Rect{l->Left + l->Width / 2 - w / 2, l->Top + 0.2, w, 0.65}});
+            const double w = Note_Text_Width(l->Caption, static_cast<float>(em));
+            out.push_back({"label " + l->Caption + " of " + std::to_string(i),
+                           Rect{l->Left + l->Width / 2 - w / 2, l->Top + 0.19 * em, w, 0.72 * em}});
         }
     }
     auto line = [&](const std::string& what, const LineCtl& l) {
@@ -81,29 +107,99 @@ std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c) {
         if (const LineCtl* r = c.r.find(i)) line("rail", *r);
     for (int i = 1; i <= c.line_top(); ++i)
         if (c.line_in_use(i)) line("wire " + std::to_string(i), c.l[i]);
+    for (int n = 1; n <= c.nd_top(); ++n)
+        if (const ShapeCtl* dot = c.nd.find(n); dot && dot->Visible && c.nd_in_use(n))
+            out.push_back(
+                {"dot " + std::to_string(n), Rect{dot->Left, dot->Top, dot->Width, dot->Height}});
     return out;
 }
 
-TEST(SchematicNotes, NothingOnALessonOverlapsASymbolAWireALabelOrAnotherNote) {
-    for (const char* file :
-         {"seal-in.trv", "motor-direct-on-line.trv", "jog-and-run.trv", "two-places.trv",
-          "reversing-interlock.trv", "star-delta.trv", "on-delay-lamp.trv", "off-delay-lamp.trv",
-          "motor-sequence.trv", "limit-switch.trv"}) {
-        SCOPED_TRACE(file);
+// At the first zoom and at the smallest, where the fonts round up, a pixel
+// of paper stays between every note and everything else: the symbols, the
+// wires, this rung's labels and the next rung's names, and the other notes.
+TEST(SchematicNotes, NothingOnALessonTouchesASymbolAWireALabelOrAnotherNote) {
+    const std::vector<std::string> files = Lesson_Files();
+    ASSERT_GE(files.size(), 10u);
+    for (const Zoom z : {Zoom{10, 1}, Zoom{5, 0}}) {
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file + " at " + std::to_string(z.px_per_unit) + " px per unit");
+            Started st;
+            Open_Lesson(st.w, file);
+            const std::vector<Note> notes = Schematic_Notes(st.w.c, kAllLayers, false);
+            ASSERT_FALSE(notes.empty());
+            const auto drawing = Drawing(st.w.c, z);
+            for (std::size_t a = 0; a < notes.size(); ++a) {
+                const Rect box = Box(notes[a], z).grown(z.clearance());
+                for (const auto& [what, r] : drawing)
+                    EXPECT_FALSE(box.meets(r))
+                        << "note " << a << " \"" << notes[a].text << "\" " << box.x << "," << box.y << " " << box.w << "x" << box.h << " meets " << what << " " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+                for (std::size_t b = a + 1; b < notes.size(); ++b)
+                    EXPECT_FALSE(box.meets(Box(notes[b], z)))
+                        << "notes " << a << " and " << b << " \"" << notes[a].text << "\" \""
+                        << notes[b].text << "\"";
+            }
+        }
+    }
+}
+
+// The box around the mirror notes above y.
+Rect Mirror_Above(const std::vector<Note>& notes, double y) {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const Note& n : notes) {
+        const bool mirror = n.kind == NoteKind::MirrorMake || n.kind == NoteKind::MirrorBreak ||
+                            n.kind == NoteKind::MirrorEntry || n.kind == NoteKind::MirrorEmpty;
+        if (!mirror || n.y >= y) continue;
+        left = std::min<double>(left, n.x), top = std::min<double>(top, n.y);
+        right = std::max<double>(right, n.x + n.w), bottom = std::max<double>(bottom, n.y + n.h);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// A time relay on a close ladder: its value fills the room under the coil
+// to the next rung's names, so the mirror stands beside the coil, under its
+// wire, on the left, or on the right when a contact takes the left; given
+// room below, it stands under the value as a contactor's under its coil.
+TEST(SchematicNotes, ATimeRelaysMirrorStandsWhereThereIsRoom) {
+    enum class Where { Under, Left, Right };
+    struct Case {
+        const char* what;
+        int next_rung;    // rows down to the next rung
+        int left_contact; // x of a contact on the relay's rung; 0 none
+        Where where;
+    };
+    const Case cases[] = {
+        {"rungs five apart", 5, 0, Where::Left},
+        {"a contact close on the left", 5, 21, Where::Right},
+        {"rungs eight apart", 8, 0, Where::Under},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         Started st;
-        Open_Lesson(st.w, file);
+        CircuitBuilder b(st.w);
+        const int kt = b.component(kTimeDelayRelay, 22, 3, "KT", "5");
+        if (k.left_contact) b.component(kOpenSwitch, k.left_contact - 2, 3, "K3");
+        b.component(kContactor, 22, 3 + k.next_rung, "K3");
+        b.component(kOpenSwitch, 10, 3 + k.next_rung, "KT");
+        const ImageCtl& img = st.w.c.k[kt];
+        const LabelCtl& value = st.w.c.label2[kt];
         const std::vector<Note> notes = Schematic_Notes(st.w.c, kAllLayers, false);
-        ASSERT_FALSE(notes.empty());
-        const auto drawing = Drawing(st.w.c);
-        for (std::size_t a = 0; a < notes.size(); ++a) {
-            const Rect box = Box(notes[a]);
-            for (const auto& [what, r] : drawing)
-                EXPECT_FALSE(box.meets(r))
-                    << "note " << a << " \"" << notes[a].text << "\" meets " << what;
-            for (std::size_t b = a + 1; b < notes.size(); ++b)
-                EXPECT_FALSE(box.meets(Box(notes[b])))
-                    << "notes " << a << " and " << b << " \"" << notes[a].text << "\" \""
-                    << notes[b].text << "\"";
+        const Rect m = Mirror_Above(notes, img.Top + k.next_rung - 1.5);
+        const double wire = img.Top + img.Height / 2, centre = img.Left + img.Width / 2;
+        switch (k.where) {
+        case Where::Under:
+            EXPECT_GE(m.y, value.Top + 0.9);
+            EXPECT_LT(m.x, centre);
+            EXPECT_GT(m.x + m.w, centre);
+            break;
+        case Where::Left:
+        case Where::Right:
+            EXPECT_GT(m.y, wire);
+            EXPECT_LT(m.y + m.h, value.Top + 1.5);
+            if (k.where == Where::Left)
+                EXPECT_LE(m.x + m.w, img.Left);
+            else
+                EXPECT_GE(m.x, img.Left + img.Width);
+            break;
         }
     }
 }
