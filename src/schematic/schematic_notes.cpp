@@ -134,25 +134,27 @@ void Contact_Ref(const Layout& l, int j) {
     l.out.push_back(note);
 }
 
-// Above the wire just outside each terminal: clear of the symbol, and of any
-// wire, since wires bend and meet only at whole grid units.
+// Just outside each terminal, over its wire (under it for a partner's lower
+// row): clear of the symbol, and of any wire, since wires bend and meet only
+// at whole grid units.
 void Terminal_Marks(const Layout& l, int i) {
     const TerminalMark mark = Terminal_Mark(l.c, l.xref, i);
     if (mark.left.empty()) return;
+    constexpr float kHigh = 0.6f;
     const ImageCtl* img = Shown(l.c, i);
-    float row = 0;
+    float top = 0;
     if (img) {
-        row = img->Top + img->Height / 2;
+        // High enough over the wire to clear a junction dot on it.
+        top = img->Top + img->Height / 2 - 0.25f - kHigh;
     } else if ((img = Shown(l.c, Partner_Of(l.c, i)))) {
-        row = img->Top + img->Height / 2 + 1; // the partner's terminals, a row lower
+        // The partner's terminals are a row lower, at the foot of the shown
+        // image; their marks go under that wire, away from the upper row's.
+        top = img->Top + img->Height / 2 + 1 + 0.25f;
     } else {
         return;
     }
-    constexpr float kHigh = 0.6f;
     const float wl = Note_Text_Width(mark.left, kMarkSize);
     const float wr = Note_Text_Width(mark.right, kMarkSize);
-    // High enough over the wire to clear a junction dot on it.
-    const float top = row - 0.25f - kHigh;
     l.out.push_back({NoteKind::TerminalMark, img->Left - 0.06f - wl, top, wl, kHigh, mark.left,
                      kMarkSize, NoteAlign::Right, 0, false});
     l.out.push_back({NoteKind::TerminalMark, img->Left + img->Width + 0.06f, top, wr, kHigh,
