@@ -132,7 +132,9 @@ TEST(SchematicNotes, NothingOnALessonTouchesASymbolAWireALabelOrAnotherNote) {
                 const Rect box = Box(notes[a], z).grown(z.clearance());
                 for (const auto& [what, r] : drawing)
                     EXPECT_FALSE(box.meets(r))
-                        << "note " << a << " \"" << notes[a].text << "\" " << box.x << "," << box.y << " " << box.w << "x" << box.h << " meets " << what << " " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+                        << "note " << a << " \"" << notes[a].text << "\" " << box.x << "," << box.y
+                        << " " << box.w << "x" << box.h << " meets " << what << " " << r.x << ","
+                        << r.y << " " << r.w << "x" << r.h;
                 for (std::size_t b = a + 1; b < notes.size(); ++b)
                     EXPECT_FALSE(box.meets(Box(notes[b], z)))
                         << "notes " << a << " and " << b << " \"" << notes[a].text << "\" \""
