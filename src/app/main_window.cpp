@@ -105,6 +105,12 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         w_, [this] { syncFromCore(); }, view_);
     connect(view_, &PlaneView::synced, motor_panel_, &MotorPanelWidget::syncFromCore);
     connect(view_, &PlaneView::repaintedAll, motor_panel_, &MotorPanelWidget::repaintAll);
+    connect(view_, &PlaneView::touchPanned, this, [this](int dx, int dy) {
+        forward([&] {
+            HScroll1_Change(w_, w_.ui.HScroll1.Value + dx);
+            VScroll1_Change(w_, w_.ui.VScroll1.Value + dy);
+        });
+    });
     editor_boxes_ = new EditorBoxes(
         w_, [this] { return inModal(); }, [this] { syncFromCore(); }, view_);
     connect(view_, &PlaneView::synced, editor_boxes_, &EditorBoxes::syncFromCore);

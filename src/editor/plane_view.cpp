@@ -30,6 +30,7 @@ PlaneView::PlaneView(LadderScene scene, SurfaceHandlers& handlers,
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    initTouch();
 }
 
 void PlaneView::setZoom(double zoom) {

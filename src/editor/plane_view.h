@@ -1,15 +1,19 @@
 #pragma once
 // The drawing surface on screen: paints the circuit from the core's data and
-// routes mouse events to the handlers of the object under the cursor.
+// routes mouse and touch events to the handlers of the object under the
+// cursor or finger.
 
 #include <QCursor>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "editor/ladder_painter.h"
 #include "editor/ladder_scene.h"
 #include "editor/scene_snapshot.h"
+
+class QTouchEvent;
 
 namespace veltro {
 
@@ -48,6 +52,8 @@ class PlaneView : public QWidget {
     // px_per_unit pixels per grid unit with its (0, 0) at origin_px.
     void synced(double px_per_unit, QPointF origin_px);
     void repaintedAll();
+    // Two fingers dragged the drawing: the window scrolls by whole units.
+    void touchPanned(int dx_units, int dy_units);
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -55,6 +61,7 @@ class PlaneView : public QWidget {
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool event(QEvent* e) override;
 
   private:
     enum class Target { None, Surface, Image, NameLabel, ValueLabel, ColorPanel, Mirror };
@@ -72,6 +79,24 @@ class PlaneView : public QWidget {
     QPointF twipsInImage(int index, QPointF units) const;
     void applyPointer();
 
+    // Fingers (plane_view_touch.cpp).
+    struct Finger;
+    struct Touch;
+    struct TouchDeleter {
+        void operator()(Touch* t) const;
+    };
+    void initTouch();
+    void touchEvent(QTouchEvent* e);
+    Finger* finger(int id);
+    bool latches(const Hit& h) const;
+    void fingerDown(int id, QPointF px);
+    void fingerMove(int id, QPointF px);
+    void fingerUp(int id, QPointF px);
+    void cancelTouch();
+    void checkLongHolds();
+    void startGesture(QPointF a, QPointF b);
+    void gestureMove();
+
     LadderScene w_;
     SurfaceHandlers& handlers_;
     std::function<void()> after_event_;
@@ -83,6 +108,7 @@ class PlaneView : public QWidget {
     float last_left_ = 0, last_top_ = 0;
     double last_zoom_ = 1.0;
     std::optional<QCursor> hand_;
+    std::unique_ptr<Touch, TouchDeleter> touch_;
 };
 
 } // namespace veltro

@@ -34,6 +34,7 @@ list(APPEND VELTRO_CORE_SOURCES
 list(APPEND VELTRO_GUI_SOURCES
     editor/symbols.cpp
     editor/plane_view.cpp
+    editor/plane_view_touch.cpp
     editor/ladder_painter.cpp
     editor/note_painter.cpp
     editor/scene_snapshot.cpp

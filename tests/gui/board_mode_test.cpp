@@ -173,6 +173,30 @@ TEST_F(BoardMode, AFingertipFindsNamesAndTerminalsTheMouseMisses) {
     }
 }
 
+// In a run a fingertip just below a small push-button still presses it.
+TEST_F(BoardMode, AFingertipPressesAPushButtonItOnlyTouches) {
+    const int start = named("S1");
+    ASSERT_NE(start, 0);
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(win.bench().running, -1);
+    for (const bool board : {true, false}) {
+        SCOPED_TRACE(board);
+        setBoard(board);
+        view()->setZoom(1.0);
+        win.syncFromCore();
+        const double tip = 8.0 * view()->logicalDpiY() / 25.4;
+        const ImageCtl& img = c().k[start];
+        ASSERT_LT(img.Height * view()->pxPerUnit(), tip - 4)
+            << "the image is smaller than a fingertip";
+        const QPointF centre = view()->unitsToPixels(img.Left + 1, img.Top + 1);
+        const QPoint below = (centre + QPointF(0, tip / 2 - 2)).toPoint();
+        QTest::mousePress(view(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(c().k_info[static_cast<std::size_t>(start)].state, board ? -1 : 0);
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(c().k_info[static_cast<std::size_t>(start)].state, 0);
+    }
+}
+
 TEST_F(BoardMode, IsRememberedGivesLargeButtonsAndLeavesTheZoomAsItWas) {
     view()->setZoom(1.2);
     win.syncFromCore();
