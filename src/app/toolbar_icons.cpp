@@ -1,10 +1,12 @@
 #include "editor/symbols.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 
 // Tool bar pictures are laid out on a 24 x 24 design grid. Outlines one unit
@@ -192,18 +194,79 @@ void paintToolbarPicture(QPainter& p, const QRectF& box, int picture) {
     p.restore();
 }
 
+namespace {
+
+constexpr std::array<int, 3> kIconSizes = {24, 48, 96};
+
+QPixmap Toolbar_Pixmap(int picture, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paintToolbarPicture(p, QRectF(0, 0, size, size), picture);
+    p.end();
+    return pixmap;
+}
+
+// The icon with its 24, 48 and 96 px renderings, each painted the first time
+// a request needs it: a tool bar at 24 px never paints the larger ones. What
+// it hands out is what an icon holding all three would.
+class ToolbarIconEngine : public QIconEngine {
+  public:
+    explicit ToolbarIconEngine(int picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new ToolbarIconEngine(*this); }
+    QString key() const override { return QStringLiteral("veltro.toolbar"); }
+    bool isNull() override { return false; }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Normal || state != QIcon::Off) return {};
+        return {QSize(24, 24), QSize(48, 48), QSize(96, 96)};
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return built(size).actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return built(size).pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        built(rect.size() * ratio).paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    void virtual_hook(int id, void* data) override {
+        if (id != QIconEngine::ScaledPixmapHook) {
+            QIconEngine::virtual_hook(id, data);
+            return;
+        }
+        auto& arg = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+        const qreal scale = arg.scale > 0 ? arg.scale : 1.0;
+        const QSize logical = arg.size / scale;
+        built(logical);
+        arg.pixmap = built(arg.size).pixmap(logical, scale, arg.mode, arg.state);
+    }
+
+  private:
+    // The icon holding at least the rendering the best for `size`: the
+    // smallest that covers it, or the largest.
+    QIcon& built(const QSize& size) {
+        std::size_t n = 0;
+        while (n + 1 < kIconSizes.size() && kIconSizes[n] < std::max(size.width(), size.height()))
+            ++n;
+        if (!painted_[n]) {
+            painted_[n] = true;
+            icon_.addPixmap(Toolbar_Pixmap(picture_, kIconSizes[n]));
+        }
+        return icon_;
+    }
+
+    int picture_;
+    QIcon icon_;
+    std::array<bool, 3> painted_{};
+};
+
+} // namespace
+
 QIcon toolbarIcon(int picture) {
     if (!isToolbarPicture(picture)) return {};
-    QIcon icon;
-    for (const int size : {24, 48, 96}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        paintToolbarPicture(p, QRectF(0, 0, size, size), picture);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new ToolbarIconEngine(picture));
 }
 
 QCursor handCursor() {

@@ -13,8 +13,15 @@ namespace veltro {
 EditorBoxes::EditorBoxes(EditorEnv w, std::function<bool()> busy, std::function<void()> after_event,
                          QWidget* surface)
     : QObject(surface), w_(w), busy_(std::move(busy)), after_event_(std::move(after_event)),
-      surface_(surface), text1_(new QLineEdit(surface)), text2_(new QLineEdit(surface)),
-      combo1_(new QComboBox(surface)) {
+      surface_(surface) {}
+
+// The boxes are built the first time one opens (or is asked for), which
+// keeps them out of the start-up.
+void EditorBoxes::build() {
+    if (text1_) return;
+    text1_ = new QLineEdit(surface_);
+    text2_ = new QLineEdit(surface_);
+    combo1_ = new QComboBox(surface_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text2_->setObjectName(QStringLiteral("Text2"));
     combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -36,6 +43,21 @@ EditorBoxes::EditorBoxes(EditorEnv w, std::function<bool()> busy, std::function<
             [this] { forward([&] { Text2_KeyDown(w_, kKeyReturn, 0); }); });
     connect(combo1_, &QComboBox::activated, this,
             [this](int index) { forward([&] { Combo1_Click(w_, index); }); });
+}
+
+QLineEdit* EditorBoxes::nameBox() {
+    build();
+    return text1_;
+}
+
+QLineEdit* EditorBoxes::timeBox() {
+    build();
+    return text2_;
+}
+
+QComboBox* EditorBoxes::coilList() {
+    build();
+    return combo1_;
 }
 
 template <class F> void EditorBoxes::forward(F&& f) {
@@ -115,6 +137,9 @@ void EditorBoxes::followList() {
 
 void EditorBoxes::syncFromCore(double px_per_unit, QPointF plane_origin_px) {
     if (syncing_) return;
+    // Boxes never built have nothing to hide; they are built when one opens.
+    if (!text1_ && !w_.ed.Text1.Visible && !w_.ed.Text2.Visible && !w_.ed.Combo1.Visible) return;
+    build();
     syncing_ = true;
     px_ = px_per_unit;
     origin_ = plane_origin_px;

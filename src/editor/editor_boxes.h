@@ -23,9 +23,10 @@ class EditorBoxes : public QObject {
     EditorBoxes(EditorEnv w, std::function<bool()> busy, std::function<void()> after_event,
                 QWidget* surface);
 
-    QLineEdit* nameBox() const { return text1_; }
-    QLineEdit* timeBox() const { return text2_; }
-    QComboBox* coilList() const { return combo1_; }
+    // Asking for a box builds them all.
+    QLineEdit* nameBox();
+    QLineEdit* timeBox();
+    QComboBox* coilList();
 
   public slots:
     void syncFromCore(double px_per_unit, QPointF plane_origin_px);
@@ -34,6 +35,7 @@ class EditorBoxes : public QObject {
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
+    void build(); // the boxes, the first time one is needed
     template <class F> void forward(F&& f);
     void place(QWidget* box, float left, float top, float width, float height) const;
     void follow(QLineEdit* box, const EditBoxCtl& core);
@@ -43,9 +45,9 @@ class EditorBoxes : public QObject {
     std::function<bool()> busy_;
     std::function<void()> after_event_;
     QWidget* surface_;
-    QLineEdit* text1_;
-    QLineEdit* text2_;
-    QComboBox* combo1_;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QComboBox* combo1_ = nullptr;
     double px_ = 10;
     QPointF origin_;
     bool syncing_ = false;

@@ -40,8 +40,9 @@ void paintComponentPicture(QPainter& p, const QRectF& box, int picture, double l
 // `box`; unknown numbers draw nothing.
 void paintToolbarPicture(QPainter& p, const QRectF& box, int picture);
 
-// The tool bar picture as an icon with 24 px and 48 px renderings, so it is
-// sharp on normal and double-density screens. Null for unknown numbers.
+// The tool bar picture as an icon with 24, 48 and 96 px renderings, so it is
+// sharp on normal and double-density screens; each is painted the first time
+// it is needed. Null for unknown numbers.
 QIcon toolbarIcon(int picture);
 
 // A 32 x 32 hand with a pointing finger, hot spot at the fingertip; shown in

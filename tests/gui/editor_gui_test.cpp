@@ -45,8 +45,10 @@ TEST_F(EditorGui, PlaceNameLinkAndColourWithTheMouseAndTheKeyboard) {
     const int coil = place(kTbFirstComponent, 6, 8);
     EXPECT_EQ(w.c.k[coil].Left, 6);
     EXPECT_EQ(w.c.k[coil].Top, 8);
+    EXPECT_TRUE(win.view()->findChildren<QLineEdit*>().isEmpty()) << "built when one first opens";
 
     clickName(coil);
+    ASSERT_EQ(win.view()->findChildren<QLineEdit*>().size(), 2);
     QLineEdit* text1 = win.editorBoxes()->nameBox();
     ASSERT_TRUE(text1->isVisible());
     EXPECT_TRUE(text1->hasFocus());

@@ -306,6 +306,51 @@ TEST(ToolbarPictures, EveryPictureHasSharpIconsAtOneAndTwoTimes) {
     EXPECT_TRUE(toolbarIcon(kPicRedo + 1).isNull());
 }
 
+// The icons paint their renderings on demand; whatever is asked of them, at
+// any size, ratio and mode, they give what an icon holding all three
+// renderings from the start gives.
+TEST(ToolbarPictures, IconsPaintedOnDemandGiveWhatFullIconsGive) {
+    auto full = [](int picture) {
+        QIcon icon;
+        for (const int size : {24, 48, 96}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            paintToolbarPicture(p, QRectF(0, 0, size, size), picture);
+            p.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    };
+    for (const int picture : {kPicNew, kPicRun, kPicMotor, kPicRedo}) {
+        const QIcon want = full(picture);
+        for (const int side : {16, 22, 24, 32, 48, 60, 96, 128})
+            for (const double dpr : {1.0, 2.0})
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                    SCOPED_TRACE(::testing::Message() << "icon " << picture << " at " << side
+                                                      << " px, ratio " << dpr << ", mode " << mode);
+                    const QIcon lazy = toolbarIcon(picture); // nothing painted yet
+                    const QSize size(side, side);
+                    const QPixmap got = lazy.pixmap(size, dpr, mode);
+                    const QPixmap expected = want.pixmap(size, dpr, mode);
+                    EXPECT_EQ(got.devicePixelRatio(), expected.devicePixelRatio());
+                    EXPECT_EQ(got.toImage(), expected.toImage());
+                    EXPECT_EQ(lazy.actualSize(size, mode), want.actualSize(size, mode));
+                }
+        for (const int side : {24, 48}) {
+            auto painted = [side](const QIcon& icon) {
+                QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                icon.paint(&p, QRect(0, 0, side, side));
+                return image;
+            };
+            EXPECT_EQ(painted(toolbarIcon(picture)), painted(want)) << "painted at " << side;
+        }
+        EXPECT_EQ(toolbarIcon(picture).availableSizes(), want.availableSizes());
+    }
+}
+
 TEST(ToolbarPictures, StayInsideTheCentredSquareOfTheirBox) {
     for (int picture = kPicNew; picture <= kPicRedo; ++picture) {
         QImage image(72, 40, QImage::Format_ARGB32_Premultiplied);
