@@ -22,7 +22,7 @@ fi
 
 #   model ◀── compiler ◀── sim ──▶ motor ──▶ model;  sim ──▶ schematic
 #   schematic ──▶ model;  editor ──▶ model, schematic
-#   print ──▶ model, schematic, editor, motor;  app ──▶ everything
+#   print ──▶ model, schematic, editor, motor, sim;  app ──▶ everything
 declare -A allowed=(
   [model]=""
   [compiler]="model"
@@ -30,7 +30,7 @@ declare -A allowed=(
   [sim]="model compiler motor schematic"
   [schematic]="model"
   [editor]="model schematic"
-  [print]="model schematic editor motor"
+  [print]="model schematic editor motor sim"
   [app]="model schematic compiler motor sim editor print"
 )
 for dir in */; do

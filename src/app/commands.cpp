@@ -18,6 +18,7 @@
 #include "editor/wire_abandon.h"
 #include "motor/motor_panel.h"
 #include "print/print_commands.h"
+#include "sim/timing_diagram.h"
 
 namespace veltro {
 
@@ -26,7 +27,13 @@ namespace {
 void Open_Print_Dialog(Workbench& w, int caption_entry) {
     w.print.caption_entry = caption_entry;
     w.print.Caption = w.str(caption_entry);
-    Button_Print(w.print, PrintSource{w.c, w.motor, w.texts(), w.ui.layers});
+    // The last run's diagram, while the drawing is still the one it ran.
+    const RunSession& s = w.sim.session;
+    TimingDiagram timing;
+    const bool same = w.running != 0 || w.run_drawing == w.history.shown_id();
+    if (same && s.record.started()) timing.follow(w.c, w.motor, s.record, s.ticks, s.live);
+    Button_Print(w.print,
+                 PrintSource{w.c, w.motor, w.texts(), w.ui.layers, same ? &timing : nullptr});
 }
 
 // The panel opens beside the drawing, right of everything drawn, so that it

@@ -31,6 +31,7 @@ void Lock_Editor(Workbench& w, bool run) {
 void Start(Workbench& w) {
     Close_Property_Editors(w);
     w.running = -1;
+    w.run_drawing = w.history.shown_id();
     w.c.outline.clear();
     Prepare_Run(w);
     w.comp.halted = false;

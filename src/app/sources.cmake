@@ -59,7 +59,6 @@ list(APPEND VELTRO_GUI_SOURCES
     app/run_controls.cpp
     app/meter_controls.cpp
     app/meter_widgets.cpp
-    app/timing_painter.cpp
     app/timing_panel.cpp
     app/view_look_menu.cpp
     app/board_mode.cpp

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "app/timing_painter.h"
+#include "print/timing_painter.h"
 #include "sim/timing_diagram.h"
 
 class QAction;

@@ -45,7 +45,8 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost, pu
     WhyNote why;
     MeterTool meter; // the virtual meter in a run
 
-    int running = 0; // -1 in run mode
+    int running = 0;       // -1 in run mode
+    long run_drawing = -1; // the history's state the last run was of
 
     // Entry n of the string table in the current language.
     const std::string& str(int n) const { return strings.at(cur_lang, n); }

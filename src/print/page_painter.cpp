@@ -10,6 +10,7 @@
 #include "motor/motor_diagram_painter.h"
 #include "motor/motor_state.h"
 #include "print/print_state.h"
+#include "print/timing_painter.h"
 
 namespace veltro {
 
@@ -101,6 +102,34 @@ void paintPartsPicture(QPainter& p, const PartsPicture& pic, const QRectF& box) 
     p.restore();
 }
 
+// The diagram drawn at its own size and scaled to the box, as vectors: on
+// paper and in every file as sharp as the device allows.
+void paintTimingPicture(QPainter& p, const TimingPicture& pic, const QRectF& box) {
+    if (pic.width <= 0 || pic.paint_width <= 0) return;
+    p.save();
+    p.fillRect(box, Qt::white);
+    p.setClipRect(box, Qt::IntersectClip);
+    p.save();
+    p.translate(box.topLeft());
+    const double s = box.width() / pic.paint_width;
+    p.scale(s, s);
+    // Sized in the diagram's pixels, whatever the device's resolution.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    TimingView v;
+    v.lang = pic.lang;
+    v.start = static_cast<double>(pic.diagram.begin());
+    const long ticks = std::max(1L, pic.diagram.end() - pic.diagram.begin());
+    v.px_per_tick = (pic.paint_width - TimingView::kNames - 8) / static_cast<double>(ticks);
+    Paint_Timing(p, pic.diagram, v, pic.paint_width, pic.paint_height);
+    p.restore();
+    paintLadderText(p, pic.width / 2 - 4, pic.height - 2 + 0.5f, pic.title,
+                    unitsIn(box, pic.width, pic.height));
+    p.restore();
+}
+
 void paintPage(QPainter& p, const PrintState& d, double per_twip, QPointF origin) {
     p.save();
     const QRectF page(origin,
@@ -115,6 +144,7 @@ void paintPage(QPainter& p, const PrintState& d, double per_twip, QPointF origin
     if (d.comand_img.Visible) paintControlPicture(p, d.control, place(d.comand_img));
     if (d.motor_img.Visible) paintMotorPicture(p, d.motor, place(d.motor_img));
     if (d.parts_img.Visible) paintPartsPicture(p, d.parts, place(d.parts_img));
+    if (d.timing_img.Visible) paintTimingPicture(p, d.timing, place(d.timing_img));
     p.restore();
 }
 

@@ -74,6 +74,11 @@ void Button_Print(PrintState& d, const PrintSource& src) {
     d.parts_img.Height = d.parts.height * kTwipsPerUnit;
     d.parts_img.Visible = d.parts_wanted;
     if (fresh) d.parts_img.Top = d.comand_img.Top + d.comand_img.Height + 300;
+    d.timing = src.timing ? Draw_Timing_Picture(*src.timing, src.texts.lang) : TimingPicture{};
+    d.timing_img.Width = d.timing.width * kTwipsPerUnit;
+    d.timing_img.Height = d.timing.height * kTwipsPerUnit;
+    d.timing_img.Visible = d.timing_wanted && d.timing.width > 0;
+    if (fresh) d.timing_img.Top = d.parts_img.Top;
     ++d.snapshot;
     d.Visible = true;
     d.focus_requested = true;

@@ -11,13 +11,15 @@ class Circuit;
 class Desktop;
 struct MotorState;
 struct PrintState;
+class TimingDiagram;
 
 // What Button_Print takes its pictures from.
 struct PrintSource {
     const Circuit& c;
     const MotorState& motor;
     Texts texts;
-    ViewLayers layers = kNoLayers; // what the view shows of the schematic's layers
+    ViewLayers layers = kNoLayers;         // what the view shows of the schematic's layers
+    const TimingDiagram* timing = nullptr; // the last run's, if any
 };
 
 // What the dialog's buttons reach.
@@ -28,7 +30,7 @@ struct PrintEnv {
     PageOutput& out;
 };
 
-// Draws both pictures, puts them on the page and shows the dialog.
+// Draws the pictures, puts them on the page and shows the dialog.
 void Button_Print(PrintState& d, const PrintSource& src);
 
 // Mouse-up on a picture button: 0 Close, 1 Print, 2 Save as BMP.

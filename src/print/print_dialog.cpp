@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -34,10 +35,21 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// A switch's caption on two lines when one is too long for the narrow column.
+QString Fitted(const QCheckBox* box, const std::string& caption) {
+    QString text = qs(caption);
+    const QStyle* style = box->style();
+    const int room = box->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) -
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) - 2;
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+    if (box->fontMetrics().horizontalAdvance(text) > room && space > 0) text[space] = '\n';
+    return text;
+}
+
 // The dialog at its first, smallest size, and the page's viewport in it.
 constexpr double kDialogWidth = 8220, kDialogHeight = 6570;
 constexpr PagePictureId kPictures[] = {PagePictureId::Control, PagePictureId::Motor,
-                                       PagePictureId::Parts};
+                                       PagePictureId::Parts, PagePictureId::Timing};
 constexpr double kViewportWidth = 6225, kViewportHeight = 6360;
 // The column of buttons right of the page starts here and keeps its width.
 constexpr double kSideLeft = 6495;
@@ -153,10 +165,15 @@ void PrintDialog::build() {
     export_->setGeometry(side(6525, 4350, 1695, 390));
     buildExportMenu();
 
-    // Beyond the old dialog too: the parts list as a third picture.
+    // Beyond the old dialog too: the parts list and the timing diagram as pictures.
     parts_ = new QCheckBox(side_);
-    parts_->setGeometry(side(6525, 5900, 1695, 390));
+    parts_->setGeometry(side(6525, 5805, 1695, 330));
     connect(parts_, &QCheckBox::clicked, this, [this] { forward([&] { Parts_Toggle(env_.d); }); });
+    timing_ = new QCheckBox(side_);
+    timing_->setObjectName(QStringLiteral("timing"));
+    timing_->setGeometry(side(6525, 6120, 1695, 450));
+    connect(timing_, &QCheckBox::clicked, this,
+            [this] { forward([&] { Timing_Toggle(env_.d); }); });
     auto* image3 = new DecorationWidget(0, side_);
     image3->setGeometry(side(6615, 4905, 900, 900));
     auto* image4 = new DecorationWidget(1, side_);
@@ -245,8 +262,11 @@ void PrintDialog::syncFromCore() {
     label1_->setText(qs(d.Label1_Caption));
     choose_->setText(qs(d.print_choose_caption));
     choose_->setToolTip(qs(d.print_choose_tip));
-    parts_->setText(qs(d.parts_caption));
+    parts_->setText(Fitted(parts_, d.parts_caption));
     parts_->setChecked(d.parts_wanted);
+    timing_->setText(Fitted(timing_, d.timing_caption));
+    timing_->setChecked(d.timing_img.Visible);
+    timing_->setEnabled(d.timing.width > 0);
     export_->setText(qs(d.export_caption));
     export_->setToolTip(qs(d.export_tip));
     for (QAction* a : export_->menu()->actions()) {

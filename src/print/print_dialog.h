@@ -68,8 +68,9 @@ class PrintDialog : public QDialog {
     PageOutput* out_ = nullptr;
     QWidget* viewport_ = nullptr;
     QWidget* canvas_ = nullptr;
-    std::array<PagePictureWidget*, 3> pictures_{};
+    std::array<PagePictureWidget*, 4> pictures_{};
     QCheckBox* parts_ = nullptr;
+    QCheckBox* timing_ = nullptr;
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
     QPushButton* corner_ = nullptr;

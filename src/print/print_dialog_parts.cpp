@@ -74,8 +74,10 @@ void PagePictureWidget::paintEvent(QPaintEvent*) {
         paintControlPicture(p, d_.control, box);
     else if (id_ == PagePictureId::Motor)
         paintMotorPicture(p, d_.motor, box);
-    else
+    else if (id_ == PagePictureId::Parts)
         paintPartsPicture(p, d_.parts, box);
+    else
+        paintTimingPicture(p, d_.timing, box);
     if (picture().BorderStyle == 1) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);

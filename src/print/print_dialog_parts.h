@@ -35,7 +35,7 @@ class PictureButton : public QWidget {
     QString caption_;
 };
 
-// comand_img or motor_img on the page canvas.
+// A picture on the page canvas: comand_img, motor_img, parts_img or timing_img.
 class PagePictureWidget : public QWidget {
     Q_OBJECT
   public:

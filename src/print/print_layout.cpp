@@ -4,6 +4,7 @@
 
 #include "print/parts_texts.h"
 #include "print/print_texts.h"
+#include "print/timing_picture.h"
 
 namespace veltro {
 
@@ -46,7 +47,8 @@ void Dialog_Load(PrintState& d, const Texts& t) {
     d.Image2_Picture = {Button_Normal(0), Button_Normal(1), Button_Normal(2)};
     d.comand_img.Left = kControlHomeLeft, d.comand_img.Top = kControlHomeTop;
     d.motor_img.Left = kMotorHomeLeft, d.motor_img.Top = kMotorHomeTop;
-    d.parts_img.Left = kControlHomeLeft, d.parts_img.Top = 0; // placed under the circuit
+    d.parts_img.Left = kControlHomeLeft, d.parts_img.Top = 0;   // placed under the circuit
+    d.timing_img.Left = kControlHomeLeft, d.timing_img.Top = 0; // so is the timing diagram
 }
 
 void Dialog_pChangeLang(PrintState& d, const Texts& t) {
@@ -59,6 +61,7 @@ void Dialog_pChangeLang(PrintState& d, const Texts& t) {
     d.export_caption = t.str(kTextExport);
     d.export_tip = t.str(kTextExportTip);
     d.parts_caption = Parts_Text(PartsText::OnPage, t.lang);
+    d.timing_caption = Timing_Print_Text(TimingPrintText::OnPage, t.lang);
 }
 
 void Dialog_Unload(PrintState& d) {
@@ -68,6 +71,7 @@ void Dialog_Unload(PrintState& d) {
     // The snapshots go with the dialog.
     d.control = {};
     d.motor = {};
+    d.timing = {};
 }
 
 void Image1_MouseDown(PrintState& d, int n) {
@@ -123,6 +127,17 @@ void Picture_MouseUp(PrintState& d, PagePictureId id) {
 void Parts_Toggle(PrintState& d) {
     d.parts_wanted = !d.parts_wanted;
     d.parts_img.Visible = d.parts_wanted;
+}
+
+void Timing_Toggle(PrintState& d) {
+    if (d.timing.width <= 0) return;
+    d.timing_wanted = !d.timing_wanted;
+    d.timing_img.Visible = d.timing_wanted;
+    if (!d.timing_wanted || !d.parts_img.Visible) return;
+    const PagePicture &t = d.timing_img, &p = d.parts_img;
+    const bool in_way = t.Left < p.Left + p.Width && p.Left < t.Left + t.Width &&
+                        t.Top < p.Top + p.Height && p.Top < t.Top + t.Height;
+    if (in_way) d.timing_img.Top = p.Top + p.Height + 300;
 }
 
 void Image2_MouseDown(PrintState& d, int n) {

@@ -34,6 +34,9 @@ void Picture_MouseUp(PrintState& d, PagePictureId id);
 
 // The switch that puts the parts list on the page, or takes it off.
 void Parts_Toggle(PrintState& d);
+// The same for the last run's timing diagram; nothing before a run. On a
+// page that shows the parts list in its way, it goes under the list.
+void Timing_Toggle(PrintState& d);
 
 void Image2_MouseDown(PrintState& d, int n);
 void Image2_MouseMove(PrintState& d, int n, int button);

@@ -9,6 +9,7 @@
 #include "model/ui_state.h"
 #include "print/control_picture.h"
 #include "print/parts_picture.h"
+#include "print/timing_picture.h"
 
 namespace veltro {
 
@@ -23,7 +24,8 @@ struct PagePicture {
     int BorderStyle = 0; // 1 while grabbed
 };
 
-enum class PagePictureId { Control, Motor, Parts }; // comand_img, motor_img, parts_img
+// comand_img, motor_img, parts_img, timing_img
+enum class PagePictureId { Control, Motor, Parts, Timing };
 
 // Pictures of the dialog's image list (from 1).
 inline int Button_Normal(int n) {
@@ -62,14 +64,17 @@ struct PrintState {
     float page_left = 0, page_top = 0; // twips within the viewport
     ScrollBar HScroll1, VScroll1;
 
-    PagePicture comand_img, motor_img, parts_img;
+    PagePicture comand_img, motor_img, parts_img, timing_img;
     float grab_x = 0, grab_y = 0; // twips inside the grabbed picture
     ControlPicture control;
     MotorCircuitPicture motor;
     PartsPicture parts;
-    bool parts_wanted = false; // the parts list is on the page
-    std::string parts_caption; // the switch that puts it there
-    int snapshot = 0;          // counts the pictures taken, so a view repaints only new ones
+    bool parts_wanted = false;  // the parts list is on the page
+    std::string parts_caption;  // the switch that puts it there
+    TimingPicture timing;       // of the last run; empty before the first
+    bool timing_wanted = false; // the timing diagram is on the page
+    std::string timing_caption;
+    int snapshot = 0; // counts the pictures taken, so a view repaints only new ones
 
     // Texts of the buttons beyond the old dialog: the system's print dialog
     // and the other file formats.
@@ -83,7 +88,8 @@ struct PrintState {
     PagePicture& picture(PagePictureId id) {
         return id == PagePictureId::Control ? comand_img
                : id == PagePictureId::Motor ? motor_img
-                                            : parts_img;
+               : id == PagePictureId::Parts ? parts_img
+                                            : timing_img;
     }
     const PagePicture& picture(PagePictureId id) const {
         return const_cast<PrintState*>(this)->picture(id);

@@ -7,6 +7,7 @@ list(APPEND VELTRO_CORE_SOURCES
     print/parts_texts.cpp
     print/parts_list.cpp
     print/parts_picture.cpp
+    print/timing_picture.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     print/page_painter.cpp
@@ -14,4 +15,5 @@ list(APPEND VELTRO_GUI_SOURCES
     print/dialog_artwork.cpp
     print/print_dialog_parts.cpp
     print/print_dialog.cpp
+    print/timing_painter.cpp
 )

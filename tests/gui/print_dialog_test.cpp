@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,11 +11,13 @@
 
 #include "../print/fake_page_output.h"
 #include "app/commands.h"
+#include "app/document_commands.h"
 #include "app/main_window.h"
 #include "print/print_dialog.h"
 #include "print/print_dialog_parts.h"
 #include "print/print_layout.h"
 #include "print/print_texts.h"
+#include "sim/run_session.h"
 
 namespace veltro {
 namespace {
@@ -144,6 +147,34 @@ TEST_F(PrintDialogTest, CloseLetsTheDialogGoAndTheNextOneStartsAfresh) {
     dlg->close(); // the frame's close box
     settle();
     EXPECT_EQ(win.printDialog(), nullptr);
+}
+
+// The timing diagram switch waits for a run; then a click puts the diagram
+// on the page and a second takes it off.
+TEST_F(PrintDialogTest, TheTimingDiagramSwitchWaitsForARun) {
+    PrintDialog* dlg = open(printButton());
+    auto* timing = dlg->findChild<QCheckBox*>(QStringLiteral("timing"));
+    ASSERT_NE(timing, nullptr);
+    EXPECT_FALSE(timing->isEnabled());
+    EXPECT_EQ(timing->text().simplified(), "Timing diagram");
+    Click(dlg->pictureButton(0)); // Close
+    settle();
+
+    ASSERT_FALSE(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/star-delta.trv"));
+    win.syncFromCore();
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, -1);
+    Run_For(w, 1);
+    win.toolbarAction(kTbRun)->trigger(); // Stop
+    dlg = open(printButton());
+    timing = dlg->findChild<QCheckBox*>(QStringLiteral("timing"));
+    ASSERT_TRUE(timing->isEnabled());
+    timing->click();
+    EXPECT_TRUE(w.print.timing_img.Visible);
+    EXPECT_TRUE(dlg->pictureWidget(PagePictureId::Timing)->isVisible());
+    EXPECT_TRUE(timing->isChecked());
+    timing->click();
+    EXPECT_FALSE(dlg->pictureWidget(PagePictureId::Timing)->isVisible());
 }
 
 TEST_F(PrintDialogTest, PrintGoesToThePrinterAndAFinishedPrintCloses) {

@@ -1,4 +1,4 @@
-#include "app/timing_painter.h"
+#include "print/timing_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -98,10 +98,6 @@ double X_Of(const TimingView& v, double tick) {
 
 double Tick_At(const TimingView& v, double x) {
     return v.start + (x - TimingView::kNames) / v.px_per_tick;
-}
-
-int Timing_Height(const TimingDiagram& d) {
-    return TimingView::kAxis + static_cast<int>(d.lanes().size()) * TimingView::kLane + 2;
 }
 
 void Paint_Timing(QPainter& p, const TimingDiagram& d, const TimingView& v, int width, int height) {
