@@ -462,6 +462,7 @@ void MainWindow::syncFromCore() {
     }
     syncPrintDialog();
     syncLessonPanel();
+    followBoardDocument();
     if (help_ && help_->isVisible()) help_->followLanguage(q(w_.str(68)), w_.cur_lang);
     if (!w_.ui.help_requested.empty()) {
         QString page = q(w_.ui.help_requested);
@@ -540,10 +541,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     relayout();
-    if (board_->on() && !board_fitted_) {
-        board_fitted_ = true;
-        fillHeight();
-    }
+    if (board_->on() && !board_fitted_) fillHeight();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

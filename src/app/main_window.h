@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/qt_desktop.h"
 #include "app/qt_translations.h"
@@ -111,6 +113,8 @@ class MainWindow : public QMainWindow {
     // height; leaving it brings back the zoom it had before.
     void boardChanged(bool on);
     void fillHeight();
+    // In board mode another drawing opened is fitted too, once its event is done.
+    void followBoardDocument();
     // Wide enough for the whole tool bar, as far as the screen allows.
     void widenForToolbar();
     // Scrolls what a new fault box points at into view.
@@ -158,7 +162,9 @@ class MainWindow : public QMainWindow {
     ViewLookMenu* look_menu_ = nullptr; // View > Colours
     BoardMode* board_ = nullptr;        // View > Board Mode
     double zoom_before_board_ = 1.0;
-    bool board_fitted_ = false;               // board mode at the start waits for a size
+    // The file whose drawing board mode last fitted (none yet: the window
+    // waits for its size at the start).
+    std::optional<std::string> board_fitted_;
     QAction* file_print_separator_ = nullptr; // File > Save Log goes before it
 
     struct MenuBinding {

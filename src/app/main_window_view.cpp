@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -65,13 +66,13 @@ void MainWindow::boardChanged(bool on) {
         return;
     }
     zoom_before_board_ = view_->zoom();
-    board_fitted_ = true;
     // The larger tool bar takes its height from the view first.
     if (layout()) layout()->activate();
     fillHeight();
 }
 
 void MainWindow::fillHeight() {
+    board_fitted_ = w_.doc.file_path;
     const UnitRect r = Drawing_Bounds(w_.c, w_.motor.M_option);
     const double top = std::floor(r.top) - 1, units = r.bottom + 1 - top;
     // Whole pixels per unit keep every stroke sharp.
@@ -80,6 +81,14 @@ void MainWindow::fillHeight() {
     HScroll1_Change(w_, static_cast<int>(std::floor(r.left)) - 1);
     VScroll1_Change(w_, static_cast<int>(top));
     syncFromCore();
+}
+
+void MainWindow::followBoardDocument() {
+    if (!board_ || !board_->on() || !board_fitted_ || *board_fitted_ == w_.doc.file_path) return;
+    board_fitted_ = w_.doc.file_path;
+    QTimer::singleShot(0, this, [this] {
+        if (board_->on() && !inModal()) fillHeight();
+    });
 }
 
 void MainWindow::widenForToolbar() {

@@ -1,7 +1,7 @@
 // The drawing under fingers: each finger is delivered to the core as the
 // mouse's left button would be, through the same surface events; a long hold
-// latches as the right button does; two fingers off the push-buttons pan and
-// pinch.
+// latches as the right button does in a run and is the right button's click
+// in the editor; two fingers off the push-buttons pan and pinch.
 
 #include "editor/plane_view.h"
 
@@ -147,6 +147,7 @@ void PlaneView::fingerDown(int id, QPointF px) {
         // second finger joins; the pointer is here meanwhile, as a mouse
         // would have come here first.
         deliverMove(h, 0, 0, u);
+        if (w_.running == 0) touch_->hold.start();
     }
     touch_->fingers.push_back(f);
 }
@@ -211,6 +212,21 @@ void PlaneView::cancelTouch() {
 void PlaneView::checkLongHolds() {
     bool waiting = false;
     for (Finger& f : touch_->fingers) {
+        if (f.role == Finger::Role::Waiting && w_.running == 0 && f.still) {
+            // In the editor a still hold is the right button's click (a
+            // lamp's colours); the lift then does nothing more.
+            if (f.since.elapsed() < kLongHoldMs) {
+                waiting = true;
+                continue;
+            }
+            f.role = Finger::Role::Ignored;
+            const QPointF at = pixelsToUnits(f.start);
+            const Hit h = hitTest(at);
+            deliverDown(h, kMouseRight, 0, at);
+            deliverUp(h, kMouseRight, 0, at);
+            if (after_event_) after_event_();
+            continue;
+        }
         if (f.role != Finger::Role::Pressed || f.held_done || !latches(f.hit)) continue;
         if (!f.still) continue;
         if (f.since.elapsed() < kLongHoldMs) {

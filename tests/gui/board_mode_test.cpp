@@ -111,6 +111,13 @@ TEST_F(BoardMode, FillsTheHeightWithThickWiresAndLargeNames) {
     EXPECT_GE(board_wire, 2 * std::lround(ppu / 10) * dpr());
     EXPECT_GE(board_name, 0.6 * ppu * dpr());
 
+    // Another lesson opened is fitted in its turn.
+    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/seal-in.trv"));
+    view()->setZoom(0.5);
+    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/jog-and-run.trv"));
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view()->zoom(), zoom);
+
     setBoard(false);
     view()->setZoom(zoom);
     win.syncFromCore();

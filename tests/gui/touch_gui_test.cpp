@@ -166,6 +166,19 @@ TEST_F(Touch, ATapPlacesAComponentAndADragWiresIt) {
     EXPECT_EQ(w.ed.drawing, 0) << "the wire ended on the terminal";
     EXPECT_FALSE(Terminal_Free(w.c, a, 3));
     EXPECT_FALSE(Terminal_Free(w.c, b, 1));
+
+    // A still hold on a lamp is the right button: its colours open; a short
+    // tap opens nothing.
+    const QPoint lamp = px(kb.Left + 1, kb.Top + 1);
+    const float left = kb.Left;
+    tap(lamp);
+    EXPECT_FALSE(w.ed.Color_panel.Visible);
+    press(0, lamp);
+    QTest::qWait(800);
+    EXPECT_TRUE(w.ed.Color_panel.Visible) << "before the lift";
+    release(0, lamp);
+    EXPECT_TRUE(w.ed.Color_panel.Visible);
+    EXPECT_EQ(w.c.k[b].Left, left) << "nothing moved";
 }
 
 TEST_F(Touch, TwoFingersOffTheButtonsPanAndPinch) {
