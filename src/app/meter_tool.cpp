@@ -11,9 +11,6 @@ namespace veltro {
 
 namespace {
 
-// How near to a point a probe must be set down, in grid units.
-constexpr float kReach = 0.6f;
-
 float Distance(float x1, float y1, float x2, float y2) {
     return std::hypot(x1 - x2, y1 - y2);
 }
@@ -49,9 +46,9 @@ bool Meter_Point_Xy(const Circuit& c, const MeterPoint& p, float& x, float& y) {
     return true;
 }
 
-std::optional<MeterPoint> Meter_Point_At(const Circuit& c, float x, float y) {
+std::optional<MeterPoint> Meter_Point_At(const Circuit& c, float x, float y, float reach) {
     std::optional<MeterPoint> best;
-    float best_d = kReach;
+    float best_d = reach;
     auto consider = [&](const MeterPoint& p, float d) {
         if (d <= best_d) {
             best = p;
@@ -104,7 +101,9 @@ void Set_Meter_Mode(Workbench& w, MeterMode mode) {
 void Meter_Click(Workbench& w, float x, float y) {
     MeterTool& m = w.meter;
     if (!m.active || w.running == 0) return;
-    const std::optional<MeterPoint> p = Meter_Point_At(w.c, x, y);
+    // On a touch board a fingertip sets the probe down.
+    const std::optional<MeterPoint> p =
+        Meter_Point_At(w.c, x, y, kMeterReach + w.ed.widen(kMeterReach));
     if (!p) return;
     float px = x, py = y;
     Meter_Point_Xy(w.c, *p, px, py);

@@ -23,9 +23,13 @@ struct MeterTool {
     std::optional<MeterReading> reading;
 };
 
+// How near to a point a probe must be set down, in grid units.
+inline constexpr float kMeterReach = 0.6f;
+
 // The point a probe set down at (x, y) in grid units touches: the nearest
-// terminal, junction dot or rail within reach; nullopt for none.
-std::optional<MeterPoint> Meter_Point_At(const Circuit& c, float x, float y);
+// terminal, junction dot or rail within `reach`; nullopt for none.
+std::optional<MeterPoint> Meter_Point_At(const Circuit& c, float x, float y,
+                                         float reach = kMeterReach);
 // Where p lies; a rail at the height y given.
 bool Meter_Point_Xy(const Circuit& c, const MeterPoint& p, float& x, float& y);
 
