@@ -34,6 +34,10 @@ std::vector<Action> Operator_Actions(const Workbench& w) {
     std::vector<Action> actions;
     for (const RunEvent& e : w.sim.session.record.events()) {
         if (e.kind == RunEvent::Stopped || e.kind == RunEvent::Fault) break;
+        if (e.kind == RunEvent::Supply) {
+            actions.push_back({e.tick, e.to == -1 ? "power off" : "power on"});
+            continue;
+        }
         if (e.kind != RunEvent::State || !c.k_in_use(e.k)) continue;
         const ImageCtl* img = c.k.find(e.k);
         if (!Operable(c.k_info[static_cast<std::size_t>(e.k)].k_type) || !img || !img->Visible)

@@ -83,6 +83,11 @@ void Set_Power(const SimEnv& w, bool off) {
     RunSession& s = w.sim.session;
     if (s.power_off == off) return;
     s.power_off = off;
+    if (s.recording) {
+        // The switch comes first in the record, then what it did.
+        s.record.observe(w, s.ticks, s.cycles);
+        s.record.note(RunEvent::Supply, {}, s.ticks, s.cycles, off ? -1 : 0);
+    }
     if (w.running != 0 && s.live) Update_Action(w);
 }
 

@@ -112,10 +112,11 @@ void RunRecord::bound_events() {
     dropped_ += n;
 }
 
-void RunRecord::note(RunEvent::Kind kind, const std::string& text, long tick, long cycle) {
+void RunRecord::note(RunEvent::Kind kind, const std::string& text, long tick, long cycle, int to) {
     if (!started_) return;
     RunEvent e;
     e.kind = kind;
+    e.to = to;
     e.text = text;
     e.tick = tick;
     e.cycle = cycle;

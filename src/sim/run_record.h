@@ -28,7 +28,7 @@ class RunRecord {
     // ways and the motor; and the look in the film, until the run stops. A
     // cycle's end moves no countdown, so its look leaves them out.
     void observe(const SimEnv& w, long tick, long cycle, bool cycle_end = false);
-    void note(RunEvent::Kind kind, const std::string& text, long tick, long cycle);
+    void note(RunEvent::Kind kind, const std::string& text, long tick, long cycle, int to = 0);
 
     bool started() const { return started_; }
     // Counts the starts: a reader tells a new run's record from the last.

@@ -31,6 +31,7 @@ struct RunEvent {
         Fault,     // a fault message `text` ended the run
         Stopped,   // the run was stopped; what follows is its reset
         Way,       // way slot `k` conducts (`to` -1) or not (0); its segments show it
+        Supply,    // the supply was switched off (`to` -1) or on again (0)
     };
     Kind kind = State;
     long tick = 0;  // run time in clock ticks of 0.1 s

@@ -56,6 +56,8 @@ const std::array<Pair, kRunTextCount> kTexts{{
      "%1 numaralı tel parçası kopuk (bu dersin arızası)"},
     {"Short circuit: the rails are joined through %1 with no coil or lamp.",
      "Kısa devre: baralar %1 üzerinden, arada bobin ya da lamba olmadan birleşiyor."},
+    {"The supply is switched off", "Besleme kesildi"},
+    {"The supply is switched on again", "Besleme yeniden verildi"},
 }};
 
 // Seconds as the language writes them: "2.5" or "2,5".
@@ -193,6 +195,8 @@ std::string Event_Sentence(const Circuit& c, const RunEvent& e, const RunStates&
         return Run_Text(RunText::RunStops, lang);
     case RunEvent::Way:
         return {};
+    case RunEvent::Supply:
+        return Run_Text(e.to == -1 ? RunText::SupplyOff : RunText::SupplyOn, lang);
     }
     return {};
 }

@@ -53,8 +53,11 @@ enum class RunText {
     WireBroken,    // %1 a segment
     // A dead short stops the run.
     ShortCircuit, // %1 the parts of the way, comma separated
+    // The supply switched for measuring.
+    SupplyOff,
+    SupplyOn,
 };
-inline constexpr int kRunTextCount = 37;
+inline constexpr int kRunTextCount = 39;
 
 const std::string& Run_Text(RunText id, int lang);
 std::string Run_Text(RunText id, int lang, const std::string& arg1, const std::string& arg2 = {});

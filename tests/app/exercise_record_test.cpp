@@ -83,6 +83,27 @@ TEST(ExerciseRecord, TimeRelaysAreRecordedWithTheirWait) {
     EXPECT_EQ(Grade("on-delay-lamp.trv", ex).score(), 100);
 }
 
+// The supply switched off for measuring is part of the run: it drops the
+// sealed-in coil, and the recorded exercise switches it as the teacher did.
+TEST(ExerciseRecord, TheSupplySwitchIsRecordedAsItsSteps) {
+    const std::string text = Record("seal-in.trv", "press S1 left; release S1 left; wait 1; "
+                                                   "power off; wait 2; power on; wait 1");
+    const std::string body = text.substr(text.find("\n\n") + 2);
+    EXPECT_EQ(body, "press S1 left\n"
+                    "release S1 left\n"
+                    "wait 1\n"
+                    "expect K1 on, H1 on\n"
+                    "power off\n"
+                    "wait 2\n"
+                    "expect K1 off, H1 off\n"
+                    "power on\n"
+                    "wait 1\n"
+                    "expect K1 off, H1 off\n");
+    Exercise ex;
+    ASSERT_FALSE(Parse_Exercise(text, ex)) << text;
+    EXPECT_EQ(Grade("seal-in.trv", ex).score(), 100);
+}
+
 TEST(ExerciseRecord, ARunWithoutPressesWritesNothing) {
     GradeBench b;
     ASSERT_FALSE(Load_Circuit_File(b.w, std::string(VELTRO_EXAMPLES) + "/seal-in.trv"));

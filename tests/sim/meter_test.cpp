@@ -11,6 +11,7 @@
 #include "app/run_stop.h"
 #include "sim/meter.h"
 #include "sim/run_session.h"
+#include "sim/run_texts.h"
 #include "sim/simulation.h"
 #include "sim_fixture.h"
 
@@ -134,6 +135,11 @@ TEST_F(MeterTest, ContinuityNeedsTheSupplyOffAndFindsResistances) {
     EXPECT_EQ(w.c.k_info[kCoil].state, 0); // no supply, no pull-in
     Set_Power(w, false);
     EXPECT_EQ(w.c.k_info[kCoil].state, -1);
+    // The record tells both switches, in the log's words.
+    std::vector<std::string> told;
+    for (const RunEvent& e : w.sim.session.record.events())
+        if (e.kind == RunEvent::Supply) told.push_back(Event_Sentence(w.c, e, {}, 1));
+    EXPECT_EQ(told, (std::vector<std::string>{"Besleme kesildi", "Besleme yeniden verildi"}));
     EXPECT_EQ(read(MeterMode::Continuity, kR0, kR1).kind, MeterReading::Refused);
 }
 
