@@ -200,7 +200,7 @@ std::string Events_Json(const Workbench& w, const RunRecord& record, std::size_t
         Apply_Event(e, shown);
         const std::string name = Json_String(Name_Of(w, e.k) + "#" + std::to_string(e.k));
         if (e.kind != RunEvent::State && e.kind != RunEvent::Countdown &&
-            e.kind != RunEvent::MotorSlot)
+            e.kind != RunEvent::MotorSlot && e.kind != RunEvent::Supply)
             continue;
         o << (first ? "" : ", ");
         first = false;
@@ -208,6 +208,8 @@ std::string Events_Json(const Workbench& w, const RunRecord& record, std::size_t
             o << "{\"name\": " << name << ", \"to\": " << e.to << "}";
         else if (e.kind == RunEvent::Countdown)
             o << "{\"name\": " << name << ", \"countdown\": " << Json_String(e.text) << "}";
+        else if (e.kind == RunEvent::Supply)
+            o << "{\"supply\": \"" << (e.to == -1 ? "off" : "on") << "\"}";
         else
             o << "{\"motor\": [" << shown.motor_slot[0] << ", " << shown.motor_slot[1] << ", "
               << shown.motor_slot[2] << "]}";

@@ -65,6 +65,15 @@ TEST(MeterSteps, PowerOffDropsTheSealedInCoilForGood) {
     EXPECT_NE(c.lines[5].find("\"K1#3\": 0"), std::string::npos) << c.lines[5];
 }
 
+TEST(MeterSteps, EventsTellTheSwitchBeforeWhatItDid) {
+    const Checked c = Check("press S1 left; release S1 left; power off", {"--events"});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_NE(c.lines.back().find("\"events\": [{\"supply\": \"off\"}, {\"name\": \"K1#3\", "
+                                  "\"to\": 0}"),
+              std::string::npos)
+        << c.lines.back();
+}
+
 TEST(MeterSteps, ABrokenWireShowsAsOpenAcrossIt) {
     const Checked c = Check("power off; measure R0 K1#5.L", {"--fault", "wire-broken 7"});
     ASSERT_EQ(c.status, 0) << c.err;
