@@ -248,7 +248,8 @@ void paintLadder(QPainter& p, const LadderScene& w, const LadderPaintOptions& o)
     for (int i = 1; i <= c.nd.highest(); ++i)
         if (const ShapeCtl* dot = c.nd.find(i)) paintShape(p, *dot, m);
     paintComponents(p, w, m);
-    paintNotes(p, Schematic_Notes(c, w.ui.layers, w.running == -1), o, false);
+    paintNotes(p, Schematic_Notes(c, w.ui.layers, w.running == -1, Note_Text_Scale(o.look)), o,
+               false);
     if (c.nd.exists(0)) paintShape(p, c.nd[0], m);
     paintShape(p, c.dot, m);
     paintShape(p, c.Shape1, m);

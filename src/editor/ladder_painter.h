@@ -28,6 +28,11 @@ struct ViewLook {
 
 inline constexpr double kBoardLineFactor = 2.0, kBoardLabelFactor = 1.3;
 
+// How much larger than usual the schematic's notes are laid out and drawn.
+inline float Note_Text_Scale(const ViewLook& look) {
+    return look.board ? static_cast<float>(kBoardLabelFactor) : 1.0f;
+}
+
 // The colour of energised paths and coils in the red-green safe palette.
 inline constexpr std::uint32_t kSafeEnergisedRgb = 0x0072B2, kSafeEnergisedFillRgb = 0xB3DDF5;
 

@@ -34,8 +34,8 @@ QFont noteFont(double size_px, bool bold) {
 }
 
 void text(QPainter& p, const Note& n, const Units& u, const QColor& colour, bool bold) {
-    const double board = u.o.look.board ? kBoardLabelFactor : 1.0;
-    p.setFont(noteFont(n.size * u.o.px_per_unit * board, bold));
+    // Board mode's larger texts are in the notes' sizes already.
+    p.setFont(noteFont(n.size * u.o.px_per_unit, bold));
     p.setPen(colour);
     const Qt::Alignment h = n.align == NoteAlign::Right    ? Qt::AlignRight
                             : n.align == NoteAlign::Centre ? Qt::AlignHCenter

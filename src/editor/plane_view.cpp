@@ -157,8 +157,9 @@ PlaneView::Hit PlaneView::hitTest(QPointF u) const {
     // While a wire is drawn the labels take no press: the wire goes on there.
     if (w_.ed.drawing != 0) return {Target::Surface, 0};
     if (w_.ui.layers.cross_references && w_.ed.placing_k == 0)
-        if (int j = Mirror_Entry_At(Schematic_Notes(c, w_.ui.layers, w_.running == -1),
-                                    static_cast<float>(u.x()), static_cast<float>(u.y())))
+        if (int j = Mirror_Entry_At(
+                Schematic_Notes(c, w_.ui.layers, w_.running == -1, Note_Text_Scale(look_)),
+                static_cast<float>(u.x()), static_cast<float>(u.y())))
             return {Target::Mirror, j};
     for (int i = c.Label1.highest(); i >= 1; --i) {
         const LabelCtl* l = c.Label1.find(i);

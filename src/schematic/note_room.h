@@ -19,7 +19,8 @@ inline constexpr float kNoteClearance = 0.15f;
 
 class NoteRoom {
   public:
-    explicit NoteRoom(const Circuit& c);
+    // `text_scale`: the labels are drawn that much larger.
+    NoteRoom(const Circuit& c, float text_scale);
 
     // Whether a box lies at least kNoteClearance from the drawing and from
     // every box taken so far.

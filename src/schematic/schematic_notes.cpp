@@ -27,6 +27,7 @@ struct Layout {
     bool live;
     std::vector<Note>& out;
     NoteRoom& room;
+    float scale; // the texts' size against the labels' usual one
 };
 
 const ImageCtl* Shown(const Circuit& c, int i) {
@@ -39,7 +40,7 @@ bool Closed_Now(const Circuit& c, int j) {
     return k.k_type == kOpenSwitch ? k.state == -1 : k.state == 0;
 }
 
-void Rung_Numbers(const Circuit& c, const RungTable& rungs, std::vector<Note>& out) {
+void Rung_Numbers(const Circuit& c, const RungTable& rungs, float scale, std::vector<Note>& out) {
     const LineCtl* rail = c.r.find(0);
     if (!rail) return;
     constexpr float kWidth = 2.4f;
@@ -49,7 +50,7 @@ void Rung_Numbers(const Circuit& c, const RungTable& rungs, std::vector<Note>& o
         note.kind = NoteKind::RungNumber;
         note.x = right - kWidth, note.y = rungs.rows()[n] - 0.5f, note.w = kWidth, note.h = 1;
         note.text = std::to_string(n + 1);
-        note.size = kRungSize;
+        note.size = kRungSize * scale;
         note.align = NoteAlign::Right;
         out.push_back(note);
     }
@@ -58,21 +59,22 @@ void Rung_Numbers(const Circuit& c, const RungTable& rungs, std::vector<Note>& o
 // One half of a mirror from x on, in a row at y 0: its contact symbol, then
 // the rungs of its contacts (a dash when it has none). Returns where it ends.
 float Mirror_Half(const Layout& l, NoteKind glyph, const std::vector<int>& contacts, float x) {
-    l.out.push_back({glyph, x, 0, kGlyph, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
-    x += kGlyph + 0.15f;
+    const float size = kMirrorSize * l.scale, row = kMirrorRow * l.scale;
+    l.out.push_back({glyph, x, 0, kGlyph * l.scale, row, {}, 0, NoteAlign::Left, 0, false});
+    x += (kGlyph + 0.15f) * l.scale;
     if (contacts.empty()) {
-        const float w = Note_Text_Width("-", kMirrorSize);
-        l.out.push_back({NoteKind::MirrorEmpty, x, 0, w, kMirrorRow, "-", kMirrorSize,
-                         NoteAlign::Left, 0, false});
+        const float w = Note_Text_Width("-", size);
+        l.out.push_back(
+            {NoteKind::MirrorEmpty, x, 0, w, row, "-", size, NoteAlign::Left, 0, false});
         return x + w;
     }
     for (std::size_t n = 0; n < contacts.size(); ++n) {
         const int j = contacts[n];
         const std::string text = std::to_string(l.rungs.of(j));
-        const float w = Note_Text_Width(text, kMirrorSize);
-        if (n) x += 0.3f;
-        l.out.push_back({NoteKind::MirrorEntry, x, 0, w, kMirrorRow, text, kMirrorSize,
-                         NoteAlign::Left, j, l.live && Closed_Now(l.c, j)});
+        const float w = Note_Text_Width(text, size);
+        if (n) x += 0.3f * l.scale;
+        l.out.push_back({NoteKind::MirrorEntry, x, 0, w, row, text, size, NoteAlign::Left, j,
+                         l.live && Closed_Now(l.c, j)});
         x += w;
     }
     return x;
@@ -86,15 +88,19 @@ NoteBox Mirror_Place(const Layout& l, int coil, float width) {
     const LabelCtl* value = l.c.label2.find(coil);
     const bool valued = value && value->Visible && !value->Caption.empty();
     const float centre = img.Left + img.Width / 2;
-    NoteBox under{centre - width / 2, valued ? value->Top + 1 : img.Top + img.Height + 0.1f, width,
-                  kMirrorRow};
+    // A pixel's room under the value's digits, whose ink ends 0.85 of the
+    // labels' size down.
+    const float row = kMirrorRow * l.scale;
+    NoteBox under{centre - width / 2,
+                  valued ? value->Top + 0.15f + 0.85f * l.scale : img.Top + img.Height + 0.1f,
+                  width, row};
     const LineCtl* rail0 = l.c.r.find(0);
     const LineCtl* rail1 = l.c.r.find(1);
     if (rail1 && centre < rail1->X1) under.x = std::min(under.x, rail1->X1 - 0.3f - width);
     if (rail0 && centre > rail0->X1) under.x = std::max(under.x, rail0->X1 + 0.3f);
     const float below_wire = img.Top + img.Height / 2 + 0.3f;
-    const NoteBox left{img.Left - 0.1f - width, below_wire, width, kMirrorRow};
-    const NoteBox right{img.Left + img.Width + 0.1f, below_wire, width, kMirrorRow};
+    const NoteBox left{img.Left - 0.1f - width, below_wire, width, row};
+    const NoteBox right{img.Left + img.Width + 0.1f, below_wire, width, row};
     for (const NoteBox& b : {under, left, right})
         if (l.room.free(b)) return b;
     return under;
@@ -105,9 +111,11 @@ void Mirror(const Layout& l, const CoilXref& x) {
     const ImageCtl* img = Shown(l.c, x.coil);
     if (!img) return;
     const std::size_t first = l.out.size();
-    float end = Mirror_Half(l, NoteKind::MirrorMake, x.no, 0) + 0.3f;
-    l.out.push_back({NoteKind::MirrorBar, end, 0, 0, kMirrorRow, {}, 0, NoteAlign::Left, 0, false});
-    end = Mirror_Half(l, NoteKind::MirrorBreak, x.nc, end + 0.3f);
+    const float gap = 0.3f * l.scale;
+    float end = Mirror_Half(l, NoteKind::MirrorMake, x.no, 0) + gap;
+    l.out.push_back(
+        {NoteKind::MirrorBar, end, 0, 0, kMirrorRow * l.scale, {}, 0, NoteAlign::Left, 0, false});
+    end = Mirror_Half(l, NoteKind::MirrorBreak, x.nc, end + gap);
     const NoteBox at = Mirror_Place(l, x.coil, end);
     l.room.take(at);
     for (std::size_t n = first; n < l.out.size(); ++n) {
@@ -122,43 +130,52 @@ void Contact_Ref(const Layout& l, int j) {
     const LabelCtl* name = l.c.Label1.find(j);
     if (!coil || !Shown(l.c, j) || !name || !name->Visible) return;
     const std::string text = "/" + std::to_string(l.rungs.of(coil));
-    const float caption = Note_Text_Width(name->Caption, 0.9f);
+    const float caption = Note_Text_Width(name->Caption, 0.9f * l.scale);
     Note note;
     note.kind = NoteKind::ContactRef;
     note.x = name->Left + name->Width / 2 + caption / 2 + 0.1f;
     note.y = name->Top + 0.05f;
-    note.w = Note_Text_Width(text, kRefSize);
-    note.h = 0.8f;
+    note.w = Note_Text_Width(text, kRefSize * l.scale);
+    note.h = 0.8f * l.scale;
     note.text = text;
-    note.size = kRefSize;
+    note.size = kRefSize * l.scale;
     l.out.push_back(note);
 }
 
-// Just outside each terminal, over its wire (under it for a partner's lower
-// row): clear of the symbol, and of any wire, since wires bend and meet only
-// at whole grid units.
+// Just outside each terminal: clear of the symbol, and of any wire, since
+// wires bend and meet only at whole grid units.
 void Terminal_Marks(const Layout& l, int i) {
     const TerminalMark mark = Terminal_Mark(l.c, l.xref, i);
     if (mark.left.empty()) return;
     constexpr float kHigh = 0.6f;
     const ImageCtl* img = Shown(l.c, i);
-    float top = 0;
+    float row = 0;
+    bool lower = false;
     if (img) {
-        // High enough over the wire to clear a junction dot on it.
-        top = img->Top + img->Height / 2 - 0.25f - kHigh;
+        row = img->Top + img->Height / 2;
     } else if ((img = Shown(l.c, Partner_Of(l.c, i)))) {
-        // The partner's terminals are a row lower, at the foot of the shown
-        // image; their marks go under that wire, away from the upper row's.
-        top = img->Top + img->Height / 2 + 1 + 0.25f;
+        row = img->Top + img->Height / 2 + 1; // the partner's terminals, a row lower
+        lower = true;
     } else {
         return;
     }
-    const float wl = Note_Text_Width(mark.left, kMarkSize);
-    const float wr = Note_Text_Width(mark.right, kMarkSize);
-    l.out.push_back({NoteKind::TerminalMark, img->Left - 0.06f - wl, top, wl, kHigh, mark.left,
-                     kMarkSize, NoteAlign::Right, 0, false});
-    l.out.push_back({NoteKind::TerminalMark, img->Left + img->Width + 0.06f, top, wr, kHigh,
-                     mark.right, kMarkSize, NoteAlign::Left, 0, false});
+    // Over the wire, high enough to clear a junction dot on it; a partner's
+    // marks under its wire, away from the upper row's. Where a wire turning
+    // at the terminal leaves no room there, the other side of the wire.
+    const float over = row - 0.25f - kHigh, under = row + 0.25f;
+    const float first = lower ? under : over, second = lower ? over : under;
+    auto place = [&](const std::string& text, float x, NoteAlign align) {
+        NoteBox box{x, first, Note_Text_Width(text, kMarkSize), kHigh};
+        if (!l.room.free(box)) {
+            box.y = second;
+            if (!l.room.free(box)) box.y = first;
+        }
+        l.room.take(box);
+        l.out.push_back(
+            {NoteKind::TerminalMark, box.x, box.y, box.w, kHigh, text, kMarkSize, align, 0, false});
+    };
+    place(mark.left, img->Left - 0.06f - Note_Text_Width(mark.left, kMarkSize), NoteAlign::Right);
+    place(mark.right, img->Left + img->Width + 0.06f, NoteAlign::Left);
 }
 
 void Highlight(const Circuit& c, int j, std::vector<Note>& out) {
@@ -191,16 +208,17 @@ float Note_Text_Width(const std::string& text, float size) {
     return em * size;
 }
 
-std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bool live) {
+std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bool live,
+                                  float text_scale) {
     std::vector<Note> out;
     if (!layers.rung_numbers && !layers.cross_references && !layers.terminal_markings &&
         layers.highlight_k == 0)
         return out;
     const RungTable rungs(c);
-    if (layers.rung_numbers) Rung_Numbers(c, rungs, out);
+    if (layers.rung_numbers) Rung_Numbers(c, rungs, text_scale, out);
     const XrefTable xref(c, CoilLinks(c), rungs);
-    NoteRoom room(c);
-    const Layout l{c, rungs, xref, live, out, room};
+    NoteRoom room(c, text_scale);
+    const Layout l{c, rungs, xref, live, out, room, text_scale};
     if (layers.cross_references) {
         for (const CoilXref& x : xref.coils())
             Mirror(l, x);

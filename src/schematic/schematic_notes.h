@@ -38,8 +38,11 @@ struct Note {
 };
 
 // The notes the layers ask for; `live` (run mode) gives every mirror entry
-// its contact's state.
-std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bool live);
+// its contact's state. `text_scale`: the labels are drawn that much larger
+// (board mode), and so are the notes' texts but the terminal markings,
+// which fit the gaps between symbols.
+std::vector<Note> Schematic_Notes(const Circuit& c, const ViewLayers& layers, bool live,
+                                  float text_scale = 1);
 
 // The contact whose mirror entry lies at (x, y); 0 when none does.
 int Mirror_Entry_At(const std::vector<Note>& notes, float x, float y);

@@ -91,10 +91,11 @@ TEST_F(SchematicLayersOnScreen, AddInkOnlyInsideTheirBoxesAndAClickFramesTheCont
 
 // The drawing of a lesson file at `px_per_unit`, without the grid, with the
 // given layers.
-QImage Lesson_Picture(Workbench& w, const ViewLayers& layers, double px_per_unit) {
+QImage Lesson_Picture(Workbench& w, const ViewLayers& layers, double px_per_unit, bool board) {
     w.ui.layers = layers;
     LadderPaintOptions o;
     o.px_per_unit = px_per_unit;
+    o.look.board = board;
     o.grid = false;
     o.visible_units = QRectF(0, 0, 60, 60);
     return render(QSize(static_cast<int>(36 * px_per_unit), static_cast<int>(36 * px_per_unit)),
@@ -106,33 +107,42 @@ bool inked(QRgb c) {
 }
 
 // Painted, every lesson's notes keep off the drawing's ink: at the first
-// zoom a pixel of paper stays between them, and at the smallest, where the
-// fonts round up, they do not overlap. Every note's ink lies in its box.
+// zoom a pixel of paper stays between them; at the smallest, where the
+// fonts round up, and in board mode, with its larger texts and thicker
+// strokes, they do not overlap. Every note's ink lies in its box.
 TEST(SchematicLayersPainted, TheNotesOfEveryLessonKeepOffTheDrawing) {
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(VELTRO_EXAMPLES))
         if (e.path().extension() == ".trv") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 10u);
-    for (const auto& [px_per_unit, apart] : {std::pair{10.0, 1}, std::pair{5.0, 0}}) {
+    struct Zoom {
+        double px_per_unit;
+        int apart; // pixels of paper between a note's ink and the drawing's
+        bool board;
+    };
+    for (const auto& [px_per_unit, apart, board] :
+         {Zoom{10, 1, false}, Zoom{5, 0, false}, Zoom{12, 0, true}}) {
         for (const std::string& file : files) {
-            SCOPED_TRACE(file + " at " + std::to_string(px_per_unit));
+            SCOPED_TRACE(file + " at " + std::to_string(px_per_unit) +
+                         (board ? " on the board" : ""));
             Started st;
             Workbench& w = st.w;
             ASSERT_FALSE(Load_Circuit_File(w, file));
-            const QImage off = Lesson_Picture(w, kNoLayers, px_per_unit);
+            const QImage off = Lesson_Picture(w, kNoLayers, px_per_unit, board);
             const ViewLayers all{true, true, true, 0};
-            const QImage on = Lesson_Picture(w, all, px_per_unit);
+            const QImage on = Lesson_Picture(w, all, px_per_unit, board);
             std::vector<QRect> boxes;
-            for (const Note& n : Schematic_Notes(w.c, all, false))
+            const std::vector<Note> notes = Schematic_Notes(w.c, all, false, board ? 1.3f : 1.0f);
+            for (const Note& n : notes)
                 boxes.push_back(QRectF((n.x - 0.2) * px_per_unit, (n.y - 0.2) * px_per_unit,
                                        (n.w * 2 + 1.2) * px_per_unit, (n.h + 0.4) * px_per_unit)
                                     .toAlignedRect());
-            int notes = 0, touching = 0, stray = 0;
+            int painted = 0, touching = 0, stray = 0;
             for (int y = 0; y < on.height(); ++y)
                 for (int x = 0; x < on.width(); ++x) {
                     if (on.pixel(x, y) == off.pixel(x, y) || !inked(on.pixel(x, y))) continue;
-                    ++notes;
+                    ++painted;
                     const bool boxed = std::any_of(boxes.begin(), boxes.end(), [&](const QRect& r) {
                         return r.contains(x, y);
                     });
@@ -140,12 +150,17 @@ TEST(SchematicLayersPainted, TheNotesOfEveryLessonKeepOffTheDrawing) {
                     const QRect around = QRect(x - apart, y - apart, 2 * apart + 1, 2 * apart + 1);
                     if (count(off, around, inked) > 0) {
                         ++touching;
+                        std::string near;
+                        for (const Note& n : notes)
+                            if (std::abs(n.x + n.w / 2 - x / px_per_unit) < 1 &&
+                                std::abs(n.y + n.h / 2 - y / px_per_unit) < 1)
+                                near += " \"" + n.text + "\"";
                         ADD_FAILURE() << "note ink at " << x / px_per_unit << "," << y / px_per_unit
-                                      << " touches the drawing";
+                                      << " touches the drawing; notes there:" << near;
                     }
                     if (touching > 5) return;
                 }
-            EXPECT_GT(notes, 40); // a few rung numbers at least
+            EXPECT_GT(painted, 40); // a few rung numbers at least
             EXPECT_EQ(stray, 0);
         }
     }

@@ -62,9 +62,11 @@ std::vector<std::string> Lesson_Files() {
 
 // A zoom as the screen paints it: fonts come in whole pixels, so at a small
 // zoom a text is taller than its size in units, and a pixel is more units.
+// Board mode draws the labels and the notes' texts larger.
 struct Zoom {
     double px_per_unit;
     double clearance_px; // paper kept between a note's ink and other ink
+    float text_scale = 1;
     double em(double size) const {
         return std::max(1.0, std::round(size * px_per_unit)) / px_per_unit;
     }
@@ -86,7 +88,7 @@ Rect Box(const Note& n, const Zoom& z) {
 // wire, rail and junction dot, every shown label's text.
 std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c, const Zoom& z) {
     std::vector<std::pair<std::string, Rect>> out;
-    const double em = z.em(0.9); // the labels' font
+    const double em = z.em(0.9 * z.text_scale); // the labels' font
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!c.k_in_use(i) || !img || !img->Visible) continue;
@@ -114,18 +116,22 @@ std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c, const Zoom& 
     return out;
 }
 
-// At the first zoom and at the smallest, where the fonts round up, a pixel
-// of paper stays between every note and everything else: the symbols, the
-// wires, this rung's labels and the next rung's names, and the other notes.
+// At the first zoom, at the smallest, where the fonts round up, and in board
+// mode's larger texts, a pixel of paper stays between every note and
+// everything else: the symbols, the wires, this rung's labels and the next
+// rung's names, and the other notes (at the smallest zoom, they do not
+// overlap).
 TEST(SchematicNotes, NothingOnALessonTouchesASymbolAWireALabelOrAnotherNote) {
     const std::vector<std::string> files = Lesson_Files();
     ASSERT_GE(files.size(), 10u);
-    for (const Zoom z : {Zoom{10, 1}, Zoom{5, 0}}) {
+    for (const Zoom z : {Zoom{10, 1}, Zoom{5, 0}, Zoom{12, 1, 1.3f}}) {
         for (const std::string& file : files) {
-            SCOPED_TRACE(file + " at " + std::to_string(z.px_per_unit) + " px per unit");
+            SCOPED_TRACE(file + " at " + std::to_string(z.px_per_unit) + " px per unit, texts " +
+                         std::to_string(z.text_scale));
             Started st;
             Open_Lesson(st.w, file);
-            const std::vector<Note> notes = Schematic_Notes(st.w.c, kAllLayers, false);
+            const std::vector<Note> notes =
+                Schematic_Notes(st.w.c, kAllLayers, false, z.text_scale);
             ASSERT_FALSE(notes.empty());
             const auto drawing = Drawing(st.w.c, z);
             for (std::size_t a = 0; a < notes.size(); ++a) {
