@@ -10,8 +10,10 @@ namespace veltro {
 
 namespace {
 
-bool On_Handle(const LineCtl& right, float X, float Y) {
-    return right.X1 - 1 < X && X < right.X1 + 1 && right.Y2 - 1 < Y && Y < right.Y2 + 1;
+// Widened by e each side for a fingertip.
+bool On_Handle(const LineCtl& right, float X, float Y, float e) {
+    return right.X1 - 1 - e < X && X < right.X1 + 1 + e && right.Y2 - 1 - e < Y &&
+           Y < right.Y2 + 1 + e;
 }
 
 // Every wire with an end on the right rail keeps reaching it, whichever of
@@ -73,15 +75,15 @@ bool pull_back(const EditorEnv& w, std::size_t pos) {
 
 } // namespace
 
-bool on_rail_handle(const Circuit& c, float X, float Y) {
-    return On_Handle(c.r[1], X, Y);
+bool on_rail_handle(const EditorEnv& w, float X, float Y) {
+    return On_Handle(w.c.r[1], X, Y, w.ed.widen(1));
 }
 
 void Rail_Handle(const EditorEnv& w, int Button, float X, float Y) {
     Circuit& c = w.c;
     LineCtl& left = c.r[0];
     LineCtl& right = c.r[1];
-    if (!On_Handle(right, X, Y)) {
+    if (!On_Handle(right, X, Y, w.ed.widen(1))) {
         w.ed.plane_pointer = Pointer::Default;
         c.Shape1.Visible = false;
         return;

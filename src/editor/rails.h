@@ -5,13 +5,12 @@
 namespace veltro {
 
 struct EditorEnv;
-class Circuit;
 
 // A mouse move over the surface while neither drawing nor running: shows the
 // sizing pointer and the rail frame on the handle, and drags the rails while
 // the left button alone is held.
 void Rail_Handle(const EditorEnv& w, int Button, float X, float Y);
 // True where a press takes hold of the rail handle.
-bool on_rail_handle(const Circuit& c, float X, float Y);
+bool on_rail_handle(const EditorEnv& w, float X, float Y);
 
 } // namespace veltro

@@ -24,7 +24,7 @@ void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y
     w.ed.wire_open = false;
     w.ed.rail_drag = false;
     const bool free_surface = w.ed.drawing == 0 && !w.c.dot.Visible && w.ed.hot_nd == 0 &&
-                              w.ed.hot_line == 0 && !on_rail_handle(w.c, X, Y) &&
+                              w.ed.hot_line == 0 && !on_rail_handle(w, X, Y) &&
                               !w.ed.Color_panel.Visible;
     Wire_Press(w, X, Y);
     Frame_Press(w, Shift, X, Y, free_surface);

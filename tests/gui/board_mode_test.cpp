@@ -177,6 +177,13 @@ TEST_F(BoardMode, AFingertipFindsNamesAndTerminalsTheMouseMisses) {
         }
         QTest::mouseMove(view(), view()->unitsToPixels(60, 40).toPoint());
         win.hoverTick();
+
+        // Below and right of the rail handle, the end of the right rail.
+        const LineCtl& rail = c().r[1];
+        const QPointF handle = view()->unitsToPixels(rail.X1, rail.Y2);
+        QTest::mouseMove(view(), (handle + QPointF(tip / 2 - 3, tip / 2 - 3)).toPoint());
+        EXPECT_EQ(ed.plane_pointer == Pointer::SizeNWSE, k.found) << "rail handle";
+        QTest::mouseMove(view(), view()->unitsToPixels(60, 40).toPoint());
     }
 }
 
