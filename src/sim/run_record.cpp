@@ -22,8 +22,10 @@ int Rank(int type) {
 }
 
 bool Turning(const SimEnv& w) {
-    // Leaving run mode puts the motor at rest.
-    return w.running != 0 && w.motor.motor_type > 0 && w.motor.motor_step < kMotorAtRest;
+    // The end of the run puts the motor at rest: the look taken as Stop is
+    // pressed, before the reset, still shows it as it was.
+    const bool run = w.running != 0 || w.sim.session.live;
+    return run && w.motor.motor_type > 0 && w.motor.motor_step < kMotorAtRest;
 }
 
 } // namespace

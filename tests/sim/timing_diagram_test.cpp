@@ -80,6 +80,7 @@ TEST_F(StarDelta, LanesFollowTheRungsAndTheSpansTellTheStarThenTheDelta) {
     follow();
     EXPECT_EQ(d.end(), 71);
     EXPECT_TRUE(d.at(lane("K1"), 70)->on);
+    EXPECT_TRUE(d.at(lane("M"), 70)->on) << "the motor as it turned when Stop was pressed";
     // A new run starts afresh.
     Button_Run(w);
     follow();
