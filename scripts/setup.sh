@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Veltro needs on Debian 12 (only the packages still missing).
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest libbenchmark-dev clang-format
+packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libpng-dev libgtest-dev googletest libbenchmark-dev clang-format
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
   poppler-utils cups-daemon cups-client # pdftoppm reads printed pages back; a private CUPS prints end to end
   qt6-translations-l10n # Qt's own dialogs in Turkish

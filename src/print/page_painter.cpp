@@ -35,7 +35,14 @@ void paintControlPicture(QPainter& p, const ControlPicture& pic, const QRectF& b
     p.setClipRect(box, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const LadderPaintOptions o = unitsIn(box, pic.width, pic.height);
+    LadderPaintOptions o = unitsIn(box, pic.width, pic.height);
+    // A page painted band by band draws only what meets the band.
+    if (p.hasClipping() && o.px_per_unit > 0) {
+        const QRectF clip = p.clipBoundingRect();
+        o.visible_units &= QRectF((clip.left() - o.origin.x()) / o.px_per_unit,
+                                  (clip.top() - o.origin.y()) / o.px_per_unit,
+                                  clip.width() / o.px_per_unit, clip.height() / o.px_per_unit);
+    }
     for (const PictureText& t : pic.texts)
         paintLadderText(p, t.x, t.y, t.text, o);
     for (const ImageCtl& img : pic.images)

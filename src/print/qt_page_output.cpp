@@ -16,6 +16,7 @@
 #include "model/circuit_file_io.h"
 #include "model/string_table.h"
 #include "print/page_painter.h"
+#include "print/png_bands.h"
 #include "print/print_state.h"
 #include "print/print_texts.h"
 
@@ -72,13 +73,14 @@ Sheet a4Sheet(const PrintState& page, double per_mm) {
             QRectF(margin, margin, w - 2 * margin, h - 2 * margin)};
 }
 
-QImage a4Image(const PrintState& page, int dpi) {
+// The A4 picture at `dpi`, painted and written band by band: at 600 dpi a
+// whole page would take 139 MB.
+bool writeA4Png(QSaveFile& file, const PrintState& page, int dpi, QString& reason) {
     const Sheet sheet = a4Sheet(page, dpi / 25.4);
-    QImage img(sheet.size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    paintOnPaper(painter, page, sheet.area);
-    return img;
+    const int per_metre = static_cast<int>(std::lround(dpi / 0.0254));
+    return Write_Png_In_Bands(
+        file, sheet.size, per_metre, [&](QPainter& p) { paintOnPaper(p, page, sheet.area); },
+        reason);
 }
 
 bool writePdf(QSaveFile& file, const PrintState& page) {
@@ -177,15 +179,9 @@ OutputResult QtPageOutput::save(const PrintState& page, PageFormat format, int d
     case PageFormat::Bmp:
         ok = writeImage(file, pageImage(page, 1.0 / kTwipsPerPagePixel), "bmp", reason);
         break;
-    case PageFormat::Png: {
-        const int d = dpi > 0 ? dpi : 300;
-        QImage img = a4Image(page, d);
-        const int per_metre = static_cast<int>(std::lround(d / 0.0254));
-        img.setDotsPerMeterX(per_metre);
-        img.setDotsPerMeterY(per_metre);
-        ok = writeImage(file, img, "png", reason);
+    case PageFormat::Png:
+        ok = writeA4Png(file, page, dpi > 0 ? dpi : 300, reason);
         break;
-    }
     case PageFormat::Pdf:
         ok = writePdf(file, page);
         break;

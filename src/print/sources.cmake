@@ -12,6 +12,7 @@ list(APPEND VELTRO_CORE_SOURCES
 list(APPEND VELTRO_GUI_SOURCES
     print/page_painter.cpp
     print/qt_page_output.cpp
+    print/png_bands.cpp
     print/dialog_artwork.cpp
     print/print_dialog_parts.cpp
     print/print_dialog.cpp
