@@ -115,6 +115,10 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Red-green safe (energised paths blue)",
          "&Kırmızı-yeşil renk körlüğüne uygun (enerjili yollar mavi)"},
         {"&Board Mode", "&Tahta Modu"},
+        {"Cu&t", "&Kes"},
+        {"&Copy", "K&opyala"},
+        {"&Paste", "&Yapıştır"},
+        {"&Duplicate", "&Çoğalt"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

@@ -76,8 +76,12 @@ enum class AppText {
     StandardColours,
     SafeColours,
     BoardMode,
+    CutCaption,
+    CopyCaption,
+    PasteCaption,
+    DuplicateCaption,
 };
-inline constexpr int kAppTextCount = 69;
+inline constexpr int kAppTextCount = 73;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

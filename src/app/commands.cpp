@@ -13,8 +13,10 @@
 #include "app/view_layers.h"
 #include "app/view_zoom.h"
 #include "app/workbench.h"
+#include "editor/clipboard_copy.h"
 #include "editor/editor_commands.h"
 #include "editor/frame_marking.h"
+#include "editor/paste.h"
 #include "editor/wire_abandon.h"
 #include "motor/motor_panel.h"
 #include "print/print_commands.h"
@@ -126,6 +128,18 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
     case MenuCommand::EditSelectAll:
         Select_All(w);
         break;
+    case MenuCommand::EditCut:
+        Edit_Cut(w);
+        break;
+    case MenuCommand::EditCopy:
+        Edit_Copy(w);
+        break;
+    case MenuCommand::EditPaste:
+        Edit_Paste(w);
+        break;
+    case MenuCommand::EditDuplicate:
+        Edit_Duplicate(w);
+        break;
     case MenuCommand::ViewMotor:
         if (view) Toggle_Motor_Panel(w);
         break;
@@ -163,6 +177,8 @@ void Form_KeyDown(Workbench& w, int keyCode) {
         (w.ed.Text1.Visible && w.ed.Text1.HasFocus) || (w.ed.Text2.Visible && w.ed.Text2.HasFocus);
     if (keyCode == kKeyDelete && !typing)
         Button_del(w);
+    else if (keyCode == kKeyEscape && w.ed.paste.on)
+        Paste_Abandon(w);
     else if (keyCode == kKeyEscape)
         Abandon_Wire(w);
     else if (keyCode == kKeyF1 && w.ui.menus.mnuHelp.Enabled) // F1 follows its menu

@@ -44,6 +44,10 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuEditUndo.Caption = App_Text(AppText::UndoCaption, lang);
     m.mnuEditRedo.Caption = App_Text(AppText::RedoCaption, lang);
     m.mnuEditSelectAll.Caption = App_Text(AppText::SelectAllCaption, lang);
+    m.mnuEditCut.Caption = App_Text(AppText::CutCaption, lang);
+    m.mnuEditCopy.Caption = App_Text(AppText::CopyCaption, lang);
+    m.mnuEditPaste.Caption = App_Text(AppText::PasteCaption, lang);
+    m.mnuEditDuplicate.Caption = App_Text(AppText::DuplicateCaption, lang);
     w.ui.tbUndo.ToolTipText = App_Text(AppText::UndoTip, lang);
     w.ui.tbRedo.ToolTipText = App_Text(AppText::RedoTip, lang);
     m.mnuViewZoomIn.Caption = App_Text(AppText::ZoomIn, lang);

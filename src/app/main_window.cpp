@@ -23,6 +23,7 @@
 #include "app/compile_progress.h"
 #include "app/compile_watch.h"
 #include "app/document_commands.h"
+#include "app/drawing_context_menu.h"
 #include "app/exercise_menu.h"
 #include "app/file_menu_extras.h"
 #include "app/help_window.h"
@@ -192,8 +193,19 @@ void MainWindow::buildMenus() {
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit_menu_->addSeparator();
-    add(edit_menu_, &Menus::mnuEditSelectAll, MenuCommand::EditSelectAll,
-        QKeySequence(Qt::CTRL | Qt::Key_A));
+    std::vector<QAction*> clip = {add(edit_menu_, &Menus::mnuEditCut, MenuCommand::EditCut,
+                                      QKeySequence(Qt::CTRL | Qt::Key_X)),
+                                  add(edit_menu_, &Menus::mnuEditCopy, MenuCommand::EditCopy,
+                                      QKeySequence(Qt::CTRL | Qt::Key_C)),
+                                  add(edit_menu_, &Menus::mnuEditPaste, MenuCommand::EditPaste,
+                                      QKeySequence(Qt::CTRL | Qt::Key_V)),
+                                  add(edit_menu_, &Menus::mnuEditDuplicate,
+                                      MenuCommand::EditDuplicate,
+                                      QKeySequence(Qt::CTRL | Qt::Key_D))};
+    edit_menu_->addSeparator();
+    clip.push_back(add(edit_menu_, &Menus::mnuEditSelectAll, MenuCommand::EditSelectAll,
+                       QKeySequence(Qt::CTRL | Qt::Key_A)));
+    context_menu_ = new DrawingContextMenu(clip, this);
     QMenu* view = menuBar()->addMenu(QString());
     add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
     buildZoomMenu(view);
@@ -455,6 +467,7 @@ void MainWindow::syncFromCore() {
     syncScrollBars();
     if (const QString line = q(Status_Line(w_)); status_->text() != line) status_->setText(line);
     view_->syncFromCore();
+    if (context_menu_) context_menu_->showIfAsked(w_);
     if (w_.ui.about_requested) {
         w_.ui.about_requested = false;
         if (!about_) about_ = std::make_unique<AboutWindow>(desk_, this);
@@ -613,7 +626,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
         forward([&] { Form_KeyDown(w_, kKeyF1); });
         return true;
     }
-    if (key == Qt::Key_Escape && w_.ed.drawing != 0) {
+    if (key == Qt::Key_Escape && (w_.ed.drawing != 0 || w_.ed.paste.on)) {
         forward([&] { Form_KeyDown(w_, kKeyEscape); });
         return true;
     }

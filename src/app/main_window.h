@@ -39,6 +39,7 @@ class RunControls;
 class MeterControls;
 class ViewLookMenu;
 class BoardMode;
+class DrawingContextMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -174,7 +175,8 @@ class MainWindow : public QMainWindow {
     std::vector<MenuBinding> menu_bindings_;
     std::array<QMenu*, 3> top_menus_{};
     QMenu* edit_menu_ = nullptr;
-    std::array<QAction*, 2> undo_buttons_{}; // Undo, Redo after Delete
+    DrawingContextMenu* context_menu_ = nullptr; // Cut, Copy, Paste, Duplicate, Select All
+    std::array<QAction*, 2> undo_buttons_{};     // Undo, Redo after Delete
     std::array<int, 2> shown_undo_picture_{};
     bool checkpoint_pending_ = false;  // a gesture may have ended
     bool checkpoint_deferred_ = false; // it did so while a box was open

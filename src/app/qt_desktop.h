@@ -18,6 +18,10 @@ namespace veltro {
 // where the format itself holds what the file's code page cannot.
 std::string Stamp_Date_Time(const QLocale& locale, const QDateTime& when);
 
+// The clipboard type of a copied drawing: circuit-file text, which only this
+// program reads.
+inline constexpr char kCircuitMimeType[] = "application/x-veltro-circuit";
+
 class QtDesktop : public Desktop {
   public:
     // settings_dir: where the settings file lives; empty = the user's own
@@ -58,6 +62,9 @@ class QtDesktop : public Desktop {
     void setWorkingFolder(const std::string& folder) override;
     std::string nowShortDateTime() override;
     void quit() override;
+    // The system clipboard, under kCircuitMimeType only (qt_clipboard.cpp).
+    void setCircuitClipboard(const std::string& text) override;
+    std::optional<std::string> circuitClipboard() override;
 
   private:
     struct ModalScope;

@@ -5,6 +5,7 @@
 #include "compiler/way_search.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_texts.h"
+#include "editor/paste.h"
 #include "motor/motor_panel.h"
 #include "sim/run_session.h"
 
@@ -65,6 +66,8 @@ void Button_Run(Workbench& w) {
         w.desktop.message(Editor_Text(EditorText::RunWithOpenWire, w.cur_lang), kAppTitle);
         return;
     }
+    // A pasted group still following the pointer is not set down by a run.
+    Paste_Abandon(w);
     w.c.focus_ring = 0; // the keyboard starts each run from the first component
     if (w.running == 0)
         Start(w);

@@ -44,6 +44,8 @@ list(APPEND VELTRO_CORE_SOURCES
 list(APPEND VELTRO_GUI_SOURCES
     app/toolbar_icons.cpp
     app/qt_desktop.cpp
+    app/qt_clipboard.cpp
+    app/drawing_context_menu.cpp
     app/qt_translations.cpp
     app/compile_progress.cpp
     app/main_form_widget.cpp

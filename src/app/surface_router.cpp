@@ -15,13 +15,34 @@
 
 namespace veltro {
 
+namespace {
+
+bool Editor_Idle(const Workbench& w) {
+    return w.running == 0 && w.ed.drawing == 0 && w.ed.placing_k == 0;
+}
+
+// A right press on a marked component keeps the marks and asks for the
+// drawing's Edit commands, so that they act on what is marked.
+bool Context_Menu_On_Marks(Workbench& w, int Index, int Button, int Shift) {
+    if (Button != kMouseRight || Shift != 0 || !Editor_Idle(w) || !Selection_On(w)) return false;
+    const ImageCtl* img = w.c.k.find(Index);
+    if (img == nullptr || img->BorderStyle != 1) return false;
+    w.ui.context_menu = true;
+    w.ed.buttons_held &= ~Button; // its release goes to the menu
+    return true;
+}
+
+} // namespace
+
 // What a fault box pointed at stays outlined until the next click on the
 // drawing.
 
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float Y) {
     w_.c.outline.clear();
+    w_.ui.context_menu = false; // asked only by the press that opens it
     w_.ed.buttons_held |= Button;
     w_.ui.layers.highlight_k = 0; // a picked contact stays marked until the next press
+    if (Context_Menu_On_Marks(w_, Index, Button, Shift)) return;
     if (w_.running != 0 && w_.meter.active) {
         // The probe is set down on the image: twips within it back to grid units.
         if (const ImageCtl* img = w_.c.k.find(Index))
@@ -47,7 +68,8 @@ void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float
 
 void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y) {
     w_.ed.buttons_held &= ~Button;
-    if (w_.running != 0 && w_.meter.active) return; // the probe pressed nothing
+    if (w_.running != 0 && w_.meter.active) return;          // the probe pressed nothing
+    if (w_.ui.context_menu && Button == kMouseRight) return; // the menu's own press
     if (w_.running != 0)
         Run_Release(w_, Index, Button);
     else
@@ -70,6 +92,7 @@ void SurfaceRouter::label2_Click(int Index) {
 
 void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
     w_.c.outline.clear();
+    w_.ui.context_menu = false; // asked only by the press that opens it
     w_.ed.buttons_held |= Button;
     w_.ui.layers.highlight_k = 0;
     if (w_.running != 0 && w_.meter.active) {
@@ -77,6 +100,12 @@ void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
         return;
     }
     veltro::plane_MouseDown(w_, Button, Shift, X, Y);
+    // On the free surface the menu offers Paste and Select All; the press
+    // has cleared the marks, as every right press there does.
+    if (Button == kMouseRight && Editor_Idle(w_)) {
+        w_.ui.context_menu = true;
+        w_.ed.buttons_held &= ~Button; // its release goes to the menu
+    }
 }
 
 void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {

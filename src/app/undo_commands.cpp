@@ -3,6 +3,7 @@
 #include "app/document_commands.h"
 #include "app/drawing_key.h"
 #include "app/workbench.h"
+#include "editor/selection.h"
 #include "model/circuit_file_apply.h"
 #include "model/circuit_file_capture.h"
 #include "model/circuit_file_check.h"
@@ -102,6 +103,10 @@ void Sync_Undo_Controls(Workbench& w) {
     m.mnuEdit.Enabled = w.running == 0;
     m.mnuEditUndo.Enabled = w.ui.tbUndo.Enabled = idle && w.history.can_undo();
     m.mnuEditRedo.Enabled = w.ui.tbRedo.Enabled = idle && w.history.can_redo();
+    // Copy, Cut and Duplicate take the marks; a paste waits for the gesture under way.
+    const bool marks = idle && Selection_On(w);
+    m.mnuEditCut.Enabled = m.mnuEditCopy.Enabled = m.mnuEditDuplicate.Enabled = marks;
+    m.mnuEditPaste.Enabled = idle;
 }
 
 } // namespace veltro

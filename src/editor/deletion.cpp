@@ -102,7 +102,8 @@ void remove_marked_components(const EditorEnv& w) {
 void Button_del(const EditorEnv& w) {
     // The wire being drawn may start at a marked component; it is finished
     // or abandoned first.
-    if (w.ed.drawing != 0) return;
+    // Nor is a pasted group on its way cut into.
+    if (w.ed.drawing != 0 || w.ed.paste.on) return;
     w.mark.Mark_Changed();
     if (Selection_On(w)) {
         mark_late_wires(w);

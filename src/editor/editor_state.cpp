@@ -39,6 +39,7 @@ void EditorState::reset() {
     line_drag = drag_line = 0;
     rail_drag = false;
     plane_pointer = Pointer::Default;
+    paste = PasteGroup{};
     frame.on = false;
     frame.look.Visible = false;
 }

@@ -41,6 +41,24 @@ struct MarkFrame {
     ShapeCtl look; // shown once the pointer has moved away from the press
 };
 
+// A pasted part of a drawing that follows the pointer, as a placed component
+// does, until a click sets it down; Escape takes it out again. It holds its
+// objects' indices, the segment ends it keeps on a rail, and what the tables'
+// counts and the coil list were before it, so that taking it out leaves them
+// exactly as they were (the free stacks are only read meanwhile).
+struct PasteGroup {
+    bool on = false;
+    int anchor = 0; // the component the pointer carries
+    std::vector<int> k, lines, nd, records;
+    struct RailEnd {
+        int line = 0, end = 0, rail = 0; // segment, its end 1 or 3, rail 0 or 1
+    };
+    std::vector<RailEnd> rail_ends;
+    int eleman_top = 0, free_eleman_count = 0, free_k_count = 0, free_line_count = 0,
+        free_nd_count = 0;
+    std::vector<std::string> coil_names;
+};
+
 struct EditorState {
     EditBoxCtl Text1; // name box
     EditBoxCtl Text2; // time box
@@ -74,6 +92,7 @@ struct EditorState {
     Pointer plane_pointer = Pointer::Default; // the drawing surface's own pointer
 
     MarkFrame frame;
+    PasteGroup paste; // placing_k is -1 while it is on
 
     // The mouse buttons (kMouseLeft | kMouseRight | ...) pressed on the
     // drawing and not yet released: a gesture is under way. Not document

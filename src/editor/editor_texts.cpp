@@ -50,6 +50,27 @@ const std::array<Pair, kEditorTextCount>& table() {
         {"The relay's time in seconds; a new relay counts 0 s. Type a number and press Enter.",
          "Rölenin süresi, saniye olarak. Yeni bir röle 0 sn sayar. Bir sayı yazıp Enter'a "
          "basın."},
+        {"The clipboard holds no part of a drawing that can be pasted. Mark components and "
+         "choose Copy first.",
+         "Panoda yapıştırılabilecek bir çizim parçası yok. Önce elemanları işaretleyip "
+         "Kopyala'yı seçin."},
+        {"What is pasted does not fit into this drawing: it would need more components, wire "
+         "segments, junctions or rail connections than a drawing holds. Nothing was pasted.",
+         "Yapıştırılan parça bu çizime sığmıyor: bir çizimin alabileceğinden fazla eleman, tel "
+         "parçası, bağlantı noktası ya da bara bağlantısı gerekirdi. Hiçbir şey "
+         "yapıştırılmadı."},
+        {"The pasted part cannot be set down here: a component, a wire or a rail lies under "
+         "it or touches it and would not be joined to it. Move it to a free place and click "
+         "again, or press Esc to leave it out.",
+         "Yapıştırılan parça buraya bırakılamaz: altında ya da ona değen bir eleman, bir tel ya "
+         "da bir bara var ve parça onlara bağlanmaz. Parçayı boş bir yere götürüp yeniden "
+         "tıklayın ya da Esc ile vazgeçin."},
+        {"A wire of the pasted part would not reach its rail here: move the part up or down "
+         "so that each such wire meets the rail between its ends, then click again, or press "
+         "Esc to leave it out.",
+         "Yapıştırılan parçanın bir teli burada barasına ulaşmaz: parçayı yukarı ya da aşağı "
+         "götürün; böyle her tel barayı iki ucu arasında karşılasın. Sonra yeniden tıklayın ya "
+         "da Esc ile vazgeçin."},
     }};
     return t;
 }

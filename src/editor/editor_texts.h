@@ -22,8 +22,12 @@ enum class EditorText {
     NoRoomToSetDown, // a component set down over an image, a wire or a rail
     TimeNotANumber,
     TimeBoxTip,
+    PasteNoDrawing,       // the clipboard's text is no copied drawing
+    PasteTooLarge,        // what is pasted does not fit the tables
+    PasteNoRoomToSetDown, // a pasted group set down over what it would look joined to
+    PasteOffRail,         // a pasted wire to a rail would miss it
 };
-inline constexpr int kEditorTextCount = 13;
+inline constexpr int kEditorTextCount = 17;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& Editor_Text(EditorText id, int lang);

@@ -5,26 +5,36 @@
 
 #include "editor/editor_env.h"
 #include "editor/editor_texts.h"
+#include "editor/paste.h"
 #include "editor/set_down_room.h"
 #include "model/drawing_at_rest.h"
 #include "model/program_info.h"
 
 namespace veltro {
 
-namespace {
-
-// How many component indices Load_K can still hand out.
-int free_component_indices(const Circuit& c) {
+int Free_Component_Indices(const Circuit& c) {
     int n = 0;
     for (int i = 1; i <= kMaxComponents; ++i)
         if (c.k_eleman[i] == 0 && !c.k.exists(i)) ++n;
     return n;
 }
 
-void set_component_buttons(const EditorEnv& w, bool enabled) {
+void Set_Component_Buttons(const EditorEnv& w, bool enabled) {
     for (int t = 0; t < 10; ++t)
         w.ui.button(kTbFirstComponent + t).Enabled = enabled;
 }
+
+void Forget_Hover(const EditorEnv& w) {
+    Circuit& c = w.c;
+    EditorState& ed = w.ed;
+    if (ShapeCtl* hot = ed.hot_nd > 0 ? c.nd.find(ed.hot_nd) : nullptr)
+        *hot = Junction_At_Rest(*hot);
+    ed.hot_nd = ed.hot_line = 0;
+    c.dot.Visible = false;
+    if (ShapeCtl* preview = c.nd.find(0)) preview->Visible = false;
+}
+
+namespace {
 
 // The image and its two labels as copies of their templates.
 void create_controls(Circuit& c, int i) {
@@ -55,18 +65,6 @@ int create_partner(const EditorEnv& w, int kk, int TYP) {
     return p;
 }
 
-// What the pointer was on before the tool bar click is left behind: the
-// moves that follow belong to the component.
-void forget_hover(const EditorEnv& w) {
-    Circuit& c = w.c;
-    EditorState& ed = w.ed;
-    if (ShapeCtl* hot = ed.hot_nd > 0 ? c.nd.find(ed.hot_nd) : nullptr)
-        *hot = Junction_At_Rest(*hot);
-    ed.hot_nd = ed.hot_line = 0;
-    c.dot.Visible = false;
-    if (ShapeCtl* preview = c.nd.find(0)) preview->Visible = false;
-}
-
 void refuse_full(const EditorEnv& w) {
     w.desktop.message(Editor_Text(EditorText::ComponentTableFull, w.texts), kAppTitle);
 }
@@ -89,7 +87,7 @@ void Button_Kontak(const EditorEnv& w, int TYP) {
     if (TYP < 1 || TYP > 10 || w.running != 0 || ed.placing_k != 0) return;
     // Both halves of a two-contact device or none: a half-made pair would
     // leave a partner that names no component.
-    if (free_component_indices(c) < (Has_Partner(TYP) ? 2 : 1)) {
+    if (Free_Component_Indices(c) < (Has_Partner(TYP) ? 2 : 1)) {
         refuse_full(w);
         return;
     }
@@ -116,9 +114,9 @@ void Button_Kontak(const EditorEnv& w, int TYP) {
     img.Top = static_cast<float>(w.ui.VScroll1.Value);
     img.Visible = true;
 
-    set_component_buttons(w, false);
+    Set_Component_Buttons(w, false);
     w.ui.Timer1.Enabled = false;
-    forget_hover(w);
+    Forget_Hover(w);
     ed.placing_k = -1;
     c.Label1[kk].Visible = true;
     Place_Component_Labels(w, kk);
@@ -128,6 +126,7 @@ void Button_Kontak(const EditorEnv& w, int TYP) {
 
 void Follow_Cursor(const EditorEnv& w, float X, float Y) {
     if (w.ed.placing_k != -1) return;
+    if (w.ed.paste.on) return Paste_Follow(w, X, Y);
     ImageCtl* img = w.c.k.find(w.ed.placed_k);
     if (!img) return;
     img->Left = std::floor(X);
@@ -138,6 +137,7 @@ void Follow_Cursor(const EditorEnv& w, float X, float Y) {
 void k_Click_Edit(const EditorEnv& w, int) {
     EditorState& ed = w.ed;
     if (ed.placing_k != -1) return;
+    if (ed.paste.on) return Paste_Set_Down(w);
     // Laid over another component, a wire or a rail it would look joined to
     // them; it follows the pointer on until it is clicked down on a free place.
     if (!Room_To_Set_Down(w.c, ed.placed_k)) {
@@ -145,7 +145,7 @@ void k_Click_Edit(const EditorEnv& w, int) {
         return;
     }
     ed.placing_k = 0;
-    set_component_buttons(w, true);
+    Set_Component_Buttons(w, true);
     // The component placed is set down, whichever image lay on top of it.
     if (LabelCtl* name = w.c.Label1.find(ed.placed_k)) name->Enabled = true;
     if (LabelCtl* value = w.c.label2.find(ed.placed_k)) value->Enabled = true;

@@ -84,6 +84,7 @@ void k_MouseDown_Edit(const EditorEnv& w, int Index, int, int Shift) {
     if (w.running != 0 || w.ed.drawing != 0) return;
     // The press on the component being placed is the click that sets it down.
     if (w.ed.placing_k != 0 && Index == w.ed.placed_k) return;
+    if (w.ed.paste.on) return; // the group's click is the one that sets it down
     if (Shift == kCtrlKey)
         Select_Component(w, Index);
     else

@@ -60,6 +60,37 @@ bool line_under(const LineCtl& s, const ImageCtl& img, const TerminalPoints& t) 
     return false;
 }
 
+struct Span {
+    float x0, x1, y0, y1;
+    explicit Span(const LineCtl& s)
+        : x0(std::min(s.X1, s.X2)), x1(std::max(s.X1, s.X2)), y0(std::min(s.Y1, s.Y2)),
+          y1(std::max(s.Y1, s.Y2)) {}
+    bool meets(const Span& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    bool flat() const { return y0 == y1 && x0 != x1; }
+    bool upright() const { return x0 == x1 && y0 != y1; }
+};
+
+// Two segments that would look joined: along one another, or an end of one
+// on the other. A horizontal one crossing a vertical one through both their
+// insides is a crossing, which the drawing shows as such.
+bool segments_touch(const LineCtl& a, const LineCtl& b) {
+    const Span p(a), q(b);
+    if (!p.meets(q)) return false;
+    if (p.flat() && q.upright()) return !(p.x0 < q.x0 && q.x0 < p.x1 && q.y0 < p.y0 && p.y0 < q.y1);
+    if (p.upright() && q.flat()) return !(q.x0 < p.x0 && p.x0 < q.x1 && p.y0 < q.y0 && q.y0 < p.y1);
+    return true;
+}
+
+bool ends_on_rail(const Circuit& c, int s, int rail) {
+    const Eleman& e = c.line_rec(s);
+    return e.slot1.kindInt() == kKindLeftRail + rail || e.slot3.kindInt() == kKindLeftRail + rail;
+}
+
+bool shown(const Circuit& c, int j) {
+    const ImageCtl* img = c.k.find(j);
+    return c.k_in_use(j) && img != nullptr && img->Visible;
+}
+
 } // namespace
 
 bool Room_To_Set_Down(const Circuit& c, int k) {
@@ -79,6 +110,48 @@ bool Room_To_Set_Down(const Circuit& c, int k) {
     }
     for (const LineCtl& rail : {c.r[0], c.r[1]})
         if (line_under(rail, *img, mine)) return false;
+    return true;
+}
+
+} // namespace veltro
+
+namespace veltro {
+
+bool Group_Room_To_Set_Down(const Circuit& c, const std::vector<int>& k,
+                            const std::vector<int>& lines) {
+    std::vector<char> in_k(kMaxComponents + 1), in_line(kMaxIndex + 1);
+    for (int i : k)
+        in_k[static_cast<std::size_t>(i)] = 1;
+    for (int s : lines)
+        in_line[static_cast<std::size_t>(s)] = 1;
+    std::vector<int> others, other_lines;
+    for (int j = 1; j <= c.k_top(); ++j)
+        if (!in_k[static_cast<std::size_t>(j)] && shown(c, j)) others.push_back(j);
+    for (int s = 1; s <= c.line_top(); ++s)
+        if (!in_line[static_cast<std::size_t>(s)] && c.line_in_use(s) && c.l.find(s) &&
+            c.l[s].Visible)
+            other_lines.push_back(s);
+    for (int i : k) {
+        if (!shown(c, i)) continue;
+        const ImageCtl& img = c.k[i];
+        const TerminalPoints mine = terminal_points(c, i, img);
+        for (int j : others)
+            if (images_overlap(img, c.k[j]) || terminals_meet(mine, terminal_points(c, j, c.k[j])))
+                return false;
+        for (int s : other_lines)
+            if (line_under(c.l[s], img, mine)) return false;
+        for (const LineCtl& rail : {c.r[0], c.r[1]})
+            if (line_under(rail, img, mine)) return false;
+    }
+    for (int s : lines) {
+        const LineCtl& line = c.l[s];
+        for (int j : others)
+            if (line_under(line, c.k[j], terminal_points(c, j, c.k[j]))) return false;
+        for (int o : other_lines)
+            if (segments_touch(line, c.l[o])) return false;
+        for (int rail : {0, 1})
+            if (!ends_on_rail(c, s, rail) && Span(line).meets(Span(c.r[rail]))) return false;
+    }
     return true;
 }
 

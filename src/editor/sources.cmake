@@ -26,6 +26,9 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/wire_abandon.cpp
     editor/selection.cpp
     editor/frame_marking.cpp
+    editor/clipboard_copy.cpp
+    editor/paste_insert.cpp
+    editor/paste_follow.cpp
     editor/deletion.cpp
     editor/unused_nodes.cpp
     editor/moving.cpp

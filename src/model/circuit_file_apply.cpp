@@ -28,73 +28,76 @@ template <class Stack> void fill_stack(Stack& stack, const std::vector<FileStack
         stack[p] = static_cast<std::int16_t>(entries[p].value);
 }
 
-void apply_segments(Circuit& c, const CircuitFileData& d) {
-    for (const FileSegment& s : d.segments) {
-        LineCtl& l = c.l.load(s.index);
-        l.BorderColor = colors::kBlack;
-        l.BorderWidth = 1;
-        c.line_eleman[at(s.index)] = static_cast<std::int16_t>(s.record);
-        l.X1 = s.X1;
-        l.X2 = s.X2;
-        l.Y1 = static_cast<float>(s.Y1);
-        l.Y2 = static_cast<float>(s.Y2);
-        l.Visible = true;
+} // namespace
+
+void Apply_Segment(Circuit& c, const FileSegment& s) {
+    LineCtl& l = c.l.load(s.index);
+    l.BorderColor = colors::kBlack;
+    l.BorderWidth = 1;
+    c.line_eleman[at(s.index)] = static_cast<std::int16_t>(s.record);
+    l.X1 = s.X1;
+    l.X2 = s.X2;
+    l.Y1 = static_cast<float>(s.Y1);
+    l.Y2 = static_cast<float>(s.Y2);
+    l.Visible = true;
+}
+
+void Apply_Component(Circuit& c, const FileComponent& f) {
+    int i = f.index;
+    ImageCtl& img = c.k.load(i);
+    LabelCtl& name = c.Label1.load(i);
+    LabelCtl& value = c.label2.load(i);
+    c.k_eleman[at(i)] = static_cast<std::int16_t>(f.record);
+    // Run-time members start idle.
+    c.k_info[at(i)] = KInfo{};
+    c.k_info[at(i)].coil_pos = static_cast<std::int16_t>(f.coil_pos);
+    c.k_info[at(i)].k_type = static_cast<std::int16_t>(f.k_type);
+    img.Left = static_cast<float>(f.left);
+    img.Top = static_cast<float>(f.top);
+    name.Caption = f.name;
+    value.Caption = f.value;
+    name.Enabled = value.Enabled = true;
+    if (f.shown) {
+        img.Picture = f.k_type;
+        img.Visible = true;
+        name.Left = value.Left = img.Left - 0.5f;
+        name.Top = img.Top - 1.5f;
+        value.Top = img.Top + 2;
+        name.Visible = true;
+        value.Visible = f.value_shown == 1;
+    } else {
+        // A hidden partner of a jog button or limit switch.
+        img.Picture = 0;
+        img.Visible = false;
+        name.Left = name.Top = value.Left = value.Top = 0;
+        name.Visible = value.Visible = false;
+    }
+    if (f.k_type == kLamp) {
+        ShapeCtl& disc = c.lamp.load(i);
+        disc.Left = img.Left + 0.5f;
+        disc.Top = img.Top + 0.5f;
+        disc.FillColor = Lamp_Palette_Colour(f.colour);
     }
 }
 
-void apply_components(Circuit& c, const CircuitFileData& d) {
-    for (const FileComponent& f : d.components) {
-        int i = f.index;
-        ImageCtl& img = c.k.load(i);
-        LabelCtl& name = c.Label1.load(i);
-        LabelCtl& value = c.label2.load(i);
-        c.k_eleman[at(i)] = static_cast<std::int16_t>(f.record);
-        // Run-time members start idle.
-        c.k_info[at(i)] = KInfo{};
-        c.k_info[at(i)].coil_pos = static_cast<std::int16_t>(f.coil_pos);
-        c.k_info[at(i)].k_type = static_cast<std::int16_t>(f.k_type);
-        img.Left = static_cast<float>(f.left);
-        img.Top = static_cast<float>(f.top);
-        name.Caption = f.name;
-        value.Caption = f.value;
-        name.Enabled = value.Enabled = true;
-        if (f.shown) {
-            img.Picture = f.k_type;
-            img.Visible = true;
-            name.Left = value.Left = img.Left - 0.5f;
-            name.Top = img.Top - 1.5f;
-            value.Top = img.Top + 2;
-            name.Visible = true;
-            value.Visible = f.value_shown == 1;
-        } else {
-            // A hidden partner of a jog button or limit switch.
-            img.Picture = 0;
-            img.Visible = false;
-            name.Left = name.Top = value.Left = value.Top = 0;
-            name.Visible = value.Visible = false;
-        }
-        if (f.k_type == kLamp) {
-            ShapeCtl& disc = c.lamp.load(i);
-            disc.Left = img.Left + 0.5f;
-            disc.Top = img.Top + 0.5f;
-            disc.FillColor = Lamp_Palette_Colour(f.colour);
-        }
-    }
+void Apply_Junction(Circuit& c, const FileJunction& j) {
+    // nd(0) is the hover marker; a junction takes the idle look.
+    ShapeCtl& dot = c.nd.load(j.index);
+    dot.Shape = ShapeKind::Circle;
+    dot.Filled = true;
+    dot.FillColor = dot.BorderColor = colors::kBlack;
+    dot.Width = dot.Height = 0.4f;
+    c.nd_lines[at(j.index)].count = static_cast<std::int16_t>(j.count);
+    dot.Left = j.left;
+    dot.Top = j.top;
+    dot.Visible = true;
 }
+
+namespace {
 
 void apply_junctions(Circuit& c, const CircuitFileData& d) {
-    for (const FileJunction& j : d.junctions) {
-        // nd(0) is the hover marker; a junction takes the idle look.
-        ShapeCtl& dot = c.nd.load(j.index);
-        dot.Shape = ShapeKind::Circle;
-        dot.Filled = true;
-        dot.FillColor = dot.BorderColor = colors::kBlack;
-        dot.Width = dot.Height = 0.4f;
-        c.nd_lines[at(j.index)].count = static_cast<std::int16_t>(j.count);
-        dot.Left = j.left;
-        dot.Top = j.top;
-        dot.Visible = true;
-    }
+    for (const FileJunction& j : d.junctions)
+        Apply_Junction(c, j);
     for (NodeLines& list : c.nd_lines)
         list.lines.fill(0);
     for (const FileListEntry& e : d.junction_lists)
@@ -127,9 +130,11 @@ void Apply_Circuit_Data(const FileContents& f, const CircuitFileData& d) {
     for (const FileRecord& r : d.records)
         c.eleman[at(r.index)] = Eleman{ref(r.slot1), ref(r.slot2), ref(r.slot3)};
     fill_stack(c.free_eleman, d.free_eleman);
-    apply_segments(c, d);
+    for (const FileSegment& s : d.segments)
+        Apply_Segment(c, s);
     fill_stack(c.free_line, d.free_line);
-    apply_components(c, d);
+    for (const FileComponent& k : d.components)
+        Apply_Component(c, k);
     fill_stack(c.free_k, d.free_k);
     apply_junctions(c, d);
     fill_stack(c.free_nd, d.free_nd);

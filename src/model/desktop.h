@@ -73,6 +73,16 @@ class Desktop {
 
     // Ends the program at once.
     virtual void quit() = 0;
+
+    // The clipboard's copied drawing, as circuit-file text. A desktop with a
+    // system clipboard keeps it there, under a type of the program's own, so
+    // that other windows of the program can paste it; this one keeps it for
+    // itself. nullopt when the clipboard holds no copied drawing.
+    virtual void setCircuitClipboard(const std::string& text) { clipboard_ = text; }
+    virtual std::optional<std::string> circuitClipboard() { return clipboard_; }
+
+  private:
+    std::optional<std::string> clipboard_;
 };
 
 } // namespace veltro

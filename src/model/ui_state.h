@@ -68,6 +68,7 @@ struct Menus {
     MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFileSaveAsBmp,
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
     MenuItem mnuEdit, mnuEditUndo, mnuEditRedo, mnuEditSelectAll;
+    MenuItem mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDuplicate;
     MenuItem mnuView, mnuViewMotor;
     MenuItem mnuViewRungNumbers, mnuViewCrossReferences, mnuViewTerminalMarkings;
     // The zoom is the screen's own: these stay enabled while a circuit runs.
@@ -115,6 +116,7 @@ struct UiState {
     ViewLayers layers;
     std::string help_file;        // the help file pChangeLang names
     bool about_requested = false; // set by Help > About, taken by the view
+    bool context_menu = false;    // a right press asked for the drawing's Edit commands
     std::string help_requested;   // a help page to show, taken by the view
     TaskPanel task_panel;         // the task of the lesson opened last
 

@@ -1,0 +1,24 @@
+#include "app/drawing_context_menu.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include "app/workbench.h"
+
+namespace veltro {
+
+DrawingContextMenu::DrawingContextMenu(const std::vector<QAction*>& actions, QWidget* parent)
+    : QObject(parent), menu_(new QMenu(parent)) {
+    for (std::size_t n = 0; n < actions.size(); ++n) {
+        if (n + 1 == actions.size()) menu_->addSeparator(); // Select All stands apart
+        menu_->addAction(actions[n]);
+    }
+}
+
+void DrawingContextMenu::showIfAsked(Workbench& w) {
+    if (!w.ui.context_menu) return;
+    w.ui.context_menu = false;
+    menu_->popup(QCursor::pos());
+}
+
+} // namespace veltro

@@ -1,0 +1,375 @@
+// Copy, Cut, Paste and Duplicate: what the copy takes, a paste that follows
+// the pointer and is set down or abandoned, its names and coil links, and
+// the refusals that leave the document as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "app/check_report.h"
+#include "app/run_stop.h"
+#include "app/undo_commands.h"
+#include "editor/clipboard_copy.h"
+#include "editor/frame_marking.h"
+#include "editor/paste.h"
+#include "editor/selection.h"
+#include "gesture_helpers.h"
+#include "model/circuit_file_reader.h"
+#include "wire_fixture.h"
+
+namespace veltro::test {
+namespace {
+
+// The seal-in between the rails: S0, S1 and K1 on the first rung, K1's
+// contact beside S1 joined at two junctions, a lamp on a rung of its own.
+struct SealIn {
+    int s0 = 0, s1 = 0, k1 = 0, seal = 0, h1 = 0;
+    explicit SealIn(CircuitBuilder& b) {
+        s0 = b.component(kStopButton, 5, 4, "S0");
+        s1 = b.component(kStartButton, 11, 4, "S1");
+        k1 = b.component(kContactor, 18, 4, "K1");
+        seal = b.component(kOpenSwitch, 11, 8, "K1");
+        b.connect(b.left(s0), b.leftRail());
+        b.connect(b.right(s0), b.left(s1));
+        b.connect(b.right(s1), b.left(k1));
+        b.connect(b.right(k1), b.rightRail());
+        b.wire(b.left(seal), {{9, 9}}, b.onWire(9, 5));
+        b.wire(b.right(seal), {{15, 9}}, b.onWire(15, 5));
+        h1 = b.component(kLamp, 12, 13, "H1");
+        b.connect(b.left(h1), b.leftRail());
+        b.connect(b.right(h1), b.rightRail());
+    }
+};
+
+// Every way of the compiled drawing as the types and names along it.
+std::multiset<std::string> Ways(Workbench& w) {
+    std::multiset<std::string> ways;
+    EXPECT_TRUE(Check_Compile(w));
+    for (int i = 1; i <= w.comp.way_count; ++i) {
+        const Way& way = w.comp.way[static_cast<std::size_t>(i)];
+        std::string s;
+        for (int n = 0; n < way.comp_count; ++n) {
+            const int k = way.comp[static_cast<std::size_t>(n)];
+            s += std::to_string(w.c.k_info[k].k_type) + ":" + w.c.Label1[k].Caption + " ";
+        }
+        if (!s.empty()) ways.insert(s);
+    }
+    if (w.running != 0) Button_Run(w);
+    return ways;
+}
+
+std::set<int> Components(const Circuit& c) {
+    std::set<int> in_use;
+    for (int i = 1; i <= c.k_top(); ++i)
+        if (c.k_in_use(i)) in_use.insert(i);
+    return in_use;
+}
+
+// The wires' shapes without the indices of what they end on.
+std::vector<std::string> Shapes(Circuit& c) {
+    std::vector<std::string> shapes = Wire_Shapes(c);
+    for (std::string& s : shapes)
+        s = std::regex_replace(s, std::regex(R"(\((\d):\d+\))"), "($1)");
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
+}
+
+// Pastes `text` with the pointer at (x, y) and clicks it down there.
+void Paste_At(EditorDriver& d, const std::string& text, float x, float y) {
+    ASSERT_TRUE(Paste_Circuit_Text(d.w, text, x, y)) << d.lastMessage();
+    EXPECT_EQ(Faults_Text(d.w), "");
+    d.move(x, y);
+    d.click(x, y);
+}
+
+TEST(Clipboard, TheSealInPastedIntoAnEmptyDrawingCompilesIntoTheSameWays) {
+    Hand source;
+    CircuitBuilder b(source.d.w);
+    // A component placed and deleted first leaves the drawing's indices
+    // where a fresh one does not hand them out.
+    const int gone = b.component(kLamp, 24, 20, "H9");
+    const SealIn s(b);
+    Ctrl_Click_Component(source.d, gone);
+    Press_Delete(source.d);
+    Select_All(source.d.w);
+    const auto text = Copied_Text(source.d.w);
+    ASSERT_TRUE(text);
+
+    Hand target;
+    Paste_At(target.d, *text, 5.5f, 4.5f); // S0 comes first and lies where it lay
+    EXPECT_EQ(target.d.messages(), 0) << target.d.lastMessage();
+    EXPECT_EQ(target.d.w.ed.placing_k, 0);
+    EXPECT_EQ(Faults_Text(target.d.w), "");
+    EXPECT_NE(Components(target.d.w.c), Components(source.d.w.c)) << "new indices";
+    EXPECT_EQ(Shapes(target.d.w.c), Shapes(source.d.w.c));
+    EXPECT_EQ(target.d.w.ed.Combo1.items, std::vector<std::string>{"K1"});
+    const auto ways = Ways(source.d.w);
+    EXPECT_EQ(ways.size(), 3u);
+    EXPECT_EQ(Ways(target.d.w), ways);
+}
+
+TEST(Clipboard, TheCopyLeavesOutWiresThatLeadOutOfTheMarkedGroup) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const SealIn s(b);
+    // S1 and K1 with the wire between them; their other wires lead to
+    // S0, to a junction left unmarked and to the right rail.
+    Ctrl_Click_Component(h.d, s.s1);
+    Ctrl_Click_Component(h.d, s.k1);
+    const auto text = Copied_Text(h.d.w);
+    ASSERT_TRUE(text);
+    CircuitFileData d;
+    ASSERT_FALSE(Read_Circuit_Text(*text, d));
+    EXPECT_EQ(d.components.size(), 2u);
+    // K1 to the right rail and S1 to K1 (split at the unmarked junction: out).
+    std::set<std::pair<int, int>> ends;
+    for (const FileRecord& r : d.records)
+        if (r.slot2.kind == kKindSegment) ends.insert({r.slot1.kind, r.slot3.kind});
+    EXPECT_EQ(ends, (std::set<std::pair<int, int>>{{kKindComponent, kKindRightRail}}));
+    EXPECT_TRUE(d.junctions.empty());
+    EXPECT_EQ(d.motor_type, 0);
+
+    Deselect(h.d.w);
+    EXPECT_FALSE(Copied_Text(h.d.w)) << "nothing marked, nothing copied";
+}
+
+TEST(Clipboard, APasteFollowsThePointerAndEscapeLeavesTheTextAsItWas) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const SealIn s(b);
+    Ctrl_Click_Component(h.d, s.h1); // the lamp with its wires to both rails
+    const auto text = Copied_Text(h.d.w);
+    ASSERT_TRUE(text);
+    Deselect(h.d.w);
+    const std::string before = h.text();
+    ASSERT_TRUE(Paste_Circuit_Text(h.d.w, *text, 12.5f, 13.5f));
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    EXPECT_TRUE(Gesture_Open(h.d.w));
+    const int lamp = h.d.w.ed.paste.anchor;
+    h.d.move(6.5f, 19.5f);
+    EXPECT_EQ(h.img(lamp).Left, 6);
+    EXPECT_EQ(h.img(lamp).Top, 19);
+    EXPECT_EQ(Faults_Text(h.d.w), "") << "the rail wires stretch along";
+    h.d.move(20.5f, 17.5f);
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    Form_KeyDown(h.d.w, kKeyEscape);
+    EXPECT_EQ(h.d.w.ed.placing_k, 0);
+    EXPECT_EQ(h.text(), before);
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    EXPECT_TRUE(h.d.w.ui.Timer1.Enabled);
+}
+
+TEST(Clipboard, ASetDownIsRefusedWhereThePasteWouldLookJoined) {
+    struct Case {
+        const char* what;
+        float x, y;
+        bool refused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"over the lamp it was copied from", 12.5f, 13.5f, true, "cannot be set down"},
+        {"on the first rung's wire", 12.5f, 4.5f, true, "cannot be set down"},
+        {"below the rails' ends", 12.5f, 31.5f, true, "would not reach its rail"},
+        {"across the right rail", 29.5f, 17.5f, true, "cannot be set down"},
+        {"on a free rung", 12.5f, 17.5f, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorDriver d;
+        CircuitBuilder b(d.w);
+        const SealIn s(b);
+        Ctrl_Click_Component(d, s.h1);
+        const auto text = Copied_Text(d.w);
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(Paste_Circuit_Text(d.w, *text, c.x, c.y));
+        const int lamp = d.w.ed.paste.anchor;
+        d.move(c.x, c.y);
+        const int shown = d.messages();
+        d.click(c.x, c.y);
+        EXPECT_EQ(d.w.ed.paste.on, c.refused);
+        EXPECT_EQ(d.messages(), shown + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_NE(d.lastMessage().find(c.message), std::string::npos) << d.lastMessage();
+        }
+        EXPECT_EQ(Faults_Text(d.w), "");
+        if (!c.refused) {
+            EXPECT_EQ(d.w.c.Label1[lamp].Caption, "Label") << "H1 is taken";
+            d.name(lamp, "H2"); // an unnamed lamp stops the compile
+            EXPECT_EQ(Ways(d.w).count("10:H2 "), 1u) << "the new lamp is on a way";
+        }
+    }
+}
+
+TEST(Clipboard, NamesThatWouldClashBecomeLabelAndContactsFindTheirCoil) {
+    Hand source;
+    CircuitBuilder sb(source.d.w);
+    const int k1 = sb.component(kContactor, 18, 4, "K1");
+    const int k2 = sb.component(kContactor, 18, 8, "K2");
+    const int t1 = sb.component(kTimeDelayRelay, 18, 12, "T1", "7");
+    const int c1 = sb.component(kOpenSwitch, 6, 4, "K1");
+    const int c2 = sb.component(kClosedSwitch, 6, 8, "K2");
+    const int c3 = sb.component(kOpenSwitch, 6, 12, "T1");
+    const int h1 = sb.component(kLamp, 6, 16, "H1");
+    const int j1 = sb.component(kJogButton, 12, 16, "J1");
+    for (int i : {k1, k2, t1, c1, c2, c3, h1, j1})
+        Ctrl_Click_Component(source.d, i);
+    const auto text = Copied_Text(source.d.w);
+    ASSERT_TRUE(text);
+
+    // The target has a K1, a relay T1 with another time and a lamp H1.
+    Hand target;
+    CircuitBuilder tb(target.d.w);
+    tb.component(kContactor, 18, 20, "K1");
+    tb.component(kTimeDelayRelay, 18, 24, "T1", "3");
+    tb.component(kLamp, 12, 24, "H1");
+    const std::set<int> before = Components(target.d.w.c);
+    Paste_At(target.d, *text, 18.5f, 4.5f);
+    ASSERT_EQ(target.d.w.ed.placing_k, 0) << target.d.lastMessage();
+    EXPECT_EQ(Faults_Text(target.d.w), "");
+
+    // type:name, for a contact @its coil list item, and /the time it shows.
+    std::multiset<std::string> pasted;
+    const Circuit& c = target.d.w.c;
+    const auto& items = target.d.w.ed.Combo1.items;
+    for (int i : Components(c)) {
+        if (before.count(i) || !c.k[i].Visible) continue;
+        std::string s = std::to_string(c.k_info[i].k_type) + ":" + c.Label1[i].Caption;
+        if (Is_Contact(c.k_info[i].k_type) && c.Label1[i].Caption != "Label")
+            s += "@" + items.at(static_cast<std::size_t>(c.k_info[i].coil_pos));
+        if (Is_Contact(c.k_info[i].k_type) && c.label2[i].Visible) s += "/" + c.label2[i].Caption;
+        pasted.insert(s);
+    }
+    EXPECT_EQ(pasted, (std::multiset<std::string>{"1:Label", "1:K2", "8:Label", "3:K1@K1",
+                                                  "2:K2@K2", "3:T1@T1/3", "10:Label", "6:J1"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"K1", "T1", "K2"}));
+}
+
+// A contact whose coil the target lacks is unnamed there.
+TEST(Clipboard, AContactWithoutItsCoilInTheTargetIsUnnamed) {
+    Hand source;
+    CircuitBuilder sb(source.d.w);
+    sb.component(kContactor, 18, 4, "K7");
+    const int c7 = sb.component(kOpenSwitch, 6, 4, "K7");
+    Ctrl_Click_Component(source.d, c7);
+    const auto text = Copied_Text(source.d.w);
+    ASSERT_TRUE(text);
+    Hand target;
+    Paste_At(target.d, *text, 6.5f, 4.5f);
+    const int pasted = *Components(target.d.w.c).begin();
+    EXPECT_EQ(target.d.w.c.Label1[pasted].Caption, "Label");
+    EXPECT_EQ(target.d.w.c.k_info[pasted].coil_pos, 0);
+    EXPECT_EQ(Faults_Text(target.d.w), "");
+}
+
+TEST(Clipboard, CutThenUndoGivesBackExactlyTheTextBefore) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const SealIn s(b);
+    Reset_History(h.d.w);
+    const std::string before = h.text();
+    Ctrl_Click_Component(h.d, s.seal);
+    Ctrl_Click_Component(h.d, s.h1);
+    Edit_Cut(h.d.w);
+    EXPECT_TRUE(Record_Gesture_End(h.d.w));
+    EXPECT_FALSE(h.d.w.c.k_in_use(s.seal));
+    EXPECT_FALSE(h.d.w.c.k_in_use(s.h1));
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    const std::string after = h.text();
+    ASSERT_TRUE(h.d.desk.circuitClipboard());
+
+    Edit_Undo(h.d.w);
+    EXPECT_EQ(h.text(), before);
+    Edit_Redo(h.d.w);
+    EXPECT_EQ(h.text(), after);
+
+    // The cut part pasted back is one more step, undone in one.
+    Paste_At(h.d, *h.d.desk.circuitClipboard(), 11.5f, 8.5f);
+    EXPECT_EQ(h.d.w.ed.placing_k, 0) << h.d.lastMessage();
+    EXPECT_TRUE(Record_Gesture_End(h.d.w));
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    Edit_Undo(h.d.w);
+    EXPECT_EQ(h.text(), after);
+}
+
+TEST(Clipboard, DuplicateLeavesTheClipboardAndPastesOneStep) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const SealIn s(b);
+    Reset_History(h.d.w);
+    h.d.desk.setCircuitClipboard("kept");
+    const std::string before = h.text();
+    Ctrl_Click_Component(h.d, s.h1);
+    h.d.move(12.5f, 20.5f);
+    Edit_Duplicate(h.d.w);
+    ASSERT_TRUE(h.d.w.ed.paste.on) << h.d.lastMessage();
+    const int lamp = h.d.w.ed.paste.anchor;
+    EXPECT_FALSE(Record_Gesture_End(h.d.w)) << "nothing while it follows";
+    h.d.click(12.5f, 20.5f);
+    EXPECT_FALSE(h.d.w.ed.paste.on) << h.d.lastMessage();
+    EXPECT_TRUE(Record_Gesture_End(h.d.w));
+    EXPECT_EQ(h.d.desk.circuitClipboard(), "kept");
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    Edit_Undo(h.d.w);
+    EXPECT_EQ(h.text(), before);
+    EXPECT_FALSE(h.d.w.c.k_in_use(lamp));
+}
+
+TEST(Clipboard, APasteThatDoesNotFitIsRefusedAndChangesNothing) {
+    Hand source;
+    CircuitBuilder sb(source.d.w);
+    const int j = sb.component(kJogButton, 6, 4, "J1"); // two components
+    Ctrl_Click_Component(source.d, j);
+    const auto jog = Copied_Text(source.d.w);
+    ASSERT_TRUE(jog);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a full component table", *jog, "does not fit"},
+        {"text that is no drawing", "K1,K2\r\n", "no part of a drawing"},
+        {"an empty copy", "", "no part of a drawing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorDriver d;
+        CircuitBuilder b(d.w, Drawn::InTables);
+        for (int i = 0; i < 99; ++i)
+            b.component(kStartButton, 5, 5, "S" + std::to_string(i));
+        d.w.doc.changed = 0;
+        const std::string before = Snapshot_Text(d.w);
+        EXPECT_FALSE(Paste_Circuit_Text(d.w, c.text, 10, 10));
+        EXPECT_EQ(d.messages(), 1);
+        EXPECT_NE(d.lastMessage().find(c.message), std::string::npos) << d.lastMessage();
+        EXPECT_EQ(d.w.ed.placing_k, 0);
+        EXPECT_EQ(d.w.doc.changed, 0);
+        EXPECT_EQ(Snapshot_Text(d.w), before);
+        EXPECT_EQ(Faults_Text(d.w), "");
+    }
+}
+
+TEST(Clipboard, NothingActsInRunMode) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const SealIn s(b);
+    Ctrl_Click_Component(h.d, s.h1);
+    const auto text = Copied_Text(h.d.w);
+    ASSERT_TRUE(text);
+    h.d.desk.setCircuitClipboard(*text);
+    ASSERT_TRUE(Check_Compile(h.d.w));
+    Ctrl_Click_Component(h.d, s.h1); // a run-mode press, not a mark
+    const std::string before = h.text();
+    for (auto act : {&Edit_Copy, &Edit_Cut, &Edit_Paste, &Edit_Duplicate})
+        act(h.d.w);
+    EXPECT_EQ(h.d.w.ed.placing_k, 0);
+    EXPECT_EQ(h.text(), before);
+    EXPECT_EQ(h.d.desk.circuitClipboard(), *text);
+    Button_Run(h.d.w);
+}
+
+} // namespace
+} // namespace veltro::test
