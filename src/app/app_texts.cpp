@@ -117,7 +117,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Board Mode", "&Tahta Modu"},
         {"Cu&t", "&Kes"},
         {"&Copy", "K&opyala"},
-        {"&Paste", "&Yapıştır"},
+        {"&Paste", "Ya&pıştır"},
         {"&Duplicate", "&Çoğalt"},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "app/check_report.h"
@@ -70,8 +69,18 @@ std::set<int> Components(const Circuit& c) {
 // The wires' shapes without the indices of what they end on.
 std::vector<std::string> Shapes(Circuit& c) {
     std::vector<std::string> shapes = Wire_Shapes(c);
-    for (std::string& s : shapes)
-        s = std::regex_replace(s, std::regex(R"(\((\d):\d+\))"), "($1)");
+    for (std::string& s : shapes) {
+        std::string out;
+        bool skip = false; // inside "(kind:index)", after the colon
+        for (char ch : s) {
+            if (ch == ':' && !out.empty() && out.size() >= 2 && out[out.size() - 2] == '(')
+                skip = true;
+            else if (ch == ')')
+                skip = false;
+            if (!skip) out += ch;
+        }
+        s = out;
+    }
     std::sort(shapes.begin(), shapes.end());
     return shapes;
 }

@@ -35,15 +35,18 @@ class RandomEditor {
     // `more`: also placements by press-and-drag, editors left open across
     // Run and marked junctions (a sequence of its own for each seed).
     // `frames`: those and marking by frames and Select All as well.
-    explicit RandomEditor(unsigned seed, bool more = false, bool frames = false)
-        : rng_(seed), more_(more || frames), frames_(frames) {
+    // `clipboard`: all of them, and copies, cuts, pastes and duplicates.
+    explicit RandomEditor(unsigned seed, bool more = false, bool frames = false,
+                          bool clipboard = false)
+        : rng_(seed), more_(more || frames || clipboard), frames_(frames || clipboard),
+          clipboard_(clipboard) {
         reopened_.Form_Load();
         texts_.insert(Snapshot_Text(d_.w));
     }
 
     // One gesture; returns the faults found after it (empty when sound).
     std::string step() {
-        switch (pick(0, frames_ ? 18 : more_ ? 16 : 13)) {
+        switch (pick(0, clipboard_ ? 22 : frames_ ? 18 : more_ ? 16 : 13)) {
         case 0:
         case 1:
             place();
@@ -97,6 +100,18 @@ class RandomEditor {
         case 18:
             note("select all");
             Menu_Click(d_.w, MenuCommand::EditSelectAll);
+            break;
+        case 19:
+            note("copy");
+            Menu_Click(d_.w, MenuCommand::EditCopy);
+            break;
+        case 20:
+            note("cut");
+            Menu_Click(d_.w, MenuCommand::EditCut);
+            break;
+        case 21:
+        case 22:
+            paste(pick(0, 1) != 0);
             break;
         default:
             undo(false);
@@ -445,6 +460,32 @@ class RandomEditor {
         }
         d_.release(x, y, kMouseLeft, shift);
     }
+    // Paste (the clipboard's copy) or Duplicate (the marks) at the pointer;
+    // the group follows it and is clicked down, refused over what it would
+    // look joined to, or taken out with Escape.
+    void paste(bool duplicate) {
+        if (shown().size() >= 40) return;
+        const float x0 = pickf(1, 35), y0 = pickf(1, 30);
+        note(duplicate ? "duplicate" : "paste", " at ", x0, ",", y0);
+        d_.move(x0, y0);
+        const std::string before = Snapshot_Text(d_.w);
+        Menu_Click(d_.w, duplicate ? MenuCommand::EditDuplicate : MenuCommand::EditPaste);
+        if (!d_.w.ed.paste.on) return;
+        check_within("as the paste began");
+        for (int n = pick(0, 12); d_.w.ed.paste.on && n > 0; --n) {
+            const float x = static_cast<float>(pick(1, 30)) + 0.5f;
+            const float y = static_cast<float>(pick(1, 30)) + 0.5f;
+            note("  set down at ", x, ",", y);
+            d_.move(x, y);
+            check_within("while the paste follows");
+            d_.click(x, y);
+        }
+        if (!d_.w.ed.paste.on) return;
+        note("  escape");
+        Form_KeyDown(d_.w, kKeyEscape);
+        if ((d_.w.ed.paste.on || Snapshot_Text(d_.w) != before) && faults_.empty())
+            faults_ = "Escape did not take the paste out as it came\n";
+    }
     void deselect() {
         const float x = pickf(1, 35), y = pickf(1, 30);
         note("right click at ", x, ",", y);
@@ -530,6 +571,7 @@ class RandomEditor {
     int names_ = 0;
     bool more_ = false;
     bool frames_ = false;
+    bool clipboard_ = false;
 };
 
 // Seeds of longer runs that once found a fault, kept beside the usual ones;
@@ -556,10 +598,11 @@ std::vector<unsigned> Seeds(unsigned first, unsigned last, std::span<const unsig
     return seeds;
 }
 
-void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool frames = false) {
+void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool frames = false,
+          bool clipboard = false) {
     // Every failing seed is reported, not only the first.
     for (unsigned seed : seeds) {
-        RandomEditor r(seed, more, frames);
+        RandomEditor r(seed, more, frames, clipboard);
         for (int g = 0; g < gestures; ++g) {
             const std::string faults = r.step();
             if (faults.empty()) continue;
@@ -581,6 +624,10 @@ TEST(RandomGestures, PlacementsByDragEditorsOpenAcrossRunAndMarkedJunctionsToo) 
 
 TEST(RandomGestures, FramesAndSelectAllMarkWhatDeleteThenTakes) {
     Play(Seeds(1, 20), 120, true, true);
+}
+
+TEST(RandomGestures, CopiesCutsPastesAndDuplicatesKeepTheTablesSound) {
+    Play(Seeds(1, 20), 120, true, true, true);
 }
 
 } // namespace
