@@ -4,6 +4,7 @@
 #include "app/help_pages.h"
 #include "app/lessons.h"
 #include "app/workbench.h"
+#include "motor/phase_loss.h"
 #include "print/print_layout.h"
 
 namespace veltro {
@@ -77,6 +78,7 @@ void Set_Motor_Panel_Texts(Workbench& w, int lang) {
     p.Command1_Caption = w.strings.at(lang, 56);
     p.Command2_Caption = w.strings.at(lang, 55);
     p.Frame1_Caption = w.strings.at(lang, 67);
+    p.hum_caption = Hum_Text(lang);
     p.Label8.ToolTipText = w.strings.at(lang, p.Label8.Caption == " >> " ? 54 : 53);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/program_info.h"
 #include "motor/motor_env.h"
+#include "motor/phase_loss.h"
 
 namespace veltro {
 
@@ -45,8 +46,8 @@ class Rotor {
 class Animator {
   public:
     explicit Animator(const MotorEnv& w)
-        : w_(w), m_(w.motor), t_(m_.motor_type), K0(m_.motor_k_state[0] != 0),
-          K1(m_.motor_k_state[1] != 0), K2(m_.motor_k_state[2] != 0) {
+        : w_(w), m_(w.motor), t_(m_.motor_type), loss_(Phase_Loss_Of(m_)),
+          K0(m_.motor_k_state[0] != 0), K1(m_.motor_k_state[1] != 0), K2(m_.motor_k_state[2] != 0) {
         if (t_ != 4 && m_.Shape2.exists(t_) && m_.Shape3.exists(t_)) {
             rotor_.emplace(m_, t_);
             step_ = rotor_->angle() + 0.2;
@@ -76,10 +77,11 @@ class Animator {
     void turn(double angle) {
         if (rotor_) rotor_->turn(angle);
     }
-    // A supplied motor turns; with a phase lost it stands and hums.
+    // A supplied motor turns; with a phase lost it stands and hums, or has
+    // no supply at all when it was its only phase.
     void spin(double angle) {
-        if (m_.lost_phase != 0) {
-            m_.hums = true;
+        if (loss_ != PhaseLoss::None) {
+            m_.hums = loss_ == PhaseLoss::Hums;
             m_.motor_step = kAtRest;
             return;
         }
@@ -87,7 +89,7 @@ class Animator {
     }
     void driven() {
         spin(step_);
-        if (m_.lost_phase == 0) m_.motor_step = 1;
+        if (loss_ == PhaseLoss::None) m_.motor_step = 1;
     }
     void run_down() {
         if (m_.motor_step >= kAtRest) return;
@@ -117,6 +119,7 @@ class Animator {
     MotorEnv w_;
     MotorState& m_;
     int t_;
+    PhaseLoss loss_;
     bool K0, K1, K2;
     std::optional<Rotor> rotor_;
     double step_ = 0;
@@ -184,7 +187,7 @@ bool Animator::circuit_3() {
         m_.motor_dir = 0;
     } else if (K1) {
         spin(step_ - 0.4);
-        if (m_.lost_phase == 0) m_.motor_step = 1;
+        if (loss_ == PhaseLoss::None) m_.motor_step = 1;
         m_.motor_dir = -1;
     } else if (m_.motor_step < kAtRest) {
         // Runs down the way it last turned.
@@ -294,7 +297,9 @@ void Update_Motor(const MotorEnv& w) {
     const int t = w.motor.motor_type;
     if (t < 1 || t > 9) return;
     w.motor.hums = false;
-    if (Animator(w).run()) Set_Contact_Blades(w.motor);
+    if (!Animator(w).run()) return;
+    Set_Contact_Blades(w.motor);
+    Dim_Lost_Phase(w.motor);
 }
 
 void Change_motor_line_color(const MotorEnv& w, int group, int red) {

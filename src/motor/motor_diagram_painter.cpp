@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "motor/motor_state.h"
 
@@ -176,6 +177,49 @@ void Paint_Label(const Canvas& c, const MotorLabel& l) {
                  QString::fromStdString(l.Caption));
 }
 
+// The motor's outline: its circle, or the dotted terminal box of a picture
+// that has no circle.
+std::optional<QRectF> Motor_Outline(const MotorState& m, int circuit) {
+    if (const MotorShape* c = m.Shape2.find(circuit); c && c->Visible)
+        return QRectF(c->Left, c->Top, c->Width, c->Height);
+    for (int i = 0; i <= m.direnc.highest(); ++i)
+        if (const MotorShape* s = m.direnc.find(i);
+            s && s->Visible && s->Tag == circuit && s->BorderStyle == LineStyle::Dot)
+            return QRectF(s->Left, s->Top, s->Width, s->Height);
+    return std::nullopt;
+}
+
+// A humming motor: sound arcs at both sides of it, and the words along the
+// bottom of the picture.
+void Paint_Hum(const Canvas& c, const MotorState& m, int circuit) {
+    const Rgb hum{192, 80, 0};
+    c.p.setBrush(Qt::NoBrush);
+    if (const auto outline = Motor_Outline(m, circuit)) {
+        QPen pen = c.pen(hum);
+        pen.setCapStyle(Qt::RoundCap);
+        c.p.setPen(pen);
+        const double cy = outline->center().y();
+        for (const double side : {-1.0, 1.0}) {
+            const double x = side < 0 ? outline->left() + 20 : outline->right() - 20;
+            for (const double radius : {150.0, 230.0}) {
+                const QRectF ring(c.m.pt(x - radius, cy - radius), c.m.pt(x + radius, cy + radius));
+                c.p.drawArc(ring, side < 0 ? 150 * 16 : -30 * 16, 60 * 16);
+            }
+        }
+    }
+    if (m.M_option.hum_caption.empty()) return;
+    QFont bold = c.p.font();
+    bold.setBold(true);
+    c.p.save();
+    c.p.setFont(bold);
+    c.p.setPen(c.colour(hum));
+    const QRectF words(c.m.pt(0, kMotorPictureHeight - 260),
+                       c.m.pt(kMotorPictureWidth, kMotorPictureHeight - 40));
+    c.p.drawText(words, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
+                 QString::fromStdString(m.M_option.hum_caption));
+    c.p.restore();
+}
+
 template <class T, class F> void Each_Tagged(const ControlArray<T>& a, int circuit, F&& paint) {
     for (int i = 0; i <= a.highest(); ++i)
         if (const T* e = a.find(i); e && e->Tag == circuit) paint(*e);
@@ -207,6 +251,7 @@ void paintMotorDiagram(QPainter& p, const MotorState& m, int circuit, const QRec
         Each_Tagged(m.Label4, circuit, [&](const MotorLabel& l) { Paint_Label(c, l); });
         for (const auto& names : m.slot_labels)
             Each_Tagged(names, circuit, [&](const MotorLabel& l) { Paint_Label(c, l); });
+        if (m.hums && o.hum && circuit == m.motor_type) Paint_Hum(c, m, circuit);
     }
     p.restore();
 }

@@ -14,6 +14,7 @@ struct MotorPaintOptions {
     bool colours = true;      // false: everything black, as on the printed page
     bool rotor_marker = true; // the print picture leaves the marker out
     bool background = true;   // fill the box white first
+    bool hum = true;          // the print picture leaves a run's hum mark out
 };
 
 // Draws the elements tagged `circuit` so that the picture box, 3435 x 3660

@@ -67,7 +67,8 @@ PanelLooks Panel_Looks(const MotorState& m) {
     looks[2] = LookHash().add(p.label3.Caption).value();
     LookHash h;
     const int shown = Shown_Circuit(p);
-    h.add(m.motor_type).add(shown);
+    // A humming motor wears its mark and words over the picture.
+    h.add(m.motor_type).add(shown).add(m.hums).add(p.hum_caption);
     if (shown > 0) {
         Add_Tagged_Looks(h, m.Line1, shown);
         Add_Tagged_Looks(h, m.Line2, shown);

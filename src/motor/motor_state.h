@@ -89,6 +89,7 @@ struct MotorPanel {
     std::array<ListCtl, 3> Combo2;
     std::string Command1_Caption; // OK
     std::string Command2_Caption; // Cancel
+    std::string hum_caption;      // under a motor that hums with a phase lost
 };
 
 struct MotorState {

@@ -9,6 +9,7 @@ list(APPEND VELTRO_CORE_SOURCES
     motor/motor_panel_layout.cpp
     motor/motor_animation.cpp
     motor/motor_look.cpp
+    motor/phase_loss.cpp
 )
 list(APPEND VELTRO_GUI_SOURCES
     motor/motor_diagram_painter.cpp

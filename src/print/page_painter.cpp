@@ -66,6 +66,7 @@ void paintMotorPicture(QPainter& p, const MotorCircuitPicture& pic, const QRectF
     MotorPaintOptions ink;
     ink.colours = false;
     ink.rotor_marker = false;
+    ink.hum = false;
     ink.background = false;
     paintMotorDiagram(p, *pic.diagram, pic.circuit, diagram, ink);
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -22,6 +22,7 @@
 #include "model/file_message_texts.h"
 #include "model/file_reasons.h"
 #include "model/string_table.h"
+#include "motor/phase_loss.h"
 #include "print/parts_texts.h"
 #include "sim/meter.h"
 #include "sim/run_texts.h"
@@ -50,6 +51,7 @@ std::vector<OwnText> All_Own_Texts() {
     for (const auto& [english, turkish] : Task_Heading_Texts())
         all.push_back({"lesson task heading", english, turkish});
     all.push_back({"lesson task title", Task_Panel_Title(0), Task_Panel_Title(1)});
+    all.push_back({"motor hum", Hum_Text(0), Hum_Text(1)});
     for (int i = 0; i < kRunTextCount; ++i) {
         auto id = static_cast<RunText>(i);
         all.push_back({"run text " + std::to_string(i), Run_Text(id, 0), Run_Text(id, 1)});

@@ -241,5 +241,42 @@ TEST(MotorDiagramPainter, TheTerminalBoxIsDottedOnEveryEdge) {
     }
 }
 
+// A humming motor wears sound arcs and the words along the picture's foot,
+// on screen only: the print picture and a motor at rest show none of it.
+TEST(MotorDiagramPainter, AHummingMotorShowsItsMarkOnScreenOnly) {
+    auto orange = [](bool hums, bool on_screen, int circuit) {
+        MotorState m;
+        m.motor_type = circuit;
+        m.hums = hums;
+        m.M_option.hum_caption = "The motor hums and does not turn";
+        QImage shot(229, 244, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        {
+            QPainter p(&shot);
+            MotorPaintOptions o;
+            o.hum = on_screen;
+            paintMotorDiagram(p, m, circuit, QRectF(0, 0, 229, 244), o);
+        }
+        int n = 0, foot = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const bool hue =
+                    c.red() > 150 && c.green() > 40 && c.green() < 140 && c.blue() < 90;
+                n += hue;
+                foot += hue && y > 244 * 3300 / 3660;
+            }
+        return std::pair{n, foot};
+    };
+    for (int circuit : {2, 4}) {
+        SCOPED_TRACE(circuit);
+        const auto [marked, words] = orange(true, true, circuit);
+        EXPECT_GT(words, 40) << "the words";
+        EXPECT_GT(marked - words, 20) << "the arcs beside the motor";
+        EXPECT_EQ(orange(false, true, circuit).first, 0);
+        EXPECT_EQ(orange(true, false, circuit).first, 0);
+    }
+}
+
 } // namespace
 } // namespace veltro
