@@ -60,6 +60,7 @@ constexpr std::size_t kShapeBytes = 3 + 2 * sizeof(float);
 void Read_Motor_Look(const MotorState& m, MotorLook& out) {
     const int t = m.motor_type;
     out.rotor_left = out.rotor_top = 0;
+    out.hums = m.hums;
     if (t < 1 || t >= kMotorCircuits) {
         out.still.clear();
         return;
@@ -89,6 +90,7 @@ void Read_Motor_Look(const MotorState& m, MotorLook& out) {
 
 void Show_Motor_Look(MotorState& m, const MotorLook& look) {
     if (look.still.empty()) return;
+    m.hums = look.hums;
     Unpacker u(look.still);
     const int t = u.byte();
     for (int g = 1; g <= 3; ++g) {

@@ -15,6 +15,7 @@ struct MotorLook {
     // circuit is chosen. It stays the same while only the rotor turns.
     std::string still;
     float rotor_left = 0, rotor_top = 0;
+    bool hums = false; // a motor standing on two phases
 
     friend bool operator==(const MotorLook&, const MotorLook&) = default;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 
+#include "motor/motor_look.h"
 #include "motor/motor_picture_builder.h"
 #include "motor/phase_loss.h"
 #include "motor_fixture.h"
@@ -174,6 +175,20 @@ TEST_F(PhaseLossTest, TheHumEndsWithTheSupplyAndWithTheRun) {
     slots(false, false, false);
     Update_Motor(w);
     EXPECT_FALSE(m.hums) << "no supply, no hum";
+    // A moment of the run shown again brings its hum back, and the present its quiet.
+    show(2, true, false, false, 3);
+    Update_Motor(w);
+    MotorLook humming, quiet;
+    Read_Motor_Look(m, humming);
+    slots(false, false, false);
+    Update_Motor(w);
+    Read_Motor_Look(m, quiet);
+    Show_Motor_Look(m, humming);
+    EXPECT_TRUE(m.hums);
+    EXPECT_FALSE(red(feed(2, "T")));
+    EXPECT_TRUE(red(feed(2, "R")));
+    Show_Motor_Look(m, quiet);
+    EXPECT_FALSE(m.hums);
     EXPECT_EQ(Hum_Text(0), std::string("The motor hums and does not turn"));
     EXPECT_EQ(Hum_Text(1), std::string("Motor uğulduyor, dönmüyor"));
 }
