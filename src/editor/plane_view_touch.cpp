@@ -252,7 +252,7 @@ void PlaneView::startGesture(QPointF a, QPointF b) {
 }
 
 // Two fingers: their midpoint drags the drawing, their spread zooms it in
-// the zoom's own steps.
+// the zoom's own steps about that midpoint.
 void PlaneView::gestureMove() {
     std::vector<QPointF> at;
     for (const Finger& f : touch_->fingers)
@@ -271,7 +271,15 @@ void PlaneView::gestureMove() {
     if (touch_->pinch_distance > 0) {
         const double zoom =
             Nearest_Zoom(touch_->pinch_zoom * distance(at[0], at[1]) / touch_->pinch_distance);
-        if (zoom != zoom_) setZoom(zoom);
+        if (zoom != zoom_) {
+            // What lies between the fingers stays there, to the nearest unit.
+            const QPointF before = pixelsToUnits(mid);
+            setZoom(zoom);
+            const QPointF shift = before - pixelsToUnits(mid);
+            const int sx = static_cast<int>(std::lround(shift.x()));
+            const int sy = static_cast<int>(std::lround(shift.y()));
+            if (sx != 0 || sy != 0) emit touchPanned(sx, sy);
+        }
     }
 }
 

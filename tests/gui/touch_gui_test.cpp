@@ -196,11 +196,17 @@ TEST_F(Touch, TwoFingersOffTheButtonsPanAndPinch) {
     EXPECT_EQ(w.ui.HScroll1.Value, 5) << "the drawing follows the fingers";
     EXPECT_EQ(w.ui.VScroll1.Value, 7);
     EXPECT_DOUBLE_EQ(view()->zoom(), 2.0);
-    // Spread to twice the distance: twice the zoom.
+    // Spread to twice the distance: twice the zoom, about the point between
+    // the fingers.
+    const QPoint mid = (a + b) / 2 + step;
+    const QPointF under = view()->pixelsToUnits(mid);
     QTest::touchEvent(view(), Screen())
         .move(0, a + step - QPoint(50, 0), view())
         .move(1, b + step + QPoint(50, 0), view());
     EXPECT_DOUBLE_EQ(view()->zoom(), 4.0);
+    const QPointF now = view()->pixelsToUnits(mid);
+    EXPECT_NEAR(now.x(), under.x(), 0.5);
+    EXPECT_NEAR(now.y(), under.y(), 0.5);
     QTest::touchEvent(view(), Screen()).release(0, a, view()).release(1, b, view());
     EXPECT_EQ(w.ed.drawing, 0);
     EXPECT_EQ(w.ed.placing_k, 0);
