@@ -49,7 +49,7 @@ const std::string& App_Text(AppText id, int lang) {
          "öğretmenler ve öğrencileri için yapıldı.\n\n"
          "Veltro ile öğrendiğiniz için teşekkürler."},
         {"&Run", "Ça&lıştırma"},
-        {"&Pause", "&Duraklat"},
+        {"&Pause", "D&uraklat"},
         {"&Resume", "&Sürdür"},
         {"&Step", "&Adım"},
         {"Spee&d", "&Hız"},

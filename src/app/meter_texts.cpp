@@ -7,13 +7,13 @@ namespace veltro {
 namespace {
 
 const std::array<std::array<std::string, 2>, kMeterTextCount> kTexts{{
-    {"Meter", "Ölçü Aleti"},
+    {"&Meter", "Ö&lçü Aleti"},
     {"Measure between two points of the running circuit (Esc puts the meter away)",
      "Çalışan devrenin iki noktası arasında ölçün (Esc ölçü aletini bırakır)"},
-    {"Voltage", "Gerilim"},
-    {"Continuity", "Süreklilik"},
-    {"Power Off", "Enerjiyi Kes"},
-    {"Power On", "Enerjiyi Ver"},
+    {"&Voltage", "&Gerilim"},
+    {"&Continuity", "Sü&reklilik"},
+    {"P&ower Off", "&Enerjiyi Kes"},
+    {"P&ower On", "&Enerjiyi Ver"},
     {"Switch the circuit's supply off or on: continuity is measured with the supply off",
      "Devrenin beslemesini kesin ya da verin: süreklilik besleme kesikken ölçülür"},
     {"Click a terminal, a junction dot or a rail for the red probe",

@@ -6,7 +6,7 @@
 namespace veltro {
 
 enum class MeterText {
-    Meter, // the menu item and the display's title
+    Meter, // the menu item (with its access key) and the display's title
     MeterTip,
     Voltage,
     Continuity,

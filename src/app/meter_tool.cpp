@@ -80,6 +80,8 @@ void Start_Meter(Workbench& w) {
     m.active = true;
     m.probes = 0;
     m.reading.reset();
+    // Push-buttons take no clicks now: no hand over them until the next move finds a point.
+    if (w.ui.MousePointer == Pointer::Hand) w.ui.MousePointer = Pointer::Default;
 }
 
 void End_Meter(Workbench& w) {
@@ -87,6 +89,11 @@ void End_Meter(Workbench& w) {
     m.active = false;
     m.probes = 0;
     m.reading.reset();
+    if (w.ui.MousePointer == Pointer::Cross) w.ui.MousePointer = Pointer::Default;
+}
+
+void Meter_Hover(Workbench& w, float x, float y) {
+    w.ui.MousePointer = Meter_Point_At(w.c, x, y) ? Pointer::Cross : Pointer::Default;
 }
 
 void Set_Meter_Mode(Workbench& w, MeterMode mode) {

@@ -40,6 +40,9 @@ void Set_Meter_Mode(Workbench& w, MeterMode mode);
 // A probe set down at (x, y): the red one first, then the black one, which
 // measures; the next one starts again with the red.
 void Meter_Click(Workbench& w, float x, float y);
+// The pointer at (x, y) while the meter is out: a cross where a probe would
+// touch a point, the arrow elsewhere.
+void Meter_Hover(Workbench& w, float x, float y);
 // The run's supply switch; what the meter showed no longer holds.
 void Toggle_Power(Workbench& w);
 // After every event: outside a run the meter is put away.

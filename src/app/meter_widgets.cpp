@@ -45,10 +45,12 @@ void MeterDisplay::sync() {
     if (!m.active) return;
     const int lang = w_.cur_lang;
     const bool off = w_.sim.session.power_off;
+    // The menu's captions without their access keys.
     title_->setText(
         q(Meter_Text(MeterText::Meter, lang) + " · " +
           Meter_Text(m.mode == MeterMode::Voltage ? MeterText::Voltage : MeterText::Continuity,
-                     lang)));
+                     lang))
+            .remove('&'));
     reading_->setText(q(Meter_Reading_Text(w_)));
     supply_->setText(
         q(Meter_Text(off ? MeterText::SupplyOff : MeterText::SupplyOn, lang) + " · " +

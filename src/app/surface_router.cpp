@@ -56,7 +56,10 @@ void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float
 void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float Y) {
     if (Button == 0) w_.ed.buttons_held = 0; // a release went elsewhere
     if (w_.running != 0) {
-        Run_k_MouseMove(w_, Index);
+        if (!w_.meter.active)
+            Run_k_MouseMove(w_, Index);
+        else if (const ImageCtl* img = w_.c.k.find(Index))
+            Meter_Hover(w_, img->Left + X / 150.0f, img->Top + Y / 150.0f);
         // Ctrl held over a coil or lamp asks why it is on or off.
         if (Shift & kCtrlKey)
             Show_Why(w_, Index);
@@ -112,6 +115,7 @@ void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {
     if (Button == 0) w_.ed.buttons_held = 0;
     if (w_.running != 0) Hide_Why(w_);
     veltro::plane_MouseMove(w_, Button, Shift, X, Y);
+    if (w_.running != 0 && w_.meter.active) Meter_Hover(w_, X, Y);
 }
 
 void SurfaceRouter::plane_MouseUp(int Button, int Shift, float X, float Y) {

@@ -118,6 +118,9 @@ void PlaneView::applyPointer() {
     case Pointer::SizeNWSE:
         setCursor(Qt::SizeFDiagCursor);
         break;
+    case Pointer::Cross:
+        setCursor(Qt::CrossCursor);
+        break;
     default:
         unsetCursor();
         break;

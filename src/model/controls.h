@@ -9,7 +9,7 @@
 
 namespace veltro {
 
-enum class Pointer { Default, Hand, SizeAll, SizeNS, SizeWE, SizeNWSE };
+enum class Pointer { Default, Hand, SizeAll, SizeNS, SizeWE, SizeNWSE, Cross };
 
 // A component image k(i).
 struct ImageCtl {

@@ -55,6 +55,13 @@ struct MeterOnScreen : ::testing::Test {
         return win.view()->unitsToPixels(img.Left + img.Width / 2, img.Top + img.Height / 2);
     }
     QString reading() { return meter->readingLabel()->text(); }
+    // The pointer's shape after a move with no button held.
+    Qt::CursorShape hover(QPointF at) {
+        QMouseEvent e(QEvent::MouseMove, at, win.view()->mapToGlobal(at), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(win.view(), &e);
+        return win.view()->cursor().shape();
+    }
     // Look at it: VELTRO_SHOTS=/tmp/dir writes the window as a picture.
     void shoot(const char* name) {
         const QByteArray dir = qgetenv("VELTRO_SHOTS");
@@ -90,7 +97,7 @@ TEST_F(MeterOnScreen, ClicksTwoPointsAndReadsVoltsThenOhmsWithTheSupplyOff) {
     EXPECT_EQ(w.sim.session.measurements, 1) << "a refused measurement is not counted";
     meter->powerAction()->trigger();
     ASSERT_TRUE(w.sim.session.power_off);
-    EXPECT_EQ(meter->powerAction()->text(), "Power On");
+    EXPECT_EQ(meter->powerAction()->text(), "P&ower On");
     click(terminal(kCoil, false));
     click(terminal(kCoil, true));
     EXPECT_EQ(reading(), "1000 Ω");
@@ -111,13 +118,45 @@ TEST_F(MeterOnScreen, ClicksTwoPointsAndReadsVoltsThenOhmsWithTheSupplyOff) {
     EXPECT_FALSE(meter->meterAction()->isEnabled());
 }
 
+// With the meter out the pointer is a cross where a probe would touch and the
+// arrow elsewhere, over a push-button too; put away, the run's hand comes back.
+TEST_F(MeterOnScreen, PointerIsACrossOverWhatAProbeCanTouch) {
+    open(0);
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, -1);
+    const QPointF button = centre(kS1);
+    ASSERT_EQ(hover(button), Qt::BitmapCursor) << "the run's hand over a push-button";
+    meter->meterAction()->trigger();
+    EXPECT_EQ(win.view()->cursor().shape(), Qt::ArrowCursor) << "no hand once the meter is out";
+
+    const struct {
+        const char* what;
+        QPointF at;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {"coil's terminal", terminal(kCoil, false), Qt::CrossCursor},
+        {"push-button's terminal", terminal(kS1, true), Qt::CrossCursor},
+        {"rail", right_rail(), Qt::CrossCursor},
+        {"push-button's middle", button, Qt::ArrowCursor},
+        {"empty corner", win.view()->unitsToPixels(0.2f, 0.2f), Qt::ArrowCursor},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hover(c.at), c.shape) << c.what;
+
+    EXPECT_EQ(hover(terminal(kCoil, false)), Qt::CrossCursor);
+    QTest::keyClick(&win, Qt::Key_Escape);
+    EXPECT_EQ(win.view()->cursor().shape(), Qt::ArrowCursor) << "Esc takes the cross away";
+    EXPECT_NE(hover(terminal(kCoil, false)), Qt::CrossCursor);
+    EXPECT_EQ(hover(button), Qt::BitmapCursor);
+}
+
 TEST_F(MeterOnScreen, SpeaksTurkish) {
     open(1);
     win.toolbarAction(kTbRun)->trigger();
     ASSERT_EQ(w.running, -1);
-    EXPECT_EQ(meter->meterAction()->text(), "Ölçü Aleti");
-    EXPECT_EQ(meter->voltageAction()->text(), "Gerilim");
-    EXPECT_EQ(meter->powerAction()->text(), "Enerjiyi Kes");
+    EXPECT_EQ(meter->meterAction()->text(), "Ö&lçü Aleti");
+    EXPECT_EQ(meter->voltageAction()->text(), "&Gerilim");
+    EXPECT_EQ(meter->powerAction()->text(), "&Enerjiyi Kes");
     meter->meterAction()->trigger();
     click(terminal(1, true));
     click(terminal(kCoil, true));
