@@ -212,7 +212,8 @@ bool same_beyond_wires(const CircuitFileData& a, const CircuitFileData& b) {
            a.junctions == b.junctions && a.r0_bottom == b.r0_bottom && a.r1_x == b.r1_x &&
            a.r1_bottom == b.r1_bottom && a.motor_type == b.motor_type &&
            a.panel_left == b.panel_left && a.panel_top == b.panel_top &&
-           a.motor_k_label == b.motor_k_label && a.coil_names == b.coil_names;
+           a.motor_k_label == b.motor_k_label && a.coil_names == b.coil_names &&
+           a.faults == b.faults && a.fault_lock == b.fault_lock;
 }
 
 } // namespace

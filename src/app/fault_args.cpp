@@ -24,47 +24,37 @@ bool Shown(const Circuit& c, int i) {
     return img && img->Visible;
 }
 
-bool Is_Button(int t) {
-    return t >= kStartButton && t <= kBorderKey;
-}
-
-// The component types each kind can strike, and what to call them.
-struct Strikes {
-    bool (*accepts)(int type);
-    const char* what;
-};
-
-Strikes Strikes_Of(FaultKind kind) {
+// What to call the components each kind can strike.
+const char* Strikes_What(FaultKind kind) {
     switch (kind) {
     case FaultKind::StuckOpen:
     case FaultKind::Welded:
-        return {Is_Contact, "a contact"};
+        return "a contact";
     case FaultKind::CoilOpen:
     case FaultKind::CoilStuck:
     case FaultKind::MainContactBurnt:
-        return {Is_Coil, "a coil or time relay"};
+        return "a coil or time relay";
     case FaultKind::ButtonNeverMakes:
     case FaultKind::ButtonNeverBreaks:
-        return {Is_Button, "a push-button, jog button or limit switch"};
+        return "a push-button, jog button or limit switch";
     case FaultKind::LampBurnt:
-        return {[](int t) { return t == kLamp; }, "a lamp"};
+        return "a lamp";
     case FaultKind::RelayTime:
-        return {Is_Relay, "a time relay"};
+        return "a time relay";
     default:
-        return {[](int) { return false; }, ""};
+        return "";
     }
 }
 
 // NAME#index exactly, else the first shown component of that name the kind can strike.
 std::optional<std::string> Find_Part(const Circuit& c, const FaultArg& a, int& k) {
-    const Strikes s = Strikes_Of(a.kind);
-    const std::string refusal = a.part + " is not " + s.what;
+    const std::string refusal = a.part + " is not " + Strikes_What(a.kind);
     const auto hash = a.part.find('#');
     if (hash != std::string::npos) {
         const std::string name = a.part.substr(0, hash), index = a.part.substr(hash + 1);
         const int i = Digits(index) ? std::stoi(index) : 0;
         if (!c.k_in_use(i) || Name_Of(c, i) != name) return "no component named " + a.part;
-        if (!s.accepts(c.k_info[static_cast<std::size_t>(i)].k_type)) return refusal;
+        if (!Fault_Fits(a.kind, c.k_info[static_cast<std::size_t>(i)].k_type)) return refusal;
         k = i;
         return std::nullopt;
     }
@@ -72,7 +62,7 @@ std::optional<std::string> Find_Part(const Circuit& c, const FaultArg& a, int& k
     for (int i = 1; i <= c.k_top(); ++i) {
         if (!c.k_in_use(i) || Name_Of(c, i) != a.part) continue;
         named = true;
-        if (Shown(c, i) && s.accepts(c.k_info[static_cast<std::size_t>(i)].k_type)) {
+        if (Shown(c, i) && Fault_Fits(a.kind, c.k_info[static_cast<std::size_t>(i)].k_type)) {
             k = i;
             return std::nullopt;
         }

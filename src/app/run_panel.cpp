@@ -29,7 +29,8 @@ bool Ends_With(const std::string& s, const std::string& end) {
 
 void Show_Why(Workbench& w, int k) {
     if (!w.sim.session.live || !Explained(w, k)) return Hide_Why(w);
-    const WhyAnswer a = Explain(w, k);
+    // A student looking for hidden faults is told only what the drawing shows.
+    const WhyAnswer a = Explain(w, k, w.c.hidden_faults.empty() ? WhyView::Truth : WhyView::Seen);
     w.why.k = k;
     w.why.lines = Why_Sentences(w, a, w.cur_lang);
     w.c.outline.clear();

@@ -19,6 +19,10 @@ list(APPEND VELTRO_CORE_SOURCES
     app/check_report.cpp
     app/step_script.cpp
     app/fault_args.cpp
+    app/fault_lesson_texts.cpp
+    app/fault_pick.cpp
+    app/teacher_faults.cpp
+    app/diagnosis_commands.cpp
     app/step_player.cpp
     app/meter_steps.cpp
     app/meter_tool.cpp

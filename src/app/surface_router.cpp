@@ -1,5 +1,6 @@
 #include "app/surface_router.h"
 
+#include "app/fault_pick.h"
 #include "app/meter_tool.h"
 #include "app/run_panel.h"
 #include "app/view_layers.h"
@@ -37,7 +38,11 @@ bool Context_Menu_On_Marks(Workbench& w, int Index, int Button, int Shift) {
 // What a fault box pointed at stays outlined until the next click on the
 // drawing.
 
+// While a fault is picked, the click on the drawing chooses it and goes no further.
+
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float Y) {
+    w_.fault_pick.swallow = false;
+    if (Fault_Pick_Component(w_, Index)) return;
     w_.c.outline.clear();
     w_.ui.context_menu = false; // asked only by the press that opens it
     w_.ed.buttons_held |= Button;
@@ -54,6 +59,7 @@ void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float
 }
 
 void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float Y) {
+    if (w_.fault_pick.swallow && Button != 0) return;
     if (Button == 0) w_.ed.buttons_held = 0; // a release went elsewhere
     if (w_.running != 0) {
         if (!w_.meter.active)
@@ -70,6 +76,7 @@ void SurfaceRouter::k_MouseMove(int Index, int Button, int Shift, float X, float
 }
 
 void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y) {
+    if (w_.fault_pick.swallow) return;
     w_.ed.buttons_held &= ~Button;
     if (w_.running != 0 && w_.meter.active) return;          // the probe pressed nothing
     if (w_.ui.context_menu && Button == kMouseRight) return; // the menu's own press
@@ -80,10 +87,18 @@ void SurfaceRouter::k_MouseUp(int Index, int Button, int Shift, float X, float Y
 }
 
 void SurfaceRouter::k_Click(int Index) {
+    if (w_.fault_pick.swallow) {
+        w_.fault_pick.swallow = false;
+        return;
+    }
     if (w_.running == 0) k_Click_Edit(w_, Index);
 }
 
 void SurfaceRouter::Label1_Click(int Index) {
+    if (Fault_Pick_Component(w_, Index)) {
+        w_.fault_pick.swallow = false;
+        return;
+    }
     w_.c.outline.clear();
     veltro::Label1_Click(w_, Index);
 }
@@ -94,6 +109,8 @@ void SurfaceRouter::label2_Click(int Index) {
 }
 
 void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
+    w_.fault_pick.swallow = false;
+    if (Fault_Pick_Point(w_, X, Y)) return;
     w_.c.outline.clear();
     w_.ui.context_menu = false; // asked only by the press that opens it
     w_.ed.buttons_held |= Button;
@@ -112,6 +129,7 @@ void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
 }
 
 void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {
+    if (w_.fault_pick.swallow && Button != 0) return;
     if (Button == 0) w_.ed.buttons_held = 0;
     if (w_.running != 0) Hide_Why(w_);
     veltro::plane_MouseMove(w_, Button, Shift, X, Y);
@@ -119,6 +137,10 @@ void SurfaceRouter::plane_MouseMove(int Button, int Shift, float X, float Y) {
 }
 
 void SurfaceRouter::plane_MouseUp(int Button, int Shift, float X, float Y) {
+    if (w_.fault_pick.swallow) {
+        w_.fault_pick.swallow = false;
+        return;
+    }
     w_.ed.buttons_held &= ~Button;
     veltro::plane_MouseUp(w_, Button, Shift, X, Y);
 }

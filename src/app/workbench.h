@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/fault_pick.h"
 #include "app/history.h"
 #include "app/meter_tool.h"
 #include "app/run_panel.h"
@@ -44,6 +45,7 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost, pu
     RunLog run_log; // the record of the run told in the interface language
     WhyNote why;
     MeterTool meter; // the virtual meter in a run
+    FaultPick fault_pick; // a click on the drawing that chooses a fault
 
     int running = 0;       // -1 in run mode
     long run_drawing = -1; // the history's state the last run was of

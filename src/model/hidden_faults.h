@@ -39,4 +39,8 @@ using HiddenFaults = std::vector<HiddenFault>;
 const char* Fault_Kind_Word(FaultKind kind);
 std::optional<FaultKind> Fault_Kind_Of(std::string_view word);
 
+// Whether the kind can strike a component of type `k_type`; never for the
+// kinds that strike a segment or a phase.
+bool Fault_Fits(FaultKind kind, int k_type);
+
 } // namespace veltro

@@ -18,7 +18,9 @@ int Contact_Of_Button(const Circuit& c, int i, bool making) {
     return shown == making ? partner : i;
 }
 
-bool Part_In_Use(const Circuit& c, const HiddenFault& f) {
+} // namespace
+
+bool Fault_Part_In_Use(const Circuit& c, const HiddenFault& f) {
     switch (f.kind) {
     case FaultKind::WireBroken:
         return c.line_in_use(f.part);
@@ -29,12 +31,10 @@ bool Part_In_Use(const Circuit& c, const HiddenFault& f) {
     }
 }
 
-} // namespace
-
 RunOverrides Overrides_For(const Circuit& c, const HiddenFaults& faults) {
     RunOverrides o;
     for (const HiddenFault& f : faults) {
-        if (!Part_In_Use(c, f)) continue;
+        if (!Fault_Part_In_Use(c, f)) continue;
         switch (f.kind) {
         case FaultKind::WireBroken:
             o.broken_lines.insert(f.part);

@@ -32,5 +32,7 @@ struct RunOverrides {
 // The overrides of the faults hidden in c; faults on parts no longer in use
 // are left out.
 RunOverrides Overrides_For(const Circuit& c, const HiddenFaults& faults);
+// Whether the part a fault strikes is still in the drawing.
+bool Fault_Part_In_Use(const Circuit& c, const HiddenFault& f);
 
 } // namespace veltro

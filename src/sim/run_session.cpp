@@ -93,6 +93,7 @@ void Prepare_Run(const SimEnv& w) {
     s.waiting.clear();
     s.ways_on.clear();
     s.overrides = Overrides_For(w.c, w.c.hidden_faults);
+    w.sim.diagnosis = {};
     w.motor.lost_phase = s.overrides.lost_phase;
     s.record.start(w);
     s.recording = true;

@@ -58,6 +58,10 @@ const std::array<Pair, kRunTextCount> kTexts{{
      "Kısa devre: baralar %1 üzerinden, arada bobin ya da lamba olmadan birleşiyor."},
     {"The supply is switched off", "Besleme kesildi"},
     {"The supply is switched on again", "Besleme yeniden verildi"},
+    {"Way %1: every part on it looks closed, yet no current flows.",
+     "Yol %1: üzerindeki her parça kapalı görünüyor, yine de akım geçmiyor."},
+    {"%1 is on, though no way to it looks closed.",
+     "%1 enerjili, oysa ona giden hiçbir yol kapalı görünmüyor."},
 }};
 
 // Seconds as the language writes them: "2.5" or "2,5".
@@ -111,11 +115,11 @@ std::string Countdown_Sentence(const Circuit& c, const RunEvent& e, int lang, do
     return Run_Text(RunText::SecondsLeft, lang, name, Seconds(e.text, lang));
 }
 
-// Why component i of a way does not conduct now.
-std::string Block_Reason(const SimEnv& w, int i, int lang) {
+// Why component i of a way does not conduct now; `seen` tells only what the drawing shows.
+std::string Block_Reason(const SimEnv& w, int i, int lang, bool seen) {
     const Circuit& c = w.c;
     const std::string& name = sim::Name_Of(c, i);
-    if (w.sim.session.overrides.overrides_component(i))
+    if (!seen && w.sim.session.overrides.overrides_component(i))
         return Run_Text(RunText::LessonFault, lang, name);
     const int t = Type_Of(c, i);
     const int state = c.k_info[static_cast<std::size_t>(i)].state;
@@ -206,12 +210,14 @@ std::vector<std::string> Why_Sentences(const SimEnv& w, const WhyAnswer& a, int 
     const std::string& name = sim::Name_Of(c, a.k);
     std::vector<std::string> out;
     if (a.by_hand) out.push_back(Run_Text(RunText::WhyByHand, lang, name));
+    const bool seen = a.view == WhyView::Seen;
     if (a.on) {
         for (const WhyWay& way : a.ways)
             if (way.blocked_at == 0 && way.broken_line == 0) {
                 out.push_back(Run_Text(RunText::WhyOn, lang, name, Way_Names(c, way, a.k)));
                 return out;
             }
+        if (seen && !a.by_hand) out.push_back(Run_Text(RunText::WhyOnLooksOpen, lang, name));
         return out;
     }
     out.push_back(Run_Text(RunText::WhyOff, lang, name));
@@ -219,11 +225,13 @@ std::vector<std::string> Why_Sentences(const SimEnv& w, const WhyAnswer& a, int 
     for (const WhyWay& way : a.ways) {
         if (way.blocked_at != 0)
             out.push_back(Run_Text(RunText::WhyWay, lang, std::to_string(way.slot),
-                                   Block_Reason(w, way.blocked_at, lang)));
+                                   Block_Reason(w, way.blocked_at, lang, seen)));
         else if (way.broken_line != 0)
             out.push_back(
                 Run_Text(RunText::WhyWay, lang, std::to_string(way.slot),
                          Run_Text(RunText::WireBroken, lang, std::to_string(way.broken_line))));
+        else if (seen)
+            out.push_back(Run_Text(RunText::WhyLooksClosed, lang, std::to_string(way.slot)));
     }
     return out;
 }

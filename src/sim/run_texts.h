@@ -56,8 +56,11 @@ enum class RunText {
     // The supply switched for measuring.
     SupplyOff,
     SupplyOn,
+    // Why?, told only what the drawing shows while faults are hidden.
+    WhyLooksClosed, // %1 the way's number
+    WhyOnLooksOpen, // %1 the coil or lamp
 };
-inline constexpr int kRunTextCount = 39;
+inline constexpr int kRunTextCount = 41;
 
 const std::string& Run_Text(RunText id, int lang);
 std::string Run_Text(RunText id, int lang, const std::string& arg1, const std::string& arg2 = {});

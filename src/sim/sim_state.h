@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/coil_links.h"
+#include "sim/diagnosis.h"
 #include "sim/run_session.h"
 
 namespace veltro {
@@ -15,6 +16,7 @@ struct SimState {
     unsigned links_of = 0; // the compile they were linked for; 0 = none
 
     RunSession session;
+    Diagnosis diagnosis; // the student's guesses at the hidden faults in this run
 };
 
 } // namespace veltro

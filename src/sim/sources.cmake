@@ -6,6 +6,7 @@ list(APPEND VELTRO_CORE_SOURCES
     sim/operator.cpp
     sim/conduction.cpp
     sim/fault_overrides.cpp
+    sim/diagnosis.cpp
     sim/run_record.cpp
     sim/run_trace.cpp
     sim/run_trace_csv.cpp

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "sim/conduction.h"
+#include "sim/sim_common.h"
 #include "sim/sim_env.h"
 
 namespace veltro {
 
-WhyAnswer Explain(const SimEnv& w, int k) {
+WhyAnswer Explain(const SimEnv& w, int k, WhyView view) {
     WhyAnswer a;
     a.k = k;
+    a.view = view;
+    const bool seen = view == WhyView::Seen;
     const Circuit& c = w.c;
     if (!c.k_in_use(k)) return a;
     const KInfo& info = c.k_info[static_cast<std::size_t>(k)];
@@ -25,9 +28,11 @@ WhyAnswer Explain(const SimEnv& w, int k) {
         WhyWay ww;
         ww.slot = wi;
         ww.comp.assign(begin, end);
-        ww.broken_line = Broken_Line_Of(way, w.sim.session.overrides);
+        if (!seen) ww.broken_line = Broken_Line_Of(way, w.sim.session.overrides);
         for (int i : ww.comp) {
-            if (!c.k_in_use(i) || !Conducts(c, w.sim.session.overrides, i)) {
+            const bool conducts =
+                seen ? sim::Conducts(c, i) : Conducts(c, w.sim.session.overrides, i);
+            if (!c.k_in_use(i) || !conducts) {
                 ww.blocked_at = i;
                 break;
             }

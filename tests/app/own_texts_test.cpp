@@ -15,6 +15,7 @@
 #include "app/app_texts.h"
 #include "app/exercise_texts.h"
 #include "app/fault_explanations.h"
+#include "app/fault_lesson_texts.h"
 #include "app/lesson_tasks.h"
 #include "app/lessons.h"
 #include "app/meter_texts.h"
@@ -58,6 +59,14 @@ std::vector<OwnText> All_Own_Texts() {
     }
     for (const auto& [english, turkish] : Fault_Explanation_Texts())
         all.push_back({"fault explanation", english, turkish});
+    for (int i = 0; i < kFaultTextCount; ++i) {
+        auto id = static_cast<FaultText>(i);
+        all.push_back({"fault text " + std::to_string(i), Fault_Text(id, 0), Fault_Text(id, 1)});
+    }
+    for (int i = 0; i < kFaultKinds; ++i) {
+        auto kind = static_cast<FaultKind>(i);
+        all.push_back({"fault kind", Fault_Kind_Caption(kind, 0), Fault_Kind_Caption(kind, 1)});
+    }
     for (int i = 0; i < kExerciseTextCount; ++i) {
         auto id = static_cast<ExerciseText>(i);
         all.push_back(
