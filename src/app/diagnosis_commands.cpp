@@ -11,11 +11,6 @@ namespace veltro {
 
 namespace {
 
-int Measurements_Taken(const Workbench& w) {
-    (void)w;
-    return 0;
-}
-
 std::string Number(int n) {
     return std::to_string(n);
 }
@@ -57,7 +52,8 @@ void Give_Up_Diagnosis(Workbench& w) {
 std::vector<std::string> Diagnosis_Report(Workbench& w) {
     const int lang = w.cur_lang;
     const Diagnosis& d = w.sim.diagnosis;
-    const DiagnosisScore s = Score_Diagnosis(d, w.c, Measurements_Taken(w), w.sim.session.ticks);
+    const DiagnosisScore s =
+        Score_Diagnosis(d, w.c, w.sim.session.measurements, w.sim.session.ticks);
     std::vector<std::string> out;
     out.push_back(Fault_Text(FaultText::ReportTitle, lang));
     out.push_back(Fault_Text(FaultText::ReportFile, lang, w.doc.file_title));

@@ -16,7 +16,17 @@ bool Near_Segment(const LineCtl& s, float x, float y) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
+// Whether a pick is under way that the window's mode still fits.
+bool Picking(Workbench& w) {
+    const PickFor mode = w.fault_pick.mode;
+    if (mode == PickFor::None) return false;
+    if ((mode == PickFor::Teacher) == (w.running == 0)) return true;
+    w.fault_pick = {};
+    return false;
+}
+
 void Offer(Workbench& w, std::vector<HiddenFault> choices) {
+    w.fault_pick.picked_for = w.fault_pick.mode;
     w.fault_pick.mode = PickFor::None;
     w.fault_pick.picked = true;
     w.fault_pick.choices = std::move(choices);
@@ -57,13 +67,13 @@ int Segment_At(const Workbench& w, float x, float y) {
 }
 
 bool Fault_Pick_Component(Workbench& w, int k) {
-    if (w.fault_pick.mode == PickFor::None) return false;
+    if (!Picking(w)) return false;
     Offer(w, Faults_Fitting_Component(w, k));
     return true;
 }
 
 bool Fault_Pick_Point(Workbench& w, float x, float y) {
-    if (w.fault_pick.mode == PickFor::None) return false;
+    if (!Picking(w)) return false;
     std::vector<HiddenFault> choices;
     if (const int s = Segment_At(w, x, y)) {
         choices.push_back({FaultKind::WireBroken, s, 0});
@@ -79,6 +89,7 @@ std::vector<HiddenFault> Take_Fault_Choices(Workbench& w) {
     if (!w.fault_pick.picked) return {};
     std::vector<HiddenFault> out = std::move(w.fault_pick.choices);
     w.fault_pick.picked = false;
+    w.fault_pick.picked_for = PickFor::None;
     w.fault_pick.choices.clear();
     return out;
 }

@@ -16,16 +16,18 @@ enum class PickFor { None, Teacher, Student };
 
 struct FaultPick {
     PickFor mode = PickFor::None;
-    bool picked = false;              // a click chose; the window offers `choices`
-    std::vector<HiddenFault> choices; // what fits the clicked place, in kind order
-    bool swallow = false;             // the rest of the picking click reaches nobody
+    bool picked = false;                // a click chose; the window offers `choices`
+    PickFor picked_for = PickFor::None; // whose click it was
+    std::vector<HiddenFault> choices;   // what fits the clicked place, in kind order
+    bool swallow = false;               // the rest of the picking click reaches nobody
 };
 
 void Start_Fault_Pick(Workbench& w, PickFor mode);
 void Cancel_Fault_Pick(Workbench& w);
 
 // A click while picking; false when no pick is under way (the click goes on
-// to the editor or the run).
+// to the editor or the run). A teacher picks while editing, a student in a
+// run; a pick the mode no longer fits is dropped.
 bool Fault_Pick_Component(Workbench& w, int k);
 bool Fault_Pick_Point(Workbench& w, float x, float y);
 

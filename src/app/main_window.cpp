@@ -25,6 +25,7 @@
 #include "app/document_commands.h"
 #include "app/drawing_context_menu.h"
 #include "app/exercise_menu.h"
+#include "app/faults_ui.h"
 #include "app/file_menu_extras.h"
 #include "app/help_window.h"
 #include "app/main_form_widget.h"
@@ -92,6 +93,10 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
     run_controls_->addMenus(top_menus_[2]->menuAction(), top_menus_[1], top_menus_[0],
                             file_print_separator_);
     run_controls_->addButtons(toolbar_);
+    faults_ui_ = new FaultsUi(
+        w_, [this](const std::function<void()>& f) { forward(f); }, [this] { syncFromCore(); },
+        [this](int delta) { modal_depth_ += delta; }, this);
+    faults_ui_->addMenus(top_menus_[2]->menuAction(), run_controls_->runMenu());
     timing_panel_ = new TimingPanel(
         w_, [this](const std::function<void()>& f) { forward(f); }, [this] { syncFromCore(); },
         this);
@@ -340,6 +345,7 @@ void MainWindow::syncMenus() {
     timing_panel_->sync();
     if (look_menu_) look_menu_->sync(w_.cur_lang);
     if (board_) board_->sync(w_.cur_lang);
+    if (faults_ui_) faults_ui_->sync();
 }
 
 void MainWindow::syncToolbar() {

@@ -38,6 +38,7 @@ class TimingPanel;
 class RunControls;
 class MeterControls;
 class ViewLookMenu;
+class FaultsUi;
 class BoardMode;
 class DrawingContextMenu;
 
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
     RunControls* runControls() const { return run_controls_; }
     MeterControls* meterControls() const { return meter_controls_; }
     ViewLookMenu* lookMenu() const { return look_menu_; }
+    FaultsUi* faultsUi() const { return faults_ui_; }
     BoardMode* boardMode() const { return board_; }
     StatusText* statusLine() const { return status_; }
 
@@ -161,6 +163,7 @@ class MainWindow : public QMainWindow {
     RunControls* run_controls_ = nullptr;
     MeterControls* meter_controls_ = nullptr;
     ViewLookMenu* look_menu_ = nullptr; // View > Colours
+    FaultsUi* faults_ui_ = nullptr;     // Tools > Faults, Run > Name the Fault
     BoardMode* board_ = nullptr;        // View > Board Mode
     double zoom_before_board_ = 1.0;
     // The file whose drawing board mode last fitted (none yet: the window

@@ -67,5 +67,8 @@ list(APPEND VELTRO_GUI_SOURCES
     app/meter_widgets.cpp
     app/timing_panel.cpp
     app/view_look_menu.cpp
+    app/faults_dialog.cpp
+    app/diagnosis_report_dialog.cpp
+    app/faults_ui.cpp
     app/board_mode.cpp
 )

@@ -177,13 +177,17 @@ TEST(TeacherFaults, APickOffersTheKindsThatFitWhatWasClicked) {
 
     // On a wire: that segment; on an empty place without a motor: nothing.
     const LineCtl& seg = w.c.l[7];
-    Start_Fault_Pick(w, PickFor::Student);
+    Start_Fault_Pick(w, PickFor::Teacher);
     router.plane_MouseDown(1, 0, (seg.X1 + seg.X2) / 2, (seg.Y1 + seg.Y2) / 2);
     EXPECT_EQ(Take_Fault_Choices(w), (std::vector<HiddenFault>{{FaultKind::WireBroken, 7, 0}}));
-    Start_Fault_Pick(w, PickFor::Student);
+    Start_Fault_Pick(w, PickFor::Teacher);
     router.plane_MouseDown(1, 0, 0.2f, 0.2f);
     EXPECT_TRUE(w.fault_pick.picked);
     EXPECT_TRUE(Take_Fault_Choices(w).empty());
+    // A student names faults in a run only; outside one the pick is dropped.
+    Start_Fault_Pick(w, PickFor::Student);
+    EXPECT_FALSE(Fault_Pick_Component(w, t.h1));
+    EXPECT_EQ(w.fault_pick.mode, PickFor::None);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

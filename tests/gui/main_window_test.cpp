@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, StartsUntitledInEnglishWithDeleteDisabled) {
     QStringList titles;
     for (QAction* a : win.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Tools", "&Help"}));
     QStringList shortcuts;
     for (QAction* a : win.menuBar()->actions().front()->menu()->actions())
         if (!a->shortcut().isEmpty()) shortcuts << a->shortcut().toString();

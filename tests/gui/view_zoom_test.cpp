@@ -45,8 +45,8 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
                            "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "", "&Rung Numbers",
                            "&Cross-References", "&Terminal Markings", "", "&Event Log",
                            "&Timing Diagram", "", "&Colours", "&Board Mode"}));
-    for (QAction* a : Menu(win, 4)->actions())
-        if (a->menu()) a->menu()->actions().at(1)->trigger(); // Turkish
+    for (QAction* a : win.menuBar()->actions().back()->menu()->actions()) // Help
+        if (a->menu()) a->menu()->actions().at(1)->trigger();             // Turkish
     EXPECT_EQ(
         texts(),
         (QStringList{"&Motor Devresi", "", "&Yakınlaştır Ctrl++", "&Uzaklaştır Ctrl+-",

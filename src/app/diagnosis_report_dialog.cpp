@@ -1,0 +1,54 @@
+#include "app/diagnosis_report_dialog.h"
+#include "model/qt_convert.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/fault_lesson_texts.h"
+
+namespace veltro {
+
+DiagnosisReportDialog::DiagnosisReportDialog(const QStringList& lines, int lang, QWidget* parent)
+    : QDialog(parent), lines_(lines), lang_(lang) {
+    setWindowTitle(lines_.isEmpty() ? QString() : lines_.front());
+    view_ = new QPlainTextEdit(this);
+    view_->setReadOnly(true);
+    view_->setPlainText(text());
+    view_->setMinimumSize(460, 300);
+    print_ = new QPushButton(q(Fault_Text(FaultText::PrintReport, lang)), this);
+    auto* close = new QPushButton(q(Fault_Text(FaultText::CloseButton, lang)), this);
+    close->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print_);
+    buttons->addWidget(close);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(view_, 1);
+    column->addLayout(buttons);
+    connect(print_, &QPushButton::clicked, this, [this] { print(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString DiagnosisReportDialog::text() const {
+    return lines_.join(QLatin1Char('\n'));
+}
+
+void DiagnosisReportDialog::printOn(QPrinter& printer) const {
+    QTextDocument doc;
+    doc.setPlainText(text());
+    doc.print(&printer);
+}
+
+void DiagnosisReportDialog::print() {
+    QPrinter printer;
+    QPrintDialog chooser(&printer, this);
+    if (chooser.exec() != QDialog::Accepted) return;
+    printOn(printer);
+}
+
+} // namespace veltro

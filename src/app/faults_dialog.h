@@ -1,0 +1,35 @@
+#pragma once
+// Teacher mode's list of the faults hidden in the circuit, with Add (which
+// closes the list for the click on the drawing) and Remove.
+
+#include <QDialog>
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace veltro {
+
+class Workbench;
+
+class FaultsDialog : public QDialog {
+    Q_OBJECT
+  public:
+    enum { AddChosen = 2 };
+    // `changed` runs after a fault was removed, so the window follows.
+    FaultsDialog(Workbench& w, std::function<void()> changed, QWidget* parent);
+    QListWidget* list() const { return list_; }
+    QPushButton* addButton() const { return add_; }
+    QPushButton* removeButton() const { return remove_; }
+
+  private:
+    void fill();
+    void removeChosen();
+
+    Workbench& w_;
+    std::function<void()> changed_;
+    QListWidget* list_;
+    QPushButton *add_, *remove_, *close_;
+};
+
+} // namespace veltro
