@@ -33,8 +33,10 @@ FaultsDialog::FaultsDialog(Workbench& w, std::function<void()> changed, QWidget*
     connect(add_, &QPushButton::clicked, this, [this] { done(AddChosen); });
     connect(remove_, &QPushButton::clicked, this, [this] { removeChosen(); });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QListWidget::currentRowChanged, this,
-            [this](int row) { remove_->setEnabled(row >= 0 && !w_.c.hidden_faults.empty()); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        remove_->setEnabled(row >= 0 && !w_.c.hidden_faults.empty());
+        outline(row);
+    });
     fill();
 }
 
@@ -51,6 +53,26 @@ void FaultsDialog::fill() {
     }
     remove_->setEnabled(!w_.c.hidden_faults.empty() && list_->currentRow() >= 0);
     add_->setEnabled(w_.c.hidden_faults.size() < kMostHiddenFaults);
+}
+
+void FaultsDialog::outline(int row) {
+    FaultOutline& o = w_.c.outline;
+    o.clear();
+    if (row >= 0 && static_cast<std::size_t>(row) < w_.c.hidden_faults.size()) {
+        const HiddenFault& f = w_.c.hidden_faults[static_cast<std::size_t>(row)];
+        if (f.kind == FaultKind::WireBroken && w_.c.line_in_use(f.part))
+            o.segments.push_back(f.part);
+        else if (f.kind != FaultKind::PhaseLost && w_.c.k_in_use(f.part))
+            o.components.push_back(f.part);
+        ++o.shown; // brought into view
+    }
+    if (changed_) changed_();
+}
+
+void FaultsDialog::done(int result) {
+    w_.c.outline.clear();
+    if (changed_) changed_();
+    QDialog::done(result);
 }
 
 void FaultsDialog::removeChosen() {

@@ -1,6 +1,7 @@
 #pragma once
 // Teacher mode's list of the faults hidden in the circuit, with Add (which
-// closes the list for the click on the drawing) and Remove.
+// closes the list for the click on the drawing) and Remove; the chosen
+// fault's part is outlined on the drawing.
 
 #include <QDialog>
 #include <functional>
@@ -21,10 +22,13 @@ class FaultsDialog : public QDialog {
     QListWidget* list() const { return list_; }
     QPushButton* addButton() const { return add_; }
     QPushButton* removeButton() const { return remove_; }
+    void done(int result) override;
 
   private:
     void fill();
     void removeChosen();
+    // The chosen fault's part is outlined on the drawing while the list is open.
+    void outline(int row);
 
     Workbench& w_;
     std::function<void()> changed_;

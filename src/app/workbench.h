@@ -44,7 +44,7 @@ class Workbench final : public RunExit, public ChangeMark, public EditorHost, pu
     History history;
     RunLog run_log; // the record of the run told in the interface language
     WhyNote why;
-    MeterTool meter; // the virtual meter in a run
+    MeterTool meter;      // the virtual meter in a run
     FaultPick fault_pick; // a click on the drawing that chooses a fault
 
     int running = 0;       // -1 in run mode

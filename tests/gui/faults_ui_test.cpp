@@ -166,9 +166,16 @@ TEST_F(FaultsWindow, AFaultIsAddedByClickingThePartAndUndoneInOneStep) {
     EXPECT_EQ(
         win.statusLine()->text().toStdString(),
         "Click the part that is to be faulty (an empty place for a lost phase); Esc cancels.");
+    std::vector<int> outlined;
+    boxes.on_list = [&](FaultsDialog& list) {
+        outlined = w.c.outline.components;
+        list.reject();
+    };
     clickPart(seal);
     ASSERT_TRUE(Wait_For([&] { return boxes.lists.size() == 2; }));
     EXPECT_EQ(boxes.lists.back(), QStringLiteral("K1: Contact welded shut"));
+    EXPECT_EQ(outlined, std::vector<int>{seal}) << "the chosen fault's part is outlined";
+    EXPECT_TRUE(w.c.outline.empty()) << "until the list closes";
     ASSERT_EQ(w.c.hidden_faults, (HiddenFaults{{FaultKind::Welded, seal, 0}}));
     EXPECT_EQ(w.ed.placing_k, 0) << "the click moved nothing";
     Edit_Undo(w);
