@@ -54,7 +54,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Step", "&Adım"},
         {"Spee&d", "&Hız"},
         {"&Event Log", "&Olay Günlüğü"},
-        {"Save &Log...", "Günlüğü &Kaydet..."},
+        {"Save &Log...", "Gü&nlüğü Kaydet..."},
         {"Run time: %1", "Çalıştırma süresi: %1"},
         {"Paused at %1: F7 runs one step, F6 goes on",
          "%1 anında duraklatıldı: F7 bir adım ilerletir, F6 sürdürür"},
@@ -77,7 +77,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"Overwrite", "Üzerine yaz"},
         {"Save As...", "Farklı kaydet..."},
         {"Select &All", "&Tümünü Seç"},
-        {"&Timing Diagram", "&Zamanlama Diyagramı"},
+        {"Timing &Diagram", "&Zamanlama Diyagramı"},
         {"Timing Diagram", "Zamanlama Diyagramı"},
         {"The wheel zooms the time axis. While paused or after Stop, drag along the diagram to "
          "see the drawing as it was then; move off the diagram to return.",
@@ -102,7 +102,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Rung Numbers", "&Basamak Numaraları"},
         {"&Cross-References", "Ç&apraz Başvurular"},
         {"&Terminal Markings", "Bağlantı Ucu &İşaretleri"},
-        {"Export Parts &List...", "Parça &Listesini Dışa Aktar..."},
+        {"Expor&t Parts List...", "Parça &Listesini Dışa Aktar..."},
         {"R&un", "Çalış&tır"},
         {"S&top", "&Durdur"},
         {"Run the circuit (F5). In the run, Tab picks a push-button, Space holds it pressed, "
@@ -110,7 +110,7 @@ const std::string& App_Text(AppText id, int lang) {
          "Devreyi çalıştırın (F5). Çalışırken Tab ile bir buton seçin; Boşluk tuşu onu basılı "
          "tutar, Enter kalıcı olarak basar"},
         {"Stop the run (Shift+F5)", "Çalıştırmayı durdurun (Shift+F5)"},
-        {"&Colours", "&Renkler"},
+        {"Co&lours", "&Renkler"},
         {"&Standard", "&Standart"},
         {"&Red-green safe (energised paths blue)",
          "&Kırmızı-yeşil renk körlüğüne uygun (enerjili yollar mavi)"},

@@ -42,7 +42,7 @@ const std::string& Exercise_Text(ExerciseText id, int lang) {
          "hiçbir şey denetlenemedi: devre artık çalışmıyor."},
         {"Nothing was operated in this run, so there is no exercise to write.",
          "Bu çalıştırmada hiçbir şeye basılmadı; yazılacak bir alıştırma yok."},
-        {"E&xercise", "&Alıştırma"},
+        {"Exe&rcise", "Alış&tırma"},
         {"&Open Exercise…", "Alıştırma &Aç…"},
         {"&Check My Circuit…", "&Devremi Denetle…"},
         {"&Record", "&Kayda Al"},

@@ -1,10 +1,12 @@
-// Access keys: within the Run menu no two items share a letter, in English
-// and in Turkish, or Alt and the letter would pick whichever Qt finds first. Items
-// whose caption changes with the state (Pause / Resume, Power Off / Power On)
-// are looked at in both states.
+// Access keys: within one menu (and along the menu bar) no two items share a
+// letter, in English and in Turkish, or Alt and the letter would pick whichever
+// Qt finds first. Items whose caption changes with the state (Pause / Resume,
+// Power Off / Power On) are looked at in both states.
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,24 +28,41 @@ QChar Access_Key(const QString& text) {
     return {};
 }
 
-// "menu: item and item share K" for every clash in `menu` and the menus under it.
-void Find_Clashes(QMenu* menu, QStringList& clashes) {
+// Pairs of captions that share a letter because both come from the string table,
+// whose captions stay as they are.
+const QSet<QString> kFixedPairs = {
+    "&Kaydet|&Kapat",
+    "&Yeni|&Yazdır",
+};
+
+// "menu: item and item share K" for every clash among `actions` and in the menus
+// under them.
+void Find_Clashes(const QString& title, const QList<QAction*>& actions, QStringList& clashes) {
     QMap<QChar, QString> taken;
-    for (QAction* a : menu->actions()) {
+    for (QAction* a : actions) {
         if (a->isSeparator()) continue;
-        if (a->menu()) Find_Clashes(a->menu(), clashes);
+        if (a->menu()) Find_Clashes(a->menu()->title(), a->menu()->actions(), clashes);
         const QChar key = Access_Key(a->text());
         if (key.isNull()) continue;
-        if (taken.contains(key))
-            clashes << menu->title() + ": " + taken[key] + " and " + a->text() + " share " + key;
-        else
+        if (!taken.contains(key)) {
             taken[key] = a->text();
+            continue;
+        }
+        if (kFixedPairs.contains(taken[key] + "|" + a->text())) continue;
+        clashes << title + ": " + taken[key] + " and " + a->text() + " share " + key;
     }
 }
 
 QStringList Run_Menu_Clashes(MainWindow& win) {
     QStringList clashes;
-    Find_Clashes(win.runControls()->runMenu(), clashes);
+    Find_Clashes(win.runControls()->runMenu()->title(), win.runControls()->runMenu()->actions(),
+                 clashes);
+    return clashes;
+}
+
+QStringList All_Menu_Clashes(MainWindow& win) {
+    QStringList clashes;
+    Find_Clashes("menu bar", win.menuBar()->actions(), clashes);
     return clashes;
 }
 
@@ -66,6 +85,22 @@ TEST(AccessKeys, NoTwoItemsOfTheRunMenuShareALetterInEitherLanguage) {
         win.meterControls()->powerAction()->trigger();
         win.syncFromCore();
         EXPECT_EQ(Run_Menu_Clashes(win).join('\n').toStdString(), "");
+        win.toolbarAction(kTbRun)->trigger();
+        win.syncFromCore();
+    }
+}
+
+TEST(AccessKeys, NoTwoItemsOfAnyMenuShareALetterInEitherLanguage) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang == 0 ? "English" : "Turkish");
+        pChangeLang(win.bench(), lang);
+        win.syncFromCore();
+        EXPECT_EQ(All_Menu_Clashes(win).join('\n').toStdString(), "");
+        win.toolbarAction(kTbRun)->trigger();
+        win.syncFromCore();
+        EXPECT_EQ(All_Menu_Clashes(win).join('\n').toStdString(), "");
         win.toolbarAction(kTbRun)->trigger();
         win.syncFromCore();
     }

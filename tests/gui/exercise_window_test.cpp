@@ -80,7 +80,7 @@ TEST(ExerciseWindow, TheExerciseMenuAndTheTasksFollowTheLanguage) {
     QMenu* file = win.menuBar()->actions().front()->menu();
     QMenu* exercise = nullptr;
     for (QAction* a : file->actions())
-        if (a->menu() && a->menu()->title() == "E&xercise") exercise = a->menu();
+        if (a->menu() && a->menu()->title() == "Exe&rcise") exercise = a->menu();
     ASSERT_NE(exercise, nullptr);
     QStringList items;
     for (QAction* a : exercise->actions())

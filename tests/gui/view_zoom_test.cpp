@@ -44,7 +44,7 @@ TEST(ViewZoomMenu, ListsTheZoomCommandsWithTheirKeysInBothLanguages) {
               (QStringList{"&Motor Circuit", "", "Zoom &In Ctrl++", "Zoom &Out Ctrl+-",
                            "&Actual Size Ctrl+0", "&Fit Drawing Ctrl+9", "", "&Rung Numbers",
                            "&Cross-References", "&Terminal Markings", "", "&Event Log",
-                           "&Timing Diagram", "", "&Colours", "&Board Mode"}));
+                           "Timing &Diagram", "", "Co&lours", "&Board Mode"}));
     for (QAction* a : win.menuBar()->actions().back()->menu()->actions()) // Help
         if (a->menu()) a->menu()->actions().at(1)->trigger();             // Turkish
     EXPECT_EQ(
