@@ -20,14 +20,6 @@
 namespace veltro::test {
 namespace {
 
-int Named(const Workbench& w, const std::string& name, int type) {
-    for (int i = 1; i <= w.c.k_top(); ++i)
-        if (w.c.k_in_use(i) && w.c.Label1[i].Caption == name &&
-            w.c.k_info[static_cast<std::size_t>(i)].k_type == type)
-            return i;
-    return 0;
-}
-
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;

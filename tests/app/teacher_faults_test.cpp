@@ -30,14 +30,6 @@ namespace {
 
 const std::string kSealIn = std::string(VELTRO_EXAMPLES) + "/seal-in.trv";
 
-int Named(const Workbench& w, const std::string& name, int type) {
-    for (int i = 1; i <= w.c.k_top(); ++i)
-        if (w.c.k_in_use(i) && w.c.Label1[i].Caption == name &&
-            w.c.k_info[static_cast<std::size_t>(i)].k_type == type)
-            return i;
-    return 0;
-}
-
 struct SealIn : Started {
     SealIn() {
         EXPECT_FALSE(Load_Circuit_File(w, kSealIn));
