@@ -76,7 +76,7 @@ const std::array<Pair, kFaultKinds> kKinds{{
     {"Coil never drops out", "Bobin hiç düşmüyor"},
     {"Button never makes contact", "Buton hiç kontak yapmıyor"},
     {"Button never breaks contact", "Buton kontağı hiç açmıyor"},
-    {"Lamp burnt out", "Lamba yanmış"},
+    {"Lamp burnt out", "Lamba patlak (flaman kopuk)"},
     {"Time relay runs out at a wrong time", "Zaman rölesi yanlış sürede doluyor"},
     {"Phase lost", "Faz kopuk"},
     {"Main contacts burnt", "Ana kontaklar yanmış"},
