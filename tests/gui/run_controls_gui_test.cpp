@@ -18,11 +18,13 @@
 #include "editor/plane_view.h"
 #include "event_helpers.h"
 #include "sim/run_texts.h"
+#include "support/bench_fixture.h"
 
 namespace veltro {
 namespace {
 
 using test::Mouse;
+using test::Named;
 
 QStringList Rows(QListView* list) {
     QStringList rows;
@@ -34,14 +36,6 @@ QStringList Rows(QListView* list) {
 QPointF Centre(const MainWindow& win, int k) {
     const ImageCtl& img = const_cast<MainWindow&>(win).bench().c.k[k];
     return win.view()->unitsToPixels(img.Left + img.Width / 2, img.Top + img.Height / 2);
-}
-
-int Named(Workbench& w, const std::string& name, int type) {
-    for (int i = 1; i <= w.c.k_top(); ++i)
-        if (w.c.k_in_use(i) && w.c.Label1[i].Caption == name &&
-            w.c.k_info[static_cast<std::size_t>(i)].k_type == type)
-            return i;
-    return 0;
 }
 
 TEST(RunControlsOnScreen, PauseTwoStepsAndTheLogTellsThePressAndWhatFollowed) {

@@ -18,19 +18,13 @@
 #include "app/timing_panel.h"
 #include "event_helpers.h"
 #include "sim/run_session.h"
+#include "support/bench_fixture.h"
 
 namespace veltro {
 namespace {
 
 using test::Mouse;
-
-int Named(Workbench& w, const std::string& name, int type) {
-    for (int i = 1; i <= w.c.k_top(); ++i)
-        if (w.c.k_in_use(i) && w.c.Label1[i].Caption == name &&
-            w.c.k_info[static_cast<std::size_t>(i)].k_type == type)
-            return i;
-    return 0;
-}
+using test::Named;
 
 // What the drawing shows: the magenta segments and every picture.
 struct Look {
