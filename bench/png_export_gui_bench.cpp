@@ -2,14 +2,12 @@
 // hold: the time it takes and how far it lifts the process's peak memory
 // (ru_maxrss), which band-by-band painting keeps to a few megabytes.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 
 #include "full_tables.h"
+#include "gui_bench_main.h"
 #include "print/print_commands.h"
 #include "print/qt_page_output.h"
 
@@ -46,10 +44,5 @@ BENCHMARK(BM_PngAt600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::test::Run_Gui_Benchmarks(argc, argv);
 }

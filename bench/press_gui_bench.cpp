@@ -11,6 +11,7 @@
 #include "app/surface_router.h"
 #include "editor/plane_view.h"
 #include "full_tables.h"
+#include "gui_bench_main.h"
 #include "model/mouse_codes.h"
 
 namespace {
@@ -68,10 +69,5 @@ BENCHMARK(BM_DragFrameFullTables)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::test::Run_Gui_Benchmarks(argc, argv);
 }

@@ -6,13 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <ctime>
 #include <string>
 
 #include "app/main_window.h"
+#include "gui_bench_main.h"
 #include "model/mouse_codes.h"
 #include "model/ui_state.h"
 #include "sim/run_session.h"
@@ -21,12 +20,7 @@
 namespace {
 
 using namespace veltro;
-
-double Process_Seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using namespace veltro::test;
 
 // An example in a shown window, running; with `start`, S1 pressed and
 // released so that K1 seals in and the motor turns.
@@ -91,16 +85,7 @@ BENCHMARK(BM_RunClockTickMotorTurning)->Unit(benchmark::kMicrosecond);
 void Second(benchmark::State& state, bool turning) {
     RunningWindow r(turning);
     Check(state, r, turning);
-    double cpu = 0, wall = 0;
-    for (auto _ : state) {
-        const double c0 = Process_Seconds();
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        cpu += Process_Seconds() - c0;
-        wall += 1;
-    }
-    state.counters["core_percent"] = 100 * cpu / wall;
+    Measure_Event_Loop_Seconds(state);
 }
 
 void BM_RunModeSecondNothingChanging(benchmark::State& state) {
@@ -123,26 +108,12 @@ void BM_BareTimerSecond(benchmark::State& state) {
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [] {});
     tick.start(kCycleMs);
-    double cpu = 0, wall = 0;
-    for (auto _ : state) {
-        const double c0 = Process_Seconds();
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        cpu += Process_Seconds() - c0;
-        wall += 1;
-    }
-    state.counters["core_percent"] = 100 * cpu / wall;
+    Measure_Event_Loop_Seconds(state);
 }
 BENCHMARK(BM_BareTimerSecond)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltro::test::Run_Gui_Benchmarks(argc, argv);
 }

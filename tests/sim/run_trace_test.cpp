@@ -134,10 +134,13 @@ Shown Shown_Now(const Workbench& w) {
     return s;
 }
 
-// A generated ladder, with a motor circuit now and then, run for `ticks`
-// under random hands, some given while paused; `at_tick` is called at every
-// tick once the hands are done.
-template <class F> void Play_Ladder(Started& st, unsigned seed, long ticks, F at_tick) {
+enum class Motor { Maybe, None };
+
+// A generated ladder, with a motor circuit now and then (or never), run for
+// `ticks` under random hands, some given while paused; `at_tick` is called at
+// every tick once the hands are done.
+template <class F>
+void Play_Ladder(Started& st, unsigned seed, long ticks, F at_tick, Motor motor = Motor::Maybe) {
     Workbench& w = st.w;
     std::mt19937 rng(seed);
     Ladder ladder;
@@ -145,7 +148,7 @@ template <class F> void Play_Ladder(Started& st, unsigned seed, long ticks, F at
         CircuitBuilder b(w);
         ladder = Random_Ladder(b, rng);
     }
-    Choose_Motor(w.motor, ladder, rng);
+    if (motor == Motor::Maybe) Choose_Motor(w.motor, ladder, rng);
     Button_Run(w);
     ASSERT_EQ(w.running, -1) << (st.desk.messages.empty() ? "" : st.desk.messages.back().text);
     std::vector<bool> down(ladder.operable.size());
@@ -177,7 +180,8 @@ TEST(RunReplay, AnyMomentShowsTheDrawingAsTheLiveRunShowedItAndThePresentComesBa
         Workbench& w = st.w;
         constexpr long kTicks = 150;
         std::vector<Shown> live;
-        Play_Ladder(st, seed, kTicks, [&](long) { live.push_back(Shown_Now(w)); });
+        ASSERT_NO_FATAL_FAILURE(
+            Play_Ladder(st, seed, kTicks, [&](long) { live.push_back(Shown_Now(w)); }));
         ASSERT_EQ(live.size(), static_cast<std::size_t>(kTicks));
         const RunTrace& film = w.sim.session.record.trace();
         RunStates look;
@@ -207,7 +211,7 @@ TEST(RunReplay, APressOrStepReturnsToThePresentBeforeItActs) {
     Started st;
     Workbench& w = st.w;
     std::vector<Shown> live;
-    Play_Ladder(st, 3, 60, [&](long) { live.push_back(Shown_Now(w)); });
+    ASSERT_NO_FATAL_FAILURE(Play_Ladder(st, 3, 60, [&](long) { live.push_back(Shown_Now(w)); }));
     Pause_Run(w);
     ASSERT_TRUE(Show_Recorded(w, 5));
     EXPECT_TRUE(Step_Run(w));
@@ -229,37 +233,11 @@ TEST(RunTrace, TheLookAtAnyRunTimeIsTheStateTheLiveRunHadThen) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Started st;
         Workbench& w = st.w;
-        std::mt19937 rng(seed);
-        Ladder ladder;
-        {
-            CircuitBuilder b(w);
-            ladder = Random_Ladder(b, rng);
-        }
-        Button_Run(w);
-        ASSERT_EQ(w.running, -1) << (st.desk.messages.empty() ? "" : st.desk.messages.back().text);
         constexpr long kTicks = 200;
         std::vector<RunStates> live(kTicks);
-        std::vector<bool> down(ladder.operable.size());
-        for (long t = 0; t < kTicks && w.running; ++t) {
-            // Hands between ticks, some paused and stepped: what shows at t
-            // is the state once they are done.
-            const bool paused = rng() % 6 == 0;
-            if (paused) Pause_Run(w);
-            while (!ladder.operable.empty() && rng() % 4 == 0) {
-                const std::size_t p = rng() % ladder.operable.size();
-                const int button = rng() % 4 == 0 ? 2 : 1;
-                if (!down[p])
-                    Run_Press(w, ladder.operable[p], button);
-                else
-                    Run_Release(w, ladder.operable[p], button);
-                down[p] = !down[p];
-            }
-            if (paused) Resume_Run(w);
-            ASSERT_EQ(w.sim.session.ticks, t);
-            Read_Run_States(w, live[static_cast<std::size_t>(t)]);
-            Clock_Tick(w);
-        }
-        ASSERT_EQ(w.running, -1);
+        ASSERT_NO_FATAL_FAILURE(Play_Ladder(
+            st, seed, kTicks,
+            [&](long t) { Read_Run_States(w, live[static_cast<std::size_t>(t)]); }, Motor::None));
         // The film is the same before and after Stop: the reset is not in it.
         for (bool stopped : {false, true}) {
             if (stopped) Button_Run(w);
