@@ -1,6 +1,8 @@
 #include "app/step_script.h"
 
+#include <limits>
 #include <sstream>
+#include <string_view>
 
 #include "app/meter_steps.h"
 #include "app/workbench.h"
@@ -37,57 +39,98 @@ bool Digits(const std::string& s, std::size_t max) {
     return !s.empty() && s.size() <= max && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::optional<std::string> Read_Step(const std::vector<std::string>& words, Step& step) {
-    const std::string& verb = words[0];
-    if (words.size() == 1) {
-        if (verb == "cycle")
-            step.verb = Step::Cycle;
-        else if (verb == "second")
-            step.verb = Step::Second;
-        else if (verb == "stop")
-            step.verb = Step::Stop;
-        else if (verb == "run")
-            step.verb = Step::Run;
-        else if (verb == "pause")
-            step.verb = Step::Pause;
-        else if (verb == "resume")
-            step.verb = Step::Resume;
-        else if (verb == "step")
-            step.verb = Step::OneStep;
-        else
-            return "cannot read the step";
-    } else if (verb == "wait" && words.size() == 2) {
-        if (!Digits(words[1], 6)) return "wait needs a whole number of seconds";
-        step.verb = Step::Wait;
-        step.seconds = std::stoi(words[1]);
-    } else if (verb == "speed" && words.size() == 2) {
-        const char* const speeds[] = {"0.25", "0.5", "1", "2", "4"};
-        step.verb = Step::Speed;
-        step.speed = -1;
-        for (int n = 0; n < 5; ++n)
-            if (words[1] == speeds[n]) step.speed = n;
-        if (step.speed < 0) return "the speed must be 0.25, 0.5, 1, 2 or 4, not " + words[1];
-    } else if (verb == "power" && words.size() == 2) {
-        if (words[1] != "off" && words[1] != "on")
-            return "power must be off or on, not " + words[1];
-        step.verb = words[1] == "off" ? Step::PowerOff : Step::PowerOn;
-    } else if (verb == "measure") {
-        if (words.size() != 3) return "measure needs two points";
-        step.verb = Step::Measure;
-        step.target = words[1];
-        step.target_b = words[2];
-    } else if (verb == "why" && words.size() == 2) {
-        step.verb = Step::Why;
-        step.target = words[1];
-    } else if ((verb == "press" || verb == "release") && words.size() == 3) {
-        step.verb = verb == "press" ? Step::Press : Step::Release;
-        step.target = words[1];
-        step.button = words[2] == "left" ? 1 : words[2] == "right" ? 2 : 0;
-        if (step.button == 0) return "the mouse button must be left or right, not " + words[2];
-    } else {
-        return "cannot read the step";
-    }
+using Read = std::optional<std::string> (*)(const std::vector<std::string>& words, Step& step);
+
+template <Step::Verb V>
+std::optional<std::string> Plain(const std::vector<std::string>&, Step& step) {
+    step.verb = V;
     return std::nullopt;
+}
+
+std::optional<std::string> Read_Wait(const std::vector<std::string>& words, Step& step) {
+    if (!Digits(words[1], 6)) return "wait needs a whole number of seconds";
+    step.verb = Step::Wait;
+    step.seconds = std::stoi(words[1]);
+    return std::nullopt;
+}
+
+std::optional<std::string> Read_Speed(const std::vector<std::string>& words, Step& step) {
+    const char* const speeds[] = {"0.25", "0.5", "1", "2", "4"};
+    step.verb = Step::Speed;
+    step.speed = -1;
+    for (int n = 0; n < 5; ++n)
+        if (words[1] == speeds[n]) step.speed = n;
+    if (step.speed < 0) return "the speed must be 0.25, 0.5, 1, 2 or 4, not " + words[1];
+    return std::nullopt;
+}
+
+std::optional<std::string> Read_Power(const std::vector<std::string>& words, Step& step) {
+    if (words[1] != "off" && words[1] != "on") return "power must be off or on, not " + words[1];
+    step.verb = words[1] == "off" ? Step::PowerOff : Step::PowerOn;
+    return std::nullopt;
+}
+
+std::optional<std::string> Read_Measure(const std::vector<std::string>& words, Step& step) {
+    if (words.size() != 3) return "measure needs two points";
+    step.verb = Step::Measure;
+    step.target = words[1];
+    step.target_b = words[2];
+    return std::nullopt;
+}
+
+std::optional<std::string> Read_Why(const std::vector<std::string>& words, Step& step) {
+    step.verb = Step::Why;
+    step.target = words[1];
+    return std::nullopt;
+}
+
+std::optional<std::string> Read_Hand(const std::vector<std::string>& words, Step& step) {
+    step.verb = words[0] == "press" ? Step::Press : Step::Release;
+    step.target = words[1];
+    step.button = words[2] == "left" ? 1 : words[2] == "right" ? 2 : 0;
+    if (step.button == 0) return "the mouse button must be left or right, not " + words[2];
+    return std::nullopt;
+}
+
+constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
+
+// Every step a script can hold: how it begins as --help names it, how many
+// words it has (the verb's included) and what reads it. A measure with too
+// few or too many points is still a measure, told so.
+struct Form {
+    const char* begins;
+    std::size_t least, most;
+    Read read;
+};
+constexpr Form kForms[] = {
+    {"press NAME", 3, 3, Read_Hand},
+    {"release NAME", 3, 3, Read_Hand},
+    {"cycle", 1, 1, Plain<Step::Cycle>},
+    {"second", 1, 1, Plain<Step::Second>},
+    {"wait S", 2, 2, Read_Wait},
+    {"pause", 1, 1, Plain<Step::Pause>},
+    {"resume", 1, 1, Plain<Step::Resume>},
+    {"step", 1, 1, Plain<Step::OneStep>},
+    {"speed X", 2, 2, Read_Speed},
+    {"why NAME", 2, 2, Read_Why},
+    {"stop", 1, 1, Plain<Step::Stop>},
+    {"run", 1, 1, Plain<Step::Run>},
+    {"measure A B", 2, kAnyCount, Read_Measure},
+    {"power off", 2, 2, Read_Power},
+    {"power on", 2, 2, Read_Power},
+};
+
+std::string_view Verb_Of(const char* begins) {
+    const std::string_view text(begins);
+    return text.substr(0, text.find(' '));
+}
+
+std::optional<std::string> Read_Step(const std::vector<std::string>& words, Step& step) {
+    for (const Form& form : kForms)
+        if (words[0] == Verb_Of(form.begins) && words.size() >= form.least &&
+            words.size() <= form.most)
+            return form.read(words, step);
+    return "cannot read the step";
 }
 
 std::string Name_Of(const Workbench& w, int i) {
@@ -146,6 +189,13 @@ std::optional<std::string> Resolve(const Workbench& w, Step& step, const Target&
 }
 
 } // namespace
+
+std::vector<std::string> Step_Forms() {
+    std::vector<std::string> forms;
+    for (const Form& form : kForms)
+        forms.emplace_back(form.begins);
+    return forms;
+}
 
 std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step>& steps) {
     std::vector<Step> read;

@@ -52,6 +52,10 @@ struct Step {
     MeterPoint point_a, point_b; // measure: the points, once resolved
 };
 
+// How each step a script can hold begins, as --help names it: "press NAME",
+// "wait S", "power off".
+std::vector<std::string> Step_Forms();
+
 // Reads a script; the reason for the first step that cannot be read.
 std::optional<std::string> Parse_Steps(const std::string& text, std::vector<Step>& steps);
 

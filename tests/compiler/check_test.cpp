@@ -5,9 +5,11 @@
 
 #include "app/check_cli.h"
 #include "app/check_report.h"
+#include "app/step_script.h"
 #include "compiler_fixture.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_writer.h"
+#include "model/hidden_faults.h"
 #include "support/circuit_generators.h"
 
 namespace veltro::test {
@@ -145,40 +147,13 @@ TEST_F(CheckerFiles, HelpAndReadmeNameEveryOptionAndStep) {
     std::ifstream in(fs::path(VELTRO_EXAMPLES) / ".." / "README.md", std::ios::binary);
     const std::string readme{std::istreambuf_iterator<char>(in), {}};
     ASSERT_FALSE(readme.empty());
-    for (const char* word : {"--steps",
-                             "--events",
-                             "--fault",
-                             "--trace",
-                             "--resave",
-                             "--timeout",
-                             "--grade",
-                             "--help",
-                             "press NAME",
-                             "release NAME",
-                             "cycle",
-                             "second",
-                             "wait S",
-                             "pause",
-                             "resume",
-                             "step",
-                             "speed X",
-                             "why NAME",
-                             "stop",
-                             "run",
-                             "measure A B",
-                             "power off",
-                             "power on",
-                             "wire-broken",
-                             "stuck-open",
-                             "welded",
-                             "coil-open",
-                             "coil-stuck",
-                             "button-never-makes",
-                             "button-never-breaks",
-                             "lamp-burnt",
-                             "relay-time",
-                             "phase-lost",
-                             "main-contact-burnt"}) {
+    std::vector<std::string> words{"--steps",  "--events",  "--fault", "--trace",
+                                   "--resave", "--timeout", "--grade", "--help"};
+    for (const std::string& form : Step_Forms())
+        words.push_back(form);
+    for (int kind = 0; kind < kFaultKinds; ++kind)
+        words.emplace_back(Fault_Kind_Word(static_cast<FaultKind>(kind)));
+    for (const std::string& word : words) {
         EXPECT_NE(help.find(word), std::string::npos) << "--help lacks " << word;
         EXPECT_NE(readme.find(word), std::string::npos) << "README lacks " << word;
     }
