@@ -1,26 +1,12 @@
 #include "app/exercise_file.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "app/script_words.h"
 
 namespace veltro {
 
 namespace {
-
-std::string Trim(std::string_view s) {
-    auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string_view::npos) return {};
-    auto b = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(a, b - a + 1));
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
 
 bool Starts_With_Word(const std::string& line, std::string_view word) {
     return line.starts_with(word) &&

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/meter_steps.h"
+#include "app/script_words.h"
 #include "app/workbench.h"
 
 namespace veltro {
@@ -18,21 +19,6 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     while (std::getline(in, part, sep))
         parts.push_back(part);
     return parts;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
-std::string Trim(const std::string& s) {
-    auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    auto b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
 }
 
 bool Digits(const std::string& s, std::size_t max) {
