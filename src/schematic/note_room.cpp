@@ -33,8 +33,9 @@ void add_label(std::vector<NoteBox>& out, const LabelCtl* l, float scale) {
 
 NoteRoom::NoteRoom(const Circuit& c, float text_scale) {
     // Half a stroke at the widest zoom; board mode's larger texts come with
-    // strokes twice as thick.
-    const float half = text_scale > 1 ? 0.12f : 0.05f;
+    // strokes twice as thick, its rails as thick again.
+    const bool board = text_scale > 1;
+    const float half = board ? 0.12f : 0.05f, rail_half = board ? 0.22f : 0.05f;
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!c.k_in_use(i) || !img || !img->Visible) continue;
@@ -45,7 +46,7 @@ NoteRoom::NoteRoom(const Circuit& c, float text_scale) {
         add_label(ink_, c.label2.find(i), text_scale);
     }
     for (int i = 0; i <= 1; ++i)
-        if (const LineCtl* r = c.r.find(i)) add_line(ink_, *r, half);
+        if (const LineCtl* r = c.r.find(i)) add_line(ink_, *r, rail_half);
     for (int i = 1; i <= c.line_top(); ++i)
         if (c.line_in_use(i)) add_line(ink_, c.l[i], half);
     for (int n = 1; n <= c.nd_top(); ++n)

@@ -19,6 +19,10 @@ constexpr float kMirrorRow = 0.9f;
 constexpr float kGlyph = 0.9f;
 constexpr float kRefSize = 0.7f;
 constexpr float kMarkSize = 0.65f; // 7 px at the first zoom, the smallest a digit reads at
+// Where Arial is missing, its stand-in sets digits up to this much wider,
+// past the text's box on the side away from its alignment. Board mode, read
+// from across a room, keeps that room too.
+constexpr float kWiderFont = 0.15f;
 
 struct Layout {
     const Circuit& c;
@@ -28,7 +32,19 @@ struct Layout {
     std::vector<Note>& out;
     NoteRoom& room;
     float scale; // the texts' size against the labels' usual one
+    bool board() const { return scale > 1; }
 };
+
+// Whether a text's box is clear of the drawing; in board mode as wide as
+// the stand-in font sets it.
+bool Text_Free(const Layout& l, NoteBox b, NoteAlign align) {
+    if (l.board()) {
+        const float more = b.w * kWiderFont;
+        if (align == NoteAlign::Right) b.x -= more;
+        b.w += more;
+    }
+    return l.room.free(b);
+}
 
 const ImageCtl* Shown(const Circuit& c, int i) {
     const ImageCtl* img = c.k.find(i);
@@ -96,7 +112,9 @@ NoteBox Mirror_Place(const Layout& l, int coil, float width) {
                   width, row};
     const LineCtl* rail0 = l.c.r.find(0);
     const LineCtl* rail1 = l.c.r.find(1);
-    if (rail1 && centre < rail1->X1) under.x = std::min(under.x, rail1->X1 - 0.3f - width);
+    // Board mode's rails are twice as thick and its texts may run wider.
+    const float off_rail = l.board() ? 0.45f + width * kWiderFont : 0.3f;
+    if (rail1 && centre < rail1->X1) under.x = std::min(under.x, rail1->X1 - off_rail - width);
     if (rail0 && centre > rail0->X1) under.x = std::max(under.x, rail0->X1 + 0.3f);
     const float below_wire = img.Top + img.Height / 2 + 0.3f;
     const NoteBox left{img.Left - 0.1f - width, below_wire, width, row};
@@ -124,22 +142,53 @@ void Mirror(const Layout& l, const CoilXref& x) {
     }
 }
 
-// After the contact's name, the rung of its coil, as a location reference.
+// Whether what of a contact's reference reaches past the symbol's side is
+// clear of a wire turning there; the rest stands over the symbol, after
+// the name, by design.
+bool Ref_Free(const Layout& l, const ImageCtl& img, const Note& n) {
+    const float side = img.Left + img.Width + 0.06f;
+    const float right = n.x + n.w * (1 + kWiderFont);
+    if (right <= side) return true;
+    return Text_Free(l, {side, n.y, (right - side) / (1 + kWiderFont), n.h}, NoteAlign::Left);
+}
+
+// After the contact's name, the rung of its coil, as a location reference;
+// in board mode at the usual size where the larger one would reach a wire.
 void Contact_Ref(const Layout& l, int j) {
     const int coil = l.xref.coil_of(j);
     const LabelCtl* name = l.c.Label1.find(j);
-    if (!coil || !Shown(l.c, j) || !name || !name->Visible) return;
+    const ImageCtl* img = Shown(l.c, j);
+    if (!coil || !img || !name || !name->Visible) return;
     const std::string text = "/" + std::to_string(l.rungs.of(coil));
     const float caption = Note_Text_Width(name->Caption, 0.9f * l.scale);
     Note note;
     note.kind = NoteKind::ContactRef;
     note.x = name->Left + name->Width / 2 + caption / 2 + 0.1f;
     note.y = name->Top + 0.05f;
-    note.w = Note_Text_Width(text, kRefSize * l.scale);
-    note.h = 0.8f * l.scale;
     note.text = text;
-    note.size = kRefSize * l.scale;
+    for (float scale : {l.scale, 1.0f}) {
+        note.w = Note_Text_Width(text, kRefSize * scale);
+        note.h = 0.8f * scale;
+        note.size = kRefSize * scale;
+        if (!l.board() || Ref_Free(l, *img, note)) break;
+    }
     l.out.push_back(note);
+}
+
+// A terminal's mark on the first side of its wire, else on the second.
+// Where a wire turning beside the terminal crowds both (board mode's thick
+// wires take more room), slid towards the symbol: a partner's lower row has
+// room under the symbol.
+NoteBox Mark_Place(const Layout& l, NoteBox box, float second, NoteAlign align) {
+    const float first = box.y, toward = align == NoteAlign::Right ? 1.0f : -1.0f;
+    const int slides = l.board() ? 8 : 0;
+    for (int n = 0; n <= slides; ++n)
+        for (const float y : {first, second}) {
+            const NoteBox b{box.x + toward * 0.05f * static_cast<float>(n), y, box.w, box.h};
+            if (Text_Free(l, b, align)) return b;
+        }
+    box.y = first;
+    return box;
 }
 
 // Just outside each terminal: clear of the symbol, and of any wire, since
@@ -159,17 +208,15 @@ void Terminal_Marks(const Layout& l, int i) {
     } else {
         return;
     }
-    // Over the wire, high enough to clear a junction dot on it; a partner's
-    // marks under its wire, away from the upper row's. Where a wire turning
-    // at the terminal leaves no room there, the other side of the wire.
-    const float over = row - 0.25f - kHigh, under = row + 0.25f;
+    // Over the wire, high enough to clear a junction dot on it (and board
+    // mode's thick wire); a partner's marks under its wire, away from the
+    // upper row's.
+    const float off = l.board() ? 0.3f : 0.25f;
+    const float over = row - off - kHigh, under = row + off;
     const float first = lower ? under : over, second = lower ? over : under;
     auto place = [&](const std::string& text, float x, NoteAlign align) {
-        NoteBox box{x, first, Note_Text_Width(text, kMarkSize), kHigh};
-        if (!l.room.free(box)) {
-            box.y = second;
-            if (!l.room.free(box)) box.y = first;
-        }
+        const NoteBox box =
+            Mark_Place(l, {x, first, Note_Text_Width(text, kMarkSize), kHigh}, second, align);
         l.room.take(box);
         l.out.push_back(
             {NoteKind::TerminalMark, box.x, box.y, box.w, kHigh, text, kMarkSize, align, 0, false});

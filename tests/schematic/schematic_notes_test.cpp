@@ -63,25 +63,45 @@ std::vector<std::string> Lesson_Files() {
 // A zoom as the screen paints it: fonts come in whole pixels, so at a small
 // zoom a text is taller than its size in units, and a pixel is more units.
 // Board mode draws the labels and the notes' texts larger.
+// Board mode also draws the strokes twice as thick.
 struct Zoom {
     double px_per_unit;
     double clearance_px; // paper kept between a note's ink and other ink
     float text_scale = 1;
+    bool board = false;
     double em(double size) const {
         return std::max(1.0, std::round(size * px_per_unit)) / px_per_unit;
     }
     double clearance() const { return clearance_px / px_per_unit; }
+    // Half a line's ink across it, in whole pixels as the screen paints it;
+    // an odd width is set on a pixel's centre, half a pixel off the line.
+    double half_stroke(int border_width) const {
+        const double px = border_width * (board ? 2.0 : 1.0) * px_per_unit / 10;
+        const long wide = std::max(1L, std::lround(px));
+        return (static_cast<double>(wide) / 2 + (wide % 2 ? 0.5 : 0)) / px_per_unit;
+    }
 };
+
+// Where Arial is missing its stand-in sets digits this much wider (DejaVu
+// Sans: 0.636 em against 0.556), running past the text's box on the side
+// away from where it is aligned; board mode, read from afar, keeps room
+// for it.
+constexpr double kWiderFont = 0.15;
 
 // The ink of a text in Arial's capitals and digits: 0.72 em high, its top
 // 0.19 em under the line's top, and centred on the middle of the line when
-// the text is centred in a box.
+// the text is centred in a box; in board mode as wide as the stand-in's.
 Rect Box(const Note& n, const Zoom& z) {
     if (n.kind == NoteKind::MirrorBar) return {n.x - 0.03, n.y + 0.1, 0.06, n.h - 0.15};
     if (n.kind == NoteKind::Highlight) return {};
     if (n.text.empty()) return {n.x, n.y, n.w, n.h};
     const double em = z.em(n.size), middle = n.y + n.h / 2;
-    return {n.x, middle - 0.37 * em, Note_Text_Width(n.text, static_cast<float>(em)), 0.72 * em};
+    const double w = Note_Text_Width(n.text, static_cast<float>(em)),
+                 more = z.board ? w * kWiderFont : 0;
+    const double x = n.align == NoteAlign::Right    ? n.x + n.w - w - more
+                     : n.align == NoteAlign::Centre ? n.x + n.w / 2 - w / 2 - more / 2
+                                                    : n.x;
+    return {x, middle - 0.37 * em, w + more, 0.72 * em};
 }
 
 // What the Parts draw, as boxes: each symbol's ink within its image, every
@@ -103,7 +123,7 @@ std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c, const Zoom& 
         }
     }
     auto line = [&](const std::string& what, const LineCtl& l) {
-        out.push_back({what, Between(l.X1, l.Y1, l.X2, l.Y2, 0.05)});
+        out.push_back({what, Between(l.X1, l.Y1, l.X2, l.Y2, z.half_stroke(l.BorderWidth))});
     };
     for (int i = 0; i <= 1; ++i)
         if (const LineCtl* r = c.r.find(i)) line("rail", *r);
@@ -124,7 +144,8 @@ std::vector<std::pair<std::string, Rect>> Drawing(const Circuit& c, const Zoom& 
 TEST(SchematicNotes, NothingOnALessonTouchesASymbolAWireALabelOrAnotherNote) {
     const std::vector<std::string> files = Lesson_Files();
     ASSERT_GE(files.size(), 10u);
-    for (const Zoom z : {Zoom{10, 1}, Zoom{5, 0}, Zoom{12, 1, 1.3f}}) {
+    for (const Zoom z :
+         {Zoom{10, 1}, Zoom{5, 0}, Zoom{12, 1, 1.3f, true}, Zoom{25, 1, 1.3f, true}}) {
         for (const std::string& file : files) {
             SCOPED_TRACE(file + " at " + std::to_string(z.px_per_unit) + " px per unit, texts " +
                          std::to_string(z.text_scale));
