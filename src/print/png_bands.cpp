@@ -11,6 +11,7 @@
 #include <png.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace veltro {
 
@@ -99,6 +100,11 @@ bool Encode(png_structp png, png_infop info, int dots_per_metre,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_pHYs(png, info, static_cast<png_uint_32>(dots_per_metre),
                  static_cast<png_uint_32>(dots_per_metre), PNG_RESOLUTION_METER);
+    // A page is mostly white with thin ink: each row told as its difference
+    // from the row above is mostly zeros, which run-length matching packs as
+    // small as the full search does in half the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     // Rows go in as the image holds them, 0xffRRGGBB words; libpng drops the
     // pad byte and puts red first.
