@@ -213,13 +213,17 @@ bool same_beyond_wires(const CircuitFileData& a, const CircuitFileData& b) {
            a.r1_bottom == b.r1_bottom && a.motor_type == b.motor_type &&
            a.panel_left == b.panel_left && a.panel_top == b.panel_top &&
            a.motor_k_label == b.motor_k_label && a.coil_names == b.coil_names &&
-           a.faults == b.faults && a.fault_lock == b.fault_lock;
+           a.fault_lock == b.fault_lock;
 }
 
 } // namespace
 
-bool Same_Drawing(const CircuitFileData& a, const CircuitFileData& b) {
+bool Same_Drawing_Apart_From_Faults(const CircuitFileData& a, const CircuitFileData& b) {
     return same_beyond_wires(a, b) && Drawing_Key(a) == Drawing_Key(b);
+}
+
+bool Same_Drawing(const CircuitFileData& a, const CircuitFileData& b) {
+    return a.faults == b.faults && Same_Drawing_Apart_From_Faults(a, b);
 }
 
 } // namespace veltro

@@ -17,5 +17,7 @@ std::string Drawing_Key(const CircuitFileData& d);
 // junctions, rails, motor choice, coil list or number of segments differ
 // (keys of a big drawing take long to make).
 bool Same_Drawing(const CircuitFileData& a, const CircuitFileData& b);
+// The same with the hidden faults left out: they name segments by index.
+bool Same_Drawing_Apart_From_Faults(const CircuitFileData& a, const CircuitFileData& b);
 
 } // namespace veltro

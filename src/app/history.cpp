@@ -65,6 +65,13 @@ bool History::checkpoint(CircuitFileData now) {
     return true;
 }
 
+void History::restate(CircuitFileData now) {
+    bytes_ -= current_.bytes;
+    current_.data = std::move(now);
+    current_.bytes = bytes_of(current_.data);
+    bytes_ += current_.bytes;
+}
+
 const CircuitFileData* History::undo() {
     if (back_.empty()) return nullptr;
     forward_.push_back(std::move(current_));

@@ -24,6 +24,9 @@ class History {
     // the state last recorded, that state becomes a step back and the steps
     // forward are dropped. True when a step was recorded.
     bool checkpoint(CircuitFileData now);
+    // `now` shows the state last recorded with other indices holding it: it
+    // takes that state's place, without a step and with its saved mark.
+    void restate(CircuitFileData now);
 
     // The state last recorded: the one shown, as far as the history knows.
     const CircuitFileData& shown() const { return current_.data; }

@@ -54,6 +54,9 @@ bool Fault_Password_Opens(const Workbench& w, std::string_view password) {
 }
 
 std::optional<std::string> Add_Hidden_Fault(Workbench& w, const HiddenFault& f) {
+    // The part was picked on the drawing as it stands; an edit not yet
+    // recorded must not carry the new fault along as if it were older.
+    Record_Gesture_End(w);
     HiddenFaults& faults = w.c.hidden_faults;
     if (!Fits(w, f) || (f.kind == FaultKind::RelayTime && !(f.seconds >= 0 && f.seconds <= 32767)))
         return Fault_Text(FaultText::NoKindFits, w.cur_lang);

@@ -8,6 +8,7 @@
 #include "model/circuit_file_capture.h"
 #include "model/circuit_file_check.h"
 #include "model/circuit_file_writer.h"
+#include "model/fault_carry.h"
 #include "motor/motor_panel.h"
 
 namespace veltro {
@@ -40,8 +41,18 @@ bool Checkpoint(Workbench& w) {
     CircuitFileData now = Snapshot_Data(w);
     const CircuitFileData& shown = w.history.shown();
     if (now == shown) return false;
-    if (Same_Drawing(now, shown)) {
+    // The faults follow their parts into the indices that hold them now, or
+    // go with them in this same step.
+    const bool faults = !now.faults.empty() || !shown.faults.empty();
+    if (faults) {
+        now.faults = Carry_Faults(now.faults, shown, now);
+        w.c.hidden_faults = now.faults;
+    }
+    if (Same_Drawing_Apart_From_Faults(now, shown) &&
+        (!faults || Carry_Faults(shown.faults, shown, now) == now.faults)) {
         if (w.history.at_saved()) FileChanged(w, 0);
+        // The next gesture's faults are told by the indices shown now.
+        w.history.restate(std::move(now));
         return false;
     }
     return w.history.checkpoint(std::move(now));

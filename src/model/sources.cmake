@@ -21,6 +21,7 @@ list(APPEND VELTRO_CORE_SOURCES
     model/disk_mark.cpp
     model/hidden_faults.cpp
     model/fault_section.cpp
+    model/fault_carry.cpp
     model/sha256.cpp
     model/fault_lock.cpp
 )

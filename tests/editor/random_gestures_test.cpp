@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "app/document_commands.h"
+#include "app/fault_pick.h"
 #include "app/run_stop.h"
+#include "app/teacher_faults.h"
 #include "app/undo_commands.h"
 #include "editor/properties.h"
 #include "gesture_helpers.h"
@@ -36,17 +38,18 @@ class RandomEditor {
     // Run and marked junctions (a sequence of its own for each seed).
     // `frames`: those and marking by frames and Select All as well.
     // `clipboard`: all of them, and copies, cuts, pastes and duplicates.
+    // `faults`: all of them, and faults hidden on components and wires.
     explicit RandomEditor(unsigned seed, bool more = false, bool frames = false,
-                          bool clipboard = false)
-        : rng_(seed), more_(more || frames || clipboard), frames_(frames || clipboard),
-          clipboard_(clipboard) {
+                          bool clipboard = false, bool faults = false)
+        : rng_(seed), more_(more || frames || clipboard || faults),
+          frames_(frames || clipboard || faults), clipboard_(clipboard || faults), hidden_(faults) {
         reopened_.Form_Load();
         texts_.insert(Snapshot_Text(d_.w));
     }
 
     // One gesture; returns the faults found after it (empty when sound).
     std::string step() {
-        switch (pick(0, clipboard_ ? 22 : frames_ ? 18 : more_ ? 16 : 13)) {
+        switch (pick(0, hidden_ ? 24 : clipboard_ ? 22 : frames_ ? 18 : more_ ? 16 : 13)) {
         case 0:
         case 1:
             place();
@@ -113,6 +116,10 @@ class RandomEditor {
         case 22:
             paste(pick(0, 1) != 0);
             break;
+        case 23:
+        case 24:
+            hide_fault();
+            break;
         default:
             undo(false);
             break;
@@ -131,6 +138,7 @@ class RandomEditor {
         trace();
         if (!faults_.empty()) return faults_;
         if (std::string f = Faults_Text(d_.w); !f.empty()) return f + Dump_Tables(d_.w.c);
+        if (std::string f = stray_faults(); !f.empty()) return f + Dump_Tables(d_.w.c);
         return save_reopen_compile();
     }
     std::string log() const { return log_.str(); }
@@ -486,6 +494,43 @@ class RandomEditor {
         if ((d_.w.ed.paste.on || Snapshot_Text(d_.w) != before) && faults_.empty())
             faults_ = "Escape did not take the paste out as it came\n";
     }
+    // The teacher hides a fault on a component or a wire (a refusal, such as
+    // one already there, changes nothing).
+    void hide_fault() {
+        if (placing()) return;
+        const Circuit& c = d_.w.c;
+        std::vector<HiddenFault> offered;
+        if (pick(0, 1) != 0) {
+            for (int s : segments(0))
+                offered.push_back({FaultKind::WireBroken, s, 0});
+        } else {
+            for (int k = 1; k <= c.k_top(); ++k)
+                if (c.k_in_use(k))
+                    for (HiddenFault f : Faults_Fitting_Component(d_.w, k)) {
+                        if (f.kind == FaultKind::MainContactBurnt) continue; // no motor circuit
+                        f.seconds = 1;
+                        offered.push_back(f);
+                    }
+        }
+        if (offered.empty()) return;
+        const HiddenFault f = any(offered);
+        note("hide ", Fault_Kind_Word(f.kind), " ", f.part);
+        Add_Hidden_Fault(d_.w, f);
+    }
+    // Every hidden fault's part is there and of a kind the fault fits.
+    std::string stray_faults() const {
+        const Circuit& c = d_.w.c;
+        for (const HiddenFault& f : c.hidden_faults) {
+            const bool there =
+                f.kind == FaultKind::WireBroken
+                    ? c.line_in_use(f.part)
+                    : c.k_in_use(f.part) && Fault_Fits(f.kind, c.k_info[f.part].k_type);
+            if (!there)
+                return std::string("a fault ") + Fault_Kind_Word(f.kind) + " " +
+                       std::to_string(f.part) + " names no part it fits\n";
+        }
+        return "";
+    }
     void deselect() {
         const float x = pickf(1, 35), y = pickf(1, 30);
         note("right click at ", x, ",", y);
@@ -572,6 +617,7 @@ class RandomEditor {
     bool more_ = false;
     bool frames_ = false;
     bool clipboard_ = false;
+    bool hidden_ = false;
 };
 
 // Seeds of longer runs that once found a fault, kept beside the usual ones;
@@ -599,10 +645,10 @@ std::vector<unsigned> Seeds(unsigned first, unsigned last, std::span<const unsig
 }
 
 void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool frames = false,
-          bool clipboard = false) {
+          bool clipboard = false, bool faults = false) {
     // Every failing seed is reported, not only the first.
     for (unsigned seed : seeds) {
-        RandomEditor r(seed, more, frames, clipboard);
+        RandomEditor r(seed, more, frames, clipboard, faults);
         for (int g = 0; g < gestures; ++g) {
             const std::string faults = r.step();
             if (faults.empty()) continue;
@@ -628,6 +674,10 @@ TEST(RandomGestures, FramesAndSelectAllMarkWhatDeleteThenTakes) {
 
 TEST(RandomGestures, CopiesCutsPastesAndDuplicatesKeepTheTablesSound) {
     Play(Seeds(1, 20), 120, true, true, true);
+}
+
+TEST(RandomGestures, HiddenFaultsStayOnPartsTheyFit) {
+    Play(Seeds(1, 20), 120, true, true, true, true);
 }
 
 } // namespace
