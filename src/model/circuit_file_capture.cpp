@@ -28,7 +28,8 @@ float file_real(double v) {
     const double scaled = v * 1e4;
     if (scaled == std::trunc(scaled)) {
         auto m = static_cast<long long>(std::fabs(scaled));
-        while (m != 0 && m % 10 == 0)
+        // Trailing zeros only matter while the digits are too many.
+        while (m >= 10'000'000 && m % 10 == 0)
             m /= 10;
         if (m < 10'000'000 && static_cast<double>(static_cast<float>(v)) == v)
             return static_cast<float>(v);
@@ -69,7 +70,12 @@ template <class Stack> std::vector<FileStackEntry> stack_of(const Stack& stack, 
     return out;
 }
 
+// The history keeps many states: each table is sized once, to fit.
 void capture_records(const Circuit& c, CircuitFileData& d) {
+    std::size_t n = 0;
+    for (int i = 1; i <= d.eleman_top; ++i)
+        n += c.eleman[at(i)].inUse() ? 1 : 0;
+    d.records.reserve(n);
     for (int i = 1; i <= d.eleman_top; ++i) {
         const Eleman& e = c.eleman[at(i)];
         if (e.inUse())
@@ -79,6 +85,9 @@ void capture_records(const Circuit& c, CircuitFileData& d) {
 
 void capture_segments(const Circuit& c, CircuitFileData& d) {
     static const LineCtl kNoLine;
+    d.segments.reserve(static_cast<std::size_t>(
+        std::count_if(c.line_eleman.begin() + 1, c.line_eleman.begin() + kMaxIndex + 1,
+                      [](std::int16_t record) { return record != 0; })));
     for (int i = 1; i <= kMaxIndex; ++i) {
         const int record = c.line_eleman[at(i)];
         if (record == 0) continue;
@@ -132,6 +141,10 @@ void capture_junctions(const Circuit& c, CircuitFileData& d) {
         d.junctions.push_back(FileJunction{0, i, count, file_real(rest.Left), file_real(rest.Top)});
     }
     // Each junction's list with the entry just past its end.
+    std::size_t entries = 0;
+    for (const FileJunction& j : d.junctions)
+        entries += at(j.count) + 1;
+    d.junction_lists.reserve(entries);
     for (const FileJunction& j : d.junctions)
         for (int p = 0; p <= j.count; ++p)
             d.junction_lists.push_back(

@@ -1,6 +1,7 @@
 #include "model/circuit_file_check.h"
 
-#include <set>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,28 +122,36 @@ class Checker {
         }
     }
 
+    // Messages are put together only for the entry refused: a circuit that
+    // opens costs no text.
     template <class InUse>
     void free_stack(const std::vector<FileStackEntry>& stack, const char* name, const char* what,
                     int min, int max, InUse in_use) {
         // The last entry lies past the stack's depth: kept, but never handed out.
-        std::set<int> seen;
+        std::vector<bool> seen(static_cast<std::size_t>(std::max(max, 0)) + 1, false);
         for (std::size_t p = 0; p + 1 < stack.size(); ++p) {
             const FileStackEntry& e = stack[p];
-            std::string names = std::string("the ") + name + " names " + what + " " + str(e.value);
+            auto names = [&] {
+                return std::string("the ") + name + " names " + what + " " + str(e.value);
+            };
             if (e.value < min || e.value > max)
-                refuse(e.line, names + ", which is outside " + str(min) + " to " + str(max) + ".");
-            if (in_use(e.value)) refuse(e.line, names + ", which is in use.");
-            if (!seen.insert(e.value).second) refuse(e.line, names + " twice.");
+                refuse(e.line,
+                       names() + ", which is outside " + str(min) + " to " + str(max) + ".");
+            if (in_use(e.value)) refuse(e.line, names() + ", which is in use.");
+            if (seen[static_cast<std::size_t>(e.value)]) refuse(e.line, names() + " twice.");
+            seen[static_cast<std::size_t>(e.value)] = true;
         }
     }
 
     // A segment's or component's record must be in use and name its owner.
     void owner(int line, const char* what, int index, int e, int kind) {
-        std::string refers = std::string(what) + " " + str(index) + " refers to record " + str(e);
-        if (!record_in_use(e)) refuse(line, refers + ", which is not in use.");
+        auto refers = [&] {
+            return std::string(what) + " " + str(index) + " refers to record " + str(e);
+        };
+        if (!record_in_use(e)) refuse(line, refers() + ", which is not in use.");
         const FileRef& s2 = record_[static_cast<std::size_t>(e)]->slot2;
         if (s2.index != index || s2.kind != kind)
-            refuse(line, refers + ", whose slot 2 names " + kind_name(s2.kind) + " " +
+            refuse(line, refers() + ", whose slot 2 names " + kind_name(s2.kind) + " " +
                              str(s2.index) + ".");
     }
 
@@ -160,14 +169,14 @@ class Checker {
 
     void components() {
         for (const FileComponent& c : d_.components) {
-            std::string comp = "component " + str(c.index);
+            auto comp = [&] { return "component " + str(c.index); };
             if (c.index < 1 || c.index > kMaxComponents)
-                refuse(c.line, comp + " is outside 1 to " + str(kMaxComponents) + ".");
+                refuse(c.line, comp() + " is outside 1 to " + str(kMaxComponents) + ".");
             if (k_used_[static_cast<std::size_t>(c.index)])
-                refuse(c.line, comp + " is listed twice.");
+                refuse(c.line, comp() + " is listed twice.");
             k_used_[static_cast<std::size_t>(c.index)] = true;
             if (c.k_type < 1 || c.k_type > kLamp)
-                refuse(c.line, comp + " has type " + str(c.k_type) + "; types are 1 to 10.");
+                refuse(c.line, comp() + " has type " + str(c.k_type) + "; types are 1 to 10.");
             owner(c.line, "component", c.index, c.record, kKindComponent);
             if (c.k_type == kLamp && (c.colour < 0 || c.colour >= kFileLampColours))
                 refuse(c.line, "lamp " + str(c.index) + " has colour " + str(c.colour) +
@@ -177,13 +186,13 @@ class Checker {
 
     void junctions() {
         for (const FileJunction& j : d_.junctions) {
-            std::string junction = "junction " + str(j.index);
+            auto junction = [&] { return "junction " + str(j.index); };
             if (j.index < 1 || j.index > kMaxJunctions)
-                refuse(j.line, junction + " is outside 1 to " + str(kMaxJunctions) + ".");
+                refuse(j.line, junction() + " is outside 1 to " + str(kMaxJunctions) + ".");
             if (nd_count_[static_cast<std::size_t>(j.index)] != 0)
-                refuse(j.line, junction + " is listed twice.");
+                refuse(j.line, junction() + " is listed twice.");
             if (j.count < 1 || j.count > kMaxJunctionLines)
-                refuse(j.line, junction + " lists " + str(j.count) +
+                refuse(j.line, junction() + " lists " + str(j.count) +
                                    " segments; a junction holds 1 to " + str(kMaxJunctionLines) +
                                    ".");
             nd_count_[static_cast<std::size_t>(j.index)] = j.count;
@@ -191,44 +200,55 @@ class Checker {
     }
 
     void junction_lists() {
-        std::set<std::pair<int, int>> seen;
+        // Junction j's position p at j * kListPositions + p.
+        std::vector<bool> seen(static_cast<std::size_t>(kMaxJunctions + 1) * kListPositions, false);
+        auto at = [](int junction, int position) {
+            return static_cast<std::size_t>(junction) * kListPositions +
+                   static_cast<std::size_t>(position);
+        };
         for (const FileListEntry& e : d_.junction_lists) {
-            std::string entry = "junction " + str(e.junction) + ", position " + str(e.position);
+            auto entry = [&] {
+                return "junction " + str(e.junction) + ", position " + str(e.position);
+            };
             if (e.junction < 1 || e.junction > kMaxJunctions)
                 refuse(e.line, "junction " + str(e.junction) + " is outside 1 to " +
                                    str(kMaxJunctions) + ".");
             if (e.position < 0 || e.position >= kListPositions)
                 refuse(e.line,
-                       entry + " is outside the list (0 to " + str(kListPositions - 1) + ").");
-            if (!seen.insert({e.junction, e.position}).second)
-                refuse(e.line, entry + " is listed twice.");
+                       entry() + " is outside the list (0 to " + str(kListPositions - 1) + ").");
+            if (seen[at(e.junction, e.position)]) refuse(e.line, entry() + " is listed twice.");
+            seen[at(e.junction, e.position)] = true;
             // Only entries within the count name segments; the rest is left over.
             if (e.position >= nd_count_[static_cast<std::size_t>(e.junction)]) continue;
             if (e.segment < 0 || e.segment > kMaxIndex)
-                refuse(e.line, entry + " names segment " + str(e.segment) +
+                refuse(e.line, entry() + " names segment " + str(e.segment) +
                                    ", past its table (0 to " + str(kMaxIndex) + ").");
             // The compiler walks every segment a junction lists.
             if (!segment_used_[static_cast<std::size_t>(e.segment)])
                 refuse(e.line,
-                       entry + " names segment " + str(e.segment) + ", which is not in use.");
+                       entry() + " names segment " + str(e.segment) + ", which is not in use.");
         }
         // A position left out would hold no segment.
         for (const FileJunction& j : d_.junctions)
             for (int p = 0; p < j.count; ++p)
-                if (seen.count({j.index, p}) == 0)
+                if (!seen[at(j.index, p)])
                     refuse(j.line, "junction " + str(j.index) + " lists " + str(j.count) +
                                        " segments, but its list has no position " + str(p) + ".");
     }
 
     void rail_list(const std::vector<FileRailEntry>& list, const char* name) {
-        std::set<int> seen;
+        std::array<bool, kListPositions> seen{};
         for (const FileRailEntry& e : list) {
-            std::string entry = std::string("the ") + name + "'s position " + str(e.position);
+            auto entry = [&] {
+                return std::string("the ") + name + "'s position " + str(e.position);
+            };
             if (e.position < 0 || e.position >= kListPositions)
-                refuse(e.line, entry + " is outside 0 to " + str(kListPositions - 1) + ".");
-            if (!seen.insert(e.position).second) refuse(e.line, entry + " is listed twice.");
+                refuse(e.line, entry() + " is outside 0 to " + str(kListPositions - 1) + ".");
+            if (seen[static_cast<std::size_t>(e.position)])
+                refuse(e.line, entry() + " is listed twice.");
+            seen[static_cast<std::size_t>(e.position)] = true;
             if (e.segment < 0 || e.segment > kMaxIndex)
-                refuse(e.line, entry + " names segment " + str(e.segment) +
+                refuse(e.line, entry() + " names segment " + str(e.segment) +
                                    ", past its table (0 to " + str(kMaxIndex) + ").");
         }
     }

@@ -1,6 +1,7 @@
 #include "model/circuit_file_fields.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "model/circuit_file_number.h"
 #include "model/cp1254.h"
@@ -40,49 +41,91 @@ std::string FileError::describe(int lang) const {
            said;
 }
 
+namespace {
+
+bool ends_field(char ch) {
+    return ch == ',' || ch == '\r' || ch == '\n';
+}
+
+bool ends_line(char ch) {
+    return ch == '\r' || ch == '\n';
+}
+
+} // namespace
+
 bool FieldReader::scan() {
+    const char* b = bytes_.data();
+    const std::size_t n = bytes_.size();
     while (!in_line_) {
-        if (line_start_ >= bytes_.size()) return false;
-        // By hand: find_first_of looks each byte up in its set.
-        std::size_t end = line_start_;
-        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
-            ++end;
-        rest_ = bytes_.substr(line_start_, end - line_start_);
-        if (end < bytes_.size() && bytes_[end] == '\r' && end + 1 < bytes_.size() &&
-            bytes_[end + 1] == '\n')
-            ++end;
-        line_start_ = end + 1;
+        if (pos_ >= n) return false;
         ++line_number_;
-        in_line_ = !trim(rest_).empty();
+        std::size_t p = pos_;
+        while (p < n && is_blank(b[p]))
+            ++p;
+        in_line_ = p < n && !ends_line(b[p]);
+        pos_ = in_line_ ? p : after_line(p);
     }
-    std::size_t pos = 0;
-    while (pos < rest_.size() && is_blank(rest_[pos]))
-        ++pos;
+    std::size_t p = pos_;
+    while (p < n && is_blank(b[p]))
+        ++p;
     next_ = FileField{};
     next_.line = line_number_;
-    if (pos < rest_.size() && rest_[pos] == '"') {
-        std::size_t close = rest_.find('"', pos + 1);
-        if (close == std::string_view::npos)
+    std::size_t end = p; // the comma or line end after the field
+    if (p < n && b[p] == '"') {
+        std::size_t close = p + 1;
+        while (close < n && b[close] != '"' && !ends_line(b[close]))
+            ++close;
+        if (close == n || b[close] != '"')
             throw FileFailure{{line_number_, "a string has no closing quote."}};
-        next_.text = rest_.substr(pos + 1, close - pos - 1);
+        next_.text = bytes_.substr(p + 1, close - p - 1);
         next_.quoted = true;
-        pos = close + 1;
-        while (pos < rest_.size() && is_blank(rest_[pos]))
-            ++pos;
-        if (pos < rest_.size() && rest_[pos] != ',')
+        end = close + 1;
+        while (end < n && is_blank(b[end]))
+            ++end;
+        if (end < n && !ends_field(b[end]))
             throw FileFailure{{line_number_, "unexpected text after a string."}};
     } else {
-        std::size_t comma = rest_.find(',', pos);
-        std::size_t end = comma == std::string_view::npos ? rest_.size() : comma;
-        next_.text = trim(rest_.substr(pos, end - pos));
+        bool quote = false;
+        while (end < n && !ends_field(b[end])) {
+            quote |= b[end] == '"';
+            ++end;
+        }
         // No string field could write it back.
-        if (next_.text.find('"') != std::string_view::npos)
+        if (quote)
             throw FileFailure{{line_number_, "a field holds a quote but does not begin with one."}};
-        pos = end;
+        next_.text = trim(bytes_.substr(p, end - p));
     }
     // A comma at the line's end leaves one more, empty field.
-    in_line_ = pos < rest_.size();
-    if (in_line_) rest_.remove_prefix(pos + 1);
+    in_line_ = end < n && b[end] == ',';
+    pos_ = in_line_ ? end + 1 : after_line(end);
+    return true;
+}
+
+bool FieldReader::plain_number(double& v) {
+    const char* b = bytes_.data();
+    const std::size_t n = bytes_.size();
+    std::size_t p = pos_;
+    if (p >= n) return false;
+    const bool negative = b[p] == '-';
+    if (negative || b[p] == '+') ++p;
+    std::uint64_t m = 0;
+    int digits = 0, fraction = -1;
+    for (; p < n; ++p) {
+        const unsigned d = static_cast<unsigned char>(b[p]) - unsigned{'0'};
+        if (d <= 9) {
+            m = m * 10 + d;
+            ++digits;
+            if (fraction >= 0) ++fraction;
+        } else if (b[p] == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    // Longer numbers, blanks and any other text go the general way.
+    if (digits == 0 || digits > kExactDigits || (p < n && !ends_field(b[p]))) return false;
+    took_plain(p);
+    v = Exact_Decimal(m, fraction, negative);
     return true;
 }
 
@@ -114,12 +157,14 @@ FileField FieldReader::take() {
 }
 
 double FieldReader::number() {
+    double v = 0;
+    if (!has_next_ && plain_number(v)) return v;
     const FileField f = take();
     if (f.quoted) fail(f.line, "a number was expected, not the text " + shown(f.text) + ".");
     if (f.text.empty()) fail(f.line, "a number is missing.");
-    auto v = Parse_Decimal(f.text);
-    if (!v) fail(f.line, shown(f.text) + " is not a number.");
-    return *v;
+    auto read = Parse_Decimal(f.text);
+    if (!read) fail(f.line, shown(f.text) + " is not a number.");
+    return *read;
 }
 
 bool FieldReader::take_if(std::string_view text) {
@@ -134,18 +179,19 @@ bool FieldReader::next_is_number() {
 
 int FieldReader::integer_part(int min, int max) {
     double v = std::trunc(number());
-    if (v < min || v > max)
-        fail(line_, shown(last_) + " is out of range (" + std::to_string(min) + " to " +
-                        std::to_string(max) + ").");
+    if (v < min || v > max) out_of_range(min, max);
     return static_cast<int>(v);
 }
 
-int FieldReader::whole(int min, int max) {
+void FieldReader::out_of_range(int min, int max) const {
+    fail(line_, shown(last_) + " is out of range (" + std::to_string(min) + " to " +
+                    std::to_string(max) + ").");
+}
+
+int FieldReader::general_whole(int min, int max) {
     // Halves go to the even neighbour, as the writer rounds.
     double v = std::nearbyint(number());
-    if (v < min || v > max)
-        fail(line_, shown(last_) + " is out of range (" + std::to_string(min) + " to " +
-                        std::to_string(max) + ").");
+    if (v < min || v > max) out_of_range(min, max);
     return static_cast<int>(v);
 }
 

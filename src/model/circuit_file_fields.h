@@ -46,7 +46,12 @@ class FieldReader {
     int integer_part(int min, int max);
     // A whole number in [min, max]: the nearest integer, halves to even
     // ("3", "3.0" and "3.4" give 3, "2.5" gives 2).
-    int whole(int min = -32768, int max = 32767);
+    int whole(int min = -32768, int max = 32767) {
+        int v = 0;
+        if (!plain_whole(v)) return general_whole(min, max);
+        if (v < min || v > max) out_of_range(min, max);
+        return v;
+    }
     // A real in the file's number range.
     float real();
     // A string, quoted or not, as UTF-8.
@@ -59,17 +64,59 @@ class FieldReader {
     [[noreturn]] void fail(int line, std::string text) const;
 
   private:
+    // The next field as a whole number when it plainly is one (an optional
+    // minus and up to nine digits, then a comma or the line's end), which is
+    // what nearly every field is; false, taking nothing, for any other.
+    bool plain_whole(int& v) {
+        const char* b = bytes_.data();
+        const std::size_t n = bytes_.size();
+        std::size_t p = pos_;
+        if (has_next_ || p >= n) return false;
+        const bool negative = b[p] == '-';
+        if (negative) ++p;
+        const std::size_t first = p;
+        int x = 0;
+        for (; p < n && p - first < 9; ++p) {
+            const unsigned d = static_cast<unsigned char>(b[p]) - unsigned{'0'};
+            if (d > 9) break;
+            x = x * 10 + static_cast<int>(d);
+        }
+        if (p == first || (p < n && b[p] != ',' && b[p] != '\r' && b[p] != '\n')) return false;
+        took_plain(p);
+        v = negative ? -x : x;
+        return true;
+    }
+    // Takes the plain field from pos_ to `end`, which ends it.
+    void took_plain(std::size_t end) {
+        // A field at a line's start makes the line one that holds fields.
+        if (!in_line_) ++line_number_;
+        line_ = line_number_;
+        last_ = bytes_.substr(pos_, end - pos_);
+        in_line_ = end < bytes_.size() && bytes_[end] == ',';
+        pos_ = in_line_ ? end + 1 : after_line(end);
+    }
+    int general_whole(int min, int max);
+    [[noreturn]] void out_of_range(int min, int max) const;
     // Scans the next field into next_; false at the end of the bytes.
     bool scan();
     bool peek();
     FileField take();
     double number();
+    // The next field taken straight as a number when it is a plain one
+    // (digits, a sign, a point; nothing else, not even a blank), which is
+    // what nearly every field is; false leaves everything to number().
+    bool plain_number(double& v);
+    // Where the line after the one ending at `end` begins.
+    std::size_t after_line(std::size_t end) const {
+        if (end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n')
+            return end + 2;
+        return end + 1;
+    }
 
     std::string_view bytes_;
-    std::size_t line_start_ = 0; // where the line after the current one begins
-    std::string_view rest_;      // what is left of the current line
-    bool in_line_ = false;       // rest_ holds at least one more field
-    int line_number_ = 0;        // of the current line
+    std::size_t pos_ = 0;  // the next field's start (in_line_), else the next line's
+    bool in_line_ = false; // the current line holds at least one more field
+    int line_number_ = 0;  // of the current line
     FileField next_;
     bool has_next_ = false;
     int line_ = 0;

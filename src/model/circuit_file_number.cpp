@@ -80,37 +80,44 @@ double Clamp_File_Number(double v) {
     return v;
 }
 
-int File_Int(double v) {
+int Rounded_File_Int(double v) {
     return round_even(Clamp_File_Number(v));
+}
+
+double Exact_Decimal(std::uint64_t digits, int fraction, bool negative) {
+    // Both operands are exact doubles, so the one rounding of the division
+    // is the correctly rounded decimal, as from_chars gives it.
+    static constexpr double kPow10[kExactDigits + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    double v = static_cast<double>(digits);
+    if (fraction > 0) v /= kPow10[fraction];
+    return negative ? -v : v;
 }
 
 std::optional<double> Parse_Decimal(std::string_view text) {
     if (text.empty() || text.size() > kMaxNumberLength) return std::nullopt;
     std::string_view body = text;
-    if (body.front() == '+' || body.front() == '-') body.remove_prefix(1);
-    int digits = 0, points = 0;
-    long long n = 0; // the digits as one whole number, while they are few
+    const bool negative = body.front() == '-';
+    if (negative || body.front() == '+') body.remove_prefix(1);
+    int digits = 0, fraction = -1;
+    std::uint64_t n = 0; // the digits as one whole number, while they are few
     for (char ch : body) {
         if (ch >= '0' && ch <= '9') {
-            if (++digits <= 15) n = n * 10 + (ch - '0');
-        } else if (ch == '.') {
-            ++points;
+            if (++digits <= kExactDigits) n = n * 10 + static_cast<unsigned>(ch - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (ch == '.' && fraction < 0) {
+            fraction = 0;
         } else {
             return std::nullopt;
         }
     }
-    if (digits == 0 || points > 1) return std::nullopt;
-    // Whole numbers of up to fifteen digits are exact in a double, as the
-    // general conversion below would give them.
-    if (points == 0 && digits <= 15) {
-        double whole = static_cast<double>(n);
-        return text.front() == '-' ? -whole : whole;
-    }
+    if (digits == 0) return std::nullopt;
+    if (digits <= kExactDigits) return Exact_Decimal(n, fraction, negative);
     double v = 0;
     auto [end, ec] =
         std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::fixed);
     if (ec != std::errc() || end != body.data() + body.size()) return std::nullopt;
-    return text.front() == '-' ? -v : v;
+    return negative ? -v : v;
 }
 
 } // namespace veltro

@@ -2,6 +2,7 @@
 // The number forms of the circuit file.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,26 @@ std::size_t Format_Real_To(char* out, double v);
 // memory can make the writer produce a field the reader refuses.
 double Clamp_File_Number(double v);
 // Clamped, then taken to the nearest integer, halves to even.
-int File_Int(double v);
+int Rounded_File_Int(double v);
+inline int File_Int(double v) {
+    // Whole numbers in range, as nearly every value is, need no rounding.
+    if (v >= kFileNumberMin && v <= kFileNumberMax) {
+        const int i = static_cast<int>(v);
+        if (i == v) return i;
+    }
+    return Rounded_File_Int(v);
+}
 
 // A plain decimal number: an optional sign, then digits with an optional
 // point (".5" and "0.5" alike). No exponent, no blanks. nullopt for any
 // other text, and for texts too long to be a number of the file.
 std::optional<double> Parse_Decimal(std::string_view text);
+
+// Decimals of up to this many digits are exact as doubles digit for digit.
+inline constexpr int kExactDigits = 15;
+// A decimal of at most kExactDigits digits from its digits read as one whole
+// number and how many of them follow the point (-1 for no point), rounded as
+// the general conversion rounds it.
+double Exact_Decimal(std::uint64_t digits, int fraction, bool negative);
 
 } // namespace veltro

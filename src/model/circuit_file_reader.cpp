@@ -58,6 +58,7 @@ FileRef read_ref(FieldReader& in) {
 void read_records(FieldReader& in, CircuitFileData& d) {
     in.section("connection records");
     int n = in.count(kMaxIndex, "connection records");
+    d.records.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         FileRecord r;
         r.index = in.whole();
@@ -72,6 +73,7 @@ void read_records(FieldReader& in, CircuitFileData& d) {
 void read_segments(FieldReader& in, CircuitFileData& d) {
     in.section("segment table");
     int n = in.count(kMaxIndex, "segments");
+    d.segments.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         FileSegment s;
         s.index = in.whole();
@@ -88,6 +90,7 @@ void read_segments(FieldReader& in, CircuitFileData& d) {
 void read_components(FieldReader& in, CircuitFileData& d) {
     in.section("component table");
     int n = in.count(kMaxComponents, "components");
+    d.components.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         FileComponent c;
         c.index = in.whole();
@@ -109,6 +112,7 @@ void read_components(FieldReader& in, CircuitFileData& d) {
 void read_junctions(FieldReader& in, CircuitFileData& d) {
     in.section("junction table");
     int n = in.count(kMaxJunctions, "junctions");
+    d.junctions.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         FileJunction j;
         j.index = in.whole();
@@ -123,6 +127,7 @@ void read_junctions(FieldReader& in, CircuitFileData& d) {
 void read_junction_lists(FieldReader& in, CircuitFileData& d) {
     in.section("junction lists");
     int n = in.count(kMaxJunctions * kListPositions, "junction list entries");
+    d.junction_lists.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         FileListEntry e;
         e.junction = in.whole();
@@ -137,6 +142,7 @@ std::vector<FileRailEntry> read_rail_list(FieldReader& in, const char* name) {
     in.section(name);
     int n = in.count(kListPositions, "rail list entries");
     std::vector<FileRailEntry> list;
+    list.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         FileRailEntry e;
         e.position = in.whole();
