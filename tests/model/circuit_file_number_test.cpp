@@ -143,6 +143,30 @@ TEST(CircuitFileNumber, DecimalsAreReadWithOrWithoutTheLeadingZero) {
         EXPECT_FALSE(Parse_Decimal(bad).has_value()) << bad;
 }
 
+// Decimals of every length up to the longest field, with the point anywhere
+// or nowhere, read exactly as the general conversion rounds them.
+TEST(CircuitFileNumber, DecimalsReadAsTheGeneralConversionRoundsThem) {
+    std::mt19937_64 rng(1254);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 20);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + rng() % 10);
+        const int point = static_cast<int>(rng() % (digits + 2)) - 1; // -1: no point
+        if (point >= 0) text.insert(static_cast<std::size_t>(point), ".");
+        double plain = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), plain,
+                                         std::chars_format::fixed);
+        ASSERT_EQ(ec, std::errc()) << text;
+        ASSERT_EQ(end, text.data() + text.size()) << text;
+        const char* sign = rng() % 2 ? "-" : "";
+        auto read = Parse_Decimal(sign + text);
+        ASSERT_TRUE(read.has_value()) << sign << text;
+        ASSERT_EQ(*read, *sign ? -plain : plain) << sign << text;
+        ASSERT_EQ(std::signbit(*read), *sign == '-') << sign << text;
+    }
+}
+
 // Whatever the writer produces for a value in range reads back to a value
 // that is written the same way.
 TEST(CircuitFileNumber, WrittenRealsReadBackToTheSameText) {

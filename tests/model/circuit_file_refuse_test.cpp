@@ -294,6 +294,20 @@ TEST(CircuitFileRefused, ABrokenFieldOrLinkNamesItsLine) {
              return s[11] + 2;
          },
          "junction 1, position 1 names segment 999, which is not in use."},
+        {"a junction position listed twice", "rung",
+         [](Lines& l, const Starts& s) {
+             l.insert(l.begin() + s[11] + 3, l[at(s[11] + 2)]); // junction 1, position 1
+             l[at(s[11])] = "9";
+             return s[11] + 3;
+         },
+         "junction 1, position 1 is listed twice."},
+        {"a rail position listed twice", "rung",
+         [](Lines& l, const Starts& s) {
+             l.insert(l.begin() + s[13] + 1, l[at(s[13] + 1)]);
+             l[at(s[13])] = "2";
+             return s[13] + 2;
+         },
+         "the right rail list's position 0 is listed twice."},
         {"a junction list without one of its positions", "rung",
          [](Lines& l, const Starts& s) {
              l.erase(l.begin() + s[11] + 3); // junction 1, position 2

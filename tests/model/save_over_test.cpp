@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/document_commands.h"
 #include "circuit_fixtures.h"
+#include "model/disk_mark.h"
 #include "support/bench_fixture.h"
 #include "support/circuit_builder.h"
 
@@ -163,6 +165,29 @@ TEST(SaveOver, AnyChangeOfContentsOrTimeStampAsksAndNothingElseDoes) {
         EXPECT_TRUE(Button_Save(s.w));
         EXPECT_EQ(s.desk.choices.size(), k.asks ? 1u : 0u);
         EXPECT_EQ(Components_In(file), 2);
+    }
+}
+
+// The mark stands for every byte of the contents: a change anywhere, in a
+// short file or in the tail of a long one, gives another mark.
+TEST(DiskMark, EveryChangedByteChangesTheMark) {
+    for (std::size_t size : {1u, 7u, 8u, 31u, 32u, 33u, 71u, 100u}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes += static_cast<char>('a' + i % 26);
+        const DiskMark mark = Disk_Mark("", bytes);
+        for (std::size_t i = 0; i < size; ++i) {
+            std::string changed = bytes;
+            changed[i] ^= 1;
+            EXPECT_NE(Disk_Mark("", changed).hash, mark.hash) << size << " bytes, byte " << i;
+        }
+        // Words of eight bytes swapped, and a zero byte added at the end.
+        if (size >= 16) {
+            std::string swapped = bytes;
+            std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+            EXPECT_NE(Disk_Mark("", swapped).hash, mark.hash) << size;
+        }
+        EXPECT_NE(Disk_Mark("", bytes + '\0').hash, mark.hash) << size;
     }
 }
 
