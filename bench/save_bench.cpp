@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "full_tables.h"
+#include "model/circuit_file_check.h"
 #include "model/circuit_file_data.h"
 #include "model/circuit_file_io.h"
 #include "model/circuit_file_number.h"
@@ -47,6 +48,25 @@ void BM_Read_Full_Tables(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_Read_Full_Tables)->Unit(benchmark::kMillisecond);
+
+// Reading's two steps apart: the fields into tables, then the checks.
+void BM_Parse_Full_Tables(benchmark::State& state) {
+    const std::string bytes = Full_Tables_Bytes();
+    for (auto _ : state) {
+        CircuitFileData d;
+        benchmark::DoNotOptimize(Parse_Circuit_Text(bytes, d));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Parse_Full_Tables)->Unit(benchmark::kMillisecond);
+
+void BM_Check_Full_Tables(benchmark::State& state) {
+    CircuitFileData d;
+    if (Parse_Circuit_Text(Full_Tables_Bytes(), d)) state.SkipWithError("the file is refused");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Check_Circuit_Data(d));
+}
+BENCHMARK(BM_Check_Full_Tables)->Unit(benchmark::kMillisecond);
 
 // The file's bytes alone, as Open reads them: the measure for Open's cost.
 void BM_Read_Bytes_Full_Tables(benchmark::State& state) {

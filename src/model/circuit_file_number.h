@@ -45,6 +45,14 @@ inline constexpr int kExactDigits = 15;
 // A decimal of at most kExactDigits digits from its digits read as one whole
 // number and how many of them follow the point (-1 for no point), rounded as
 // the general conversion rounds it.
-double Exact_Decimal(std::uint64_t digits, int fraction, bool negative);
+inline double Exact_Decimal(std::uint64_t digits, int fraction, bool negative) {
+    // Both operands are exact doubles, so the one rounding of the division
+    // is the correctly rounded decimal, as from_chars gives it.
+    static constexpr double kPow10[kExactDigits + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    double v = static_cast<double>(digits);
+    if (fraction > 0) v /= kPow10[fraction];
+    return negative ? -v : v;
+}
 
 } // namespace veltro
