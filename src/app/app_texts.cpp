@@ -119,6 +119,7 @@ const std::string& App_Text(AppText id, int lang) {
         {"&Copy", "K&opyala"},
         {"&Paste", "Ya&pıştır"},
         {"&Duplicate", "&Çoğalt"},
+        {"&Lamp Colour...", "&Lamba Rengi..."},
     }};
     const auto& row = kTexts.at(static_cast<std::size_t>(id));
     return row[lang == 1 ? 1 : 0];

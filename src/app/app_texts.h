@@ -80,8 +80,9 @@ enum class AppText {
     CopyCaption,
     PasteCaption,
     DuplicateCaption,
+    LampColourCaption,
 };
-inline constexpr int kAppTextCount = 73;
+inline constexpr int kAppTextCount = 74;
 
 // The text in language `lang` (0 English, 1 Turkish; others give English).
 const std::string& App_Text(AppText id, int lang);

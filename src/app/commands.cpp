@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "app/parts_export.h"
 #include "app/run_stop.h"
+#include "app/surface_router.h"
 #include "app/undo_commands.h"
 #include "app/view_layers.h"
 #include "app/view_zoom.h"
@@ -139,6 +140,9 @@ void Menu_Click(Workbench& w, MenuCommand cmd) {
         break;
     case MenuCommand::EditDuplicate:
         Edit_Duplicate(w);
+        break;
+    case MenuCommand::LampColour:
+        Context_Lamp_Colour(w);
         break;
     case MenuCommand::ViewMotor:
         if (view) Toggle_Motor_Panel(w);

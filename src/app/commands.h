@@ -23,6 +23,7 @@ enum class MenuCommand {
     EditCopy,
     EditPaste,
     EditDuplicate,
+    LampColour, // the context menu's, for the lamp the right press was on
     ViewMotor,
     ViewRungNumbers,
     ViewCrossReferences,

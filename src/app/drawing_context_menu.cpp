@@ -7,8 +7,11 @@
 
 namespace veltro {
 
-DrawingContextMenu::DrawingContextMenu(const std::vector<QAction*>& actions, QWidget* parent)
-    : QObject(parent), menu_(new QMenu(parent)) {
+DrawingContextMenu::DrawingContextMenu(QAction* lamp, const std::vector<QAction*>& actions,
+                                       QWidget* parent)
+    : QObject(parent), menu_(new QMenu(parent)), lamp_(lamp) {
+    menu_->addAction(lamp_);
+    lamp_separator_ = menu_->addSeparator();
     for (std::size_t n = 0; n < actions.size(); ++n) {
         if (n + 1 == actions.size()) menu_->addSeparator(); // Select All stands apart
         menu_->addAction(actions[n]);
@@ -18,6 +21,8 @@ DrawingContextMenu::DrawingContextMenu(const std::vector<QAction*>& actions, QWi
 void DrawingContextMenu::showIfAsked(Workbench& w) {
     if (!w.ui.context_menu) return;
     w.ui.context_menu = false;
+    lamp_->setVisible(w.ui.context_lamp != 0);
+    lamp_separator_->setVisible(w.ui.context_lamp != 0);
     menu_->popup(QCursor::pos());
 }
 

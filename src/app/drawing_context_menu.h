@@ -1,6 +1,7 @@
 #pragma once
 // The drawing's context menu: the Edit menu's Cut, Copy, Paste, Duplicate
-// and Select All beside the pointer, when a right press asked for it.
+// and Select All beside the pointer, when a right press asked for it; on a
+// lamp also its colour, first, where the pointer already is.
 
 #include <QObject>
 #include <vector>
@@ -18,7 +19,8 @@ class DrawingContextMenu : public QObject {
   public:
     // The actions are the Edit menu's own, so their captions and enabled
     // states follow the core as the menu bar's do.
-    DrawingContextMenu(const std::vector<QAction*>& actions, QWidget* parent);
+    // `lamp` is shown only when the press was on a lamp.
+    DrawingContextMenu(QAction* lamp, const std::vector<QAction*>& actions, QWidget* parent);
     // After an event: pops the menu up at the pointer when the core asks for
     // it. The menu takes the press's release.
     void showIfAsked(Workbench& w);
@@ -26,6 +28,8 @@ class DrawingContextMenu : public QObject {
 
   private:
     QMenu* menu_;
+    QAction* lamp_;
+    QAction* lamp_separator_;
 };
 
 } // namespace veltro

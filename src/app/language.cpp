@@ -49,6 +49,7 @@ void Set_Menu_Captions(Workbench& w, int lang) {
     m.mnuEditCopy.Caption = App_Text(AppText::CopyCaption, lang);
     m.mnuEditPaste.Caption = App_Text(AppText::PasteCaption, lang);
     m.mnuEditDuplicate.Caption = App_Text(AppText::DuplicateCaption, lang);
+    m.mnuLampColour.Caption = App_Text(AppText::LampColourCaption, lang);
     w.ui.tbUndo.ToolTipText = App_Text(AppText::UndoTip, lang);
     w.ui.tbRedo.ToolTipText = App_Text(AppText::RedoTip, lang);
     m.mnuViewZoomIn.Caption = App_Text(AppText::ZoomIn, lang);

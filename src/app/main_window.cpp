@@ -210,7 +210,11 @@ void MainWindow::buildMenus() {
     edit_menu_->addSeparator();
     clip.push_back(add(edit_menu_, &Menus::mnuEditSelectAll, MenuCommand::EditSelectAll,
                        QKeySequence(Qt::CTRL | Qt::Key_A)));
-    context_menu_ = new DrawingContextMenu(clip, this);
+    auto* lamp = new QAction(this);
+    connect(lamp, &QAction::triggered, this,
+            [this] { forward([&] { Menu_Click(w_, MenuCommand::LampColour); }); });
+    menu_bindings_.push_back({lamp, &Menus::mnuLampColour});
+    context_menu_ = new DrawingContextMenu(lamp, clip, this);
     QMenu* view = menuBar()->addMenu(QString());
     add(view, &Menus::mnuViewMotor, MenuCommand::ViewMotor)->setCheckable(true);
     buildZoomMenu(view);

@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow {
     TimingPanel* timingPanel() const { return timing_panel_; }
     RunControls* runControls() const { return run_controls_; }
     MeterControls* meterControls() const { return meter_controls_; }
+    DrawingContextMenu* contextMenu() const { return context_menu_; }
     ViewLookMenu* lookMenu() const { return look_menu_; }
     FaultsUi* faultsUi() const { return faults_ui_; }
     BoardMode* boardMode() const { return board_; }
@@ -178,7 +179,7 @@ class MainWindow : public QMainWindow {
     std::vector<MenuBinding> menu_bindings_;
     std::array<QMenu*, 3> top_menus_{};
     QMenu* edit_menu_ = nullptr;
-    DrawingContextMenu* context_menu_ = nullptr; // Cut, Copy, Paste, Duplicate, Select All
+    DrawingContextMenu* context_menu_ = nullptr; // Lamp Colour, Cut, Copy, Paste, ...
     std::array<QAction*, 2> undo_buttons_{};     // Undo, Redo after Delete
     std::array<int, 2> shown_undo_picture_{};
     bool checkpoint_pending_ = false;  // a gesture may have ended

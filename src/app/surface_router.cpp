@@ -29,6 +29,7 @@ bool Context_Menu_On_Marks(Workbench& w, int Index, int Button, int Shift) {
     const ImageCtl* img = w.c.k.find(Index);
     if (img == nullptr || img->BorderStyle != 1) return false;
     w.ui.context_menu = true;
+    w.ui.context_lamp = w.c.k_info[Index].k_type == kLamp ? Index : 0;
     w.ed.buttons_held &= ~Button; // its release goes to the menu
     return true;
 }
@@ -40,11 +41,18 @@ bool Context_Menu_On_Marks(Workbench& w, int Index, int Button, int Shift) {
 
 // While a fault is picked, the click on the drawing chooses it and goes no further.
 
+void Context_Lamp_Colour(Workbench& w) {
+    const int i = w.ui.context_lamp;
+    if (!Editor_Idle(w) || !w.c.k_in_use(i) || w.c.k_info[i].k_type != kLamp) return;
+    Open_Color_Panel(w, i);
+}
+
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float Y) {
     w_.fault_pick.swallow = false;
     if (Fault_Pick_Component(w_, Index)) return;
     w_.c.outline.clear();
     w_.ui.context_menu = false; // asked only by the press that opens it
+    w_.ui.context_lamp = 0;
     w_.ed.buttons_held |= Button;
     w_.ui.layers.highlight_k = 0; // a picked contact stays marked until the next press
     if (Context_Menu_On_Marks(w_, Index, Button, Shift)) return;
@@ -113,6 +121,7 @@ void SurfaceRouter::plane_MouseDown(int Button, int Shift, float X, float Y) {
     if (Fault_Pick_Point(w_, X, Y)) return;
     w_.c.outline.clear();
     w_.ui.context_menu = false; // asked only by the press that opens it
+    w_.ui.context_lamp = 0;
     w_.ed.buttons_held |= Button;
     w_.ui.layers.highlight_k = 0;
     if (w_.running != 0 && w_.meter.active) {

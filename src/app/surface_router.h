@@ -30,4 +30,8 @@ class SurfaceRouter final : public SurfaceHandlers {
     Workbench& w_;
 };
 
+// The context menu's Lamp Colour: the colour panel of the lamp the menu's
+// right press was on, as a right click on an unmarked lamp opens it.
+void Context_Lamp_Colour(Workbench& w);
+
 } // namespace veltro

@@ -19,25 +19,6 @@ struct Box {
     bool holds(float x, float y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 };
 
-// A marked junction looks as a Ctrl-pressed one: red, and as large as the
-// hover made it, which Deselect takes back.
-void mark_junction(const EditorEnv& w, int i) {
-    Circuit& c = w.c;
-    ShapeCtl* d = c.nd.find(i);
-    if (!d || !c.nd_in_use(i) || d->BorderColor == colors::kRed) return;
-    if (w.ed.hot_nd == i) {
-        w.ed.hot_nd = 0;
-    } else {
-        d->Left -= 0.1f;
-        d->Top -= 0.1f;
-        d->Width = d->Height = 0.6f;
-    }
-    d->FillColor = d->BorderColor = colors::kRed;
-    const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
-    for (int n = 0; n < list.count && n < kListPositions; ++n)
-        Select_Lines(w, list.lines[static_cast<std::size_t>(n)]);
-}
-
 void mark_inside(const EditorEnv& w, const Box& b) {
     Circuit& c = w.c;
     for (int i = 1; i <= c.k_top(); ++i) {
@@ -55,7 +36,7 @@ void mark_inside(const EditorEnv& w, const Box& b) {
         const ShapeCtl* d = c.nd.find(i);
         if (d && c.nd_in_use(i) && d->BorderColor != colors::kRed &&
             b.holds(d->Left + d->Width / 2, d->Top + d->Height / 2))
-            mark_junction(w, i);
+            Select_Junction(w, i);
     }
     w.ui.button(kTbDelete).Enabled = true;
 }

@@ -7,6 +7,7 @@
 #include "editor/editor_texts.h"
 #include "editor/paste.h"
 #include "editor/placement.h"
+#include "editor/selection.h"
 #include "editor/set_down_room.h"
 #include "model/program_info.h"
 
@@ -59,6 +60,18 @@ bool rail_ends_meet(const Circuit& c, const PasteGroup& g) {
     return true;
 }
 
+// What was just set down stays marked, so that it can be moved on or
+// deleted at once.
+void mark_group(const EditorEnv& w, const PasteGroup& g) {
+    for (int i : g.k)
+        if (w.c.k[i].Visible) Select_Component(w, i);
+    for (int s : g.lines)
+        Select_Lines(w, s);
+    for (int n : g.nd)
+        Select_Junction(w, n);
+    w.ui.button(kTbDelete).Enabled = true;
+}
+
 void end_paste(const EditorEnv& w) {
     EditorState& ed = w.ed;
     ed.placing_k = 0;
@@ -91,6 +104,7 @@ void Paste_Set_Down(const EditorEnv& w) {
     }
     for (int i : g.k)
         c.Label1[i].Enabled = c.label2[i].Enabled = true;
+    mark_group(w, g);
     end_paste(w);
     w.mark.Mark_Changed();
 }

@@ -307,6 +307,9 @@ void PlaneView::mousePressEvent(QMouseEvent* e) {
 
 void PlaneView::mouseMoveEvent(QMouseEvent* e) {
     QPointF u = pixelsToUnits(e->position());
+    // A release that went elsewhere (to the context menu it opened) ends the
+    // hold too: a move with no button goes to what lies under the pointer.
+    if (e->buttons() == Qt::NoButton) captured_ = Hit{};
     Hit h = captured_.target != Target::None ? captured_ : hitTest(u);
     deliverMove(h, buttonsCode(e->buttons()), shiftCode(e->modifiers()), u);
     if (after_event_) after_event_();

@@ -64,15 +64,30 @@ void Select_Component(const EditorEnv& w, int i) {
     w.ui.button(kTbDelete).Enabled = true;
 }
 
-void Select_Press(const EditorEnv& w) {
+void Select_Junction(const EditorEnv& w, int i) {
     Circuit& c = w.c;
+    ShapeCtl* d = c.nd.find(i);
+    if (!d || !c.nd_in_use(i) || d->BorderColor == colors::kRed) return;
+    // As large as the hover makes a junction, which Deselect takes back.
+    if (w.ed.hot_nd == i) {
+        w.ed.hot_nd = 0;
+    } else {
+        d->Left -= 0.1f;
+        d->Top -= 0.1f;
+        d->Width = d->Height = 0.6f;
+    }
+    paint_junction(*d, colors::kRed);
+    const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
+    for (int n = 0; n < list.count && n < kListPositions; ++n)
+        Select_Lines(w, list.lines[static_cast<std::size_t>(n)]);
+    w.ui.button(kTbDelete).Enabled = true;
+}
+
+void Select_Press(const EditorEnv& w) {
     EditorState& ed = w.ed;
     w.ui.button(kTbDelete).Enabled = true;
     if (ed.hot_nd != 0) {
-        if (ShapeCtl* d = c.nd.find(ed.hot_nd)) paint_junction(*d, colors::kRed);
-        const NodeLines& list = c.nd_lines[static_cast<std::size_t>(ed.hot_nd)];
-        for (int n = 0; n < list.count && n < kListPositions; ++n)
-            Select_Lines(w, list.lines[static_cast<std::size_t>(n)]);
+        Select_Junction(w, ed.hot_nd);
         ed.hot_nd = 0;
     } else if (ed.hot_line != 0) {
         Select_Lines(w, ed.hot_line);

@@ -20,6 +20,8 @@ void Deselect(const EditorEnv& w);
 // A Ctrl-press on component i: its border and the wires at its terminals,
 // and those at its partner's terminals.
 void Select_Component(const EditorEnv& w, int i);
+// Junction i with all its wires, the junction as large as the hover makes it.
+void Select_Junction(const EditorEnv& w, int i);
 // A Ctrl left press on the surface: the junction or segment under the
 // pointer with all its wires, or only the flag.
 void Select_Press(const EditorEnv& w);

@@ -69,6 +69,7 @@ struct Menus {
         mnuFilePrintPreview, mnuFilePrint, mnuFileExit;
     MenuItem mnuEdit, mnuEditUndo, mnuEditRedo, mnuEditSelectAll;
     MenuItem mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDuplicate;
+    MenuItem mnuLampColour; // the drawing's context menu only, on a lamp
     MenuItem mnuView, mnuViewMotor;
     MenuItem mnuViewRungNumbers, mnuViewCrossReferences, mnuViewTerminalMarkings;
     // The zoom is the screen's own: these stay enabled while a circuit runs.
@@ -117,6 +118,7 @@ struct UiState {
     std::string help_file;        // the help file pChangeLang names
     bool about_requested = false; // set by Help > About, taken by the view
     bool context_menu = false;    // a right press asked for the drawing's Edit commands
+    int context_lamp = 0;         // the lamp that press was on; 0 none
     std::string help_requested;   // a help page to show, taken by the view
     TaskPanel task_panel;         // the task of the lesson opened last
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "app/check_report.h"
@@ -323,6 +325,78 @@ TEST(Clipboard, DuplicateLeavesTheClipboardAndPastesOneStep) {
     Edit_Undo(h.d.w);
     EXPECT_EQ(h.text(), before);
     EXPECT_FALSE(h.d.w.c.k_in_use(lamp));
+}
+
+// What a set-down puts into the drawing stays marked, so that it can be
+// moved or deleted at once; undo of the paste leaves no mark behind.
+TEST(Clipboard, ASetDownGroupStaysMarkedAndItsUndoLeavesNoMarks) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const SealIn s(b);
+    Reset_History(h.d.w);
+    const Circuit& c = h.d.w.c;
+    const std::string before = h.text();
+    const std::set<int> old_k = Components(c);
+    std::vector<std::pair<float, float>> old_dots; // centres
+    for (int n = 1; n <= c.nd_top(); ++n)
+        if (c.nd_in_use(n)) old_dots.push_back({c.nd[n].Left + 0.2f, c.nd[n].Top + 0.2f});
+    auto duplicate = [&] {
+        Select_All(h.d.w);
+        h.d.move(5.5f, 17.5f); // S0 comes first: the copy lies 13 units lower
+        Edit_Duplicate(h.d.w);
+        ASSERT_TRUE(h.d.w.ed.paste.on) << h.d.lastMessage();
+        h.d.click(5.5f, 17.5f);
+        ASSERT_FALSE(h.d.w.ed.paste.on) << h.d.lastMessage();
+        EXPECT_EQ(Faults_Text(h.d.w), "");
+    };
+    duplicate();
+    EXPECT_TRUE(Record_Gesture_End(h.d.w));
+    const std::string pasted = h.text();
+    EXPECT_TRUE(Selection_On(h.d.w));
+    for (int i : Components(c))
+        if (c.k[i].Visible) {
+            EXPECT_EQ(c.k[i].BorderStyle, old_k.count(i) ? 0 : 1) << i;
+        }
+    int red = 0;
+    for (int l = 1; l <= c.line_top(); ++l)
+        red += c.line_in_use(l) && Is_Red(h.d.w, l) ? 1 : 0;
+    EXPECT_EQ(red * 2, Live_Segments(c)) << "the copy's wires, not the original's";
+
+    Press_Delete(h.d); // the copy goes at once
+    EXPECT_EQ(Components(c), old_k);
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    EXPECT_TRUE(Record_Gesture_End(h.d.w));
+    Edit_Undo(h.d.w);
+    EXPECT_EQ(h.text(), pasted);
+    Edit_Undo(h.d.w);
+    EXPECT_EQ(h.text(), before);
+    EXPECT_FALSE(Selection_On(h.d.w)) << "undo leaves nothing marked";
+    for (int i : Components(c))
+        EXPECT_EQ(c.k[i].BorderStyle, 0) << i;
+    for (int l = 1; l <= c.line_top(); ++l)
+        EXPECT_FALSE(c.line_in_use(l) && Is_Red(h.d.w, l)) << l;
+
+    // Unmarked again, a pasted junction is as large as any and lies where
+    // its original lies, 13 units lower.
+    duplicate();
+    Deselect(h.d.w);
+    int dots = 0;
+    for (int n = 1; n <= c.nd_top(); ++n) {
+        if (!c.nd_in_use(n)) continue;
+        const ShapeCtl& d = c.nd[n];
+        EXPECT_FLOAT_EQ(d.Width, 0.4f) << n;
+        const float x = d.Left + d.Width / 2, y = d.Top + d.Height / 2;
+        dots += std::any_of(old_dots.begin(), old_dots.end(), [&](const auto& o) {
+            return std::fabs(o.first - x) < 1e-4f && std::fabs(o.second + 13 - y) < 1e-4f;
+        });
+    }
+    EXPECT_EQ(dots, 2);
+
+    // A paste taken out leaves nothing marked either.
+    Select_All(h.d.w);
+    Edit_Duplicate(h.d.w);
+    Form_KeyDown(h.d.w, kKeyEscape);
+    EXPECT_FALSE(Selection_On(h.d.w));
 }
 
 TEST(Clipboard, APasteThatDoesNotFitIsRefusedAndChangesNothing) {

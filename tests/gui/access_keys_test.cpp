@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/drawing_context_menu.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/meter_controls.h"
@@ -63,6 +64,8 @@ QStringList Run_Menu_Clashes(MainWindow& win) {
 QStringList All_Menu_Clashes(MainWindow& win) {
     QStringList clashes;
     Find_Clashes("menu bar", win.menuBar()->actions(), clashes);
+    // The drawing's context menu, with its Lamp Colour shown or not.
+    Find_Clashes("context menu", win.contextMenu()->menu()->actions(), clashes);
     return clashes;
 }
 

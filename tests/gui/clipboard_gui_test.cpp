@@ -14,6 +14,7 @@
 #include <map>
 
 #include "app/drawing_key.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/undo_commands.h"
 #include "editor/plane_view.h"
@@ -121,26 +122,89 @@ TEST(ClipboardOnScreen, TextCopiedByAnotherProgramIsNoDrawing) {
     EXPECT_EQ(Snapshot_Text(a.win.bench()), before);
 }
 
+// The pointer moved with no button held.
+void Hover(QWidget* view, QPointF at) {
+    QMouseEvent e(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+}
+
+void Right(QWidget* view, QEvent::Type type, QPointF at) {
+    QMouseEvent e(type, at, view->mapToGlobal(at), Qt::RightButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+    Wait(20);
+}
+
+// The entries a user can pick, in their order.
+std::vector<std::string> Entries(const QMenu* menu) {
+    std::vector<std::string> entries;
+    for (QAction* act : menu->actions())
+        if (!act->isSeparator() && act->isVisible() && act->isEnabled())
+            entries.push_back(act->text().toStdString());
+    return entries;
+}
+
 TEST(ClipboardOnScreen, ARightPressOnAMarkedComponentOffersTheEditCommands) {
     Window a;
     a.win.openPath(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
     a.key(Qt::Key_A);
-    PlaneView* view = a.win.view();
-    const QPointF s1 = a.px(13, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, s1, view->mapToGlobal(s1), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    Wait(20);
+    Right(a.win.view(), QEvent::MouseButtonPress, a.px(13, 5));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    std::vector<std::string> entries;
-    for (QAction* act : menu->actions())
-        if (!act->isSeparator() && act->isEnabled()) entries.push_back(act->text().toStdString());
-    EXPECT_EQ(entries,
+    EXPECT_EQ(Entries(menu),
               (std::vector<std::string>{"Cu&t", "&Copy", "&Paste", "&Duplicate", "Select &All"}));
     menu->close();
     EXPECT_EQ(a.win.bench().c.k[2].BorderStyle, 1) << "the marks stay for the menu";
     EXPECT_EQ(a.win.bench().ed.buttons_held, 0);
+}
+
+// An unmarked lamp's right click opens its colour panel; a marked lamp's
+// opens the menu, whose first entry opens the same panel for that lamp.
+TEST(ClipboardOnScreen, TheColourPanelOfALampIsOnItsRightClickOrInTheMenuWhenMarked) {
+    Window a;
+    a.win.openPath(QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    Workbench& w = a.win.bench();
+    PlaneView* view = a.win.view();
+    const int h2 = 7; // the lamp at (14, 6)
+    ASSERT_EQ(w.c.k_info[h2].k_type, kLamp);
+    const QPointF lamp = a.px(15, 7);
+    Right(view, QEvent::MouseButtonPress, lamp);
+    Right(view, QEvent::MouseButtonRelease, lamp);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w.ed.Color_panel.Visible);
+    EXPECT_EQ(w.ed.hot_k, h2);
+    Hover(view, a.px(25, 25)); // off the panel: it closes
+    ASSERT_FALSE(w.ed.Color_panel.Visible);
+
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        pChangeLang(w, lang);
+        a.win.syncFromCore();
+        a.key(Qt::Key_A);
+        Right(view, QEvent::MouseButtonPress, lamp);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(w.ed.Color_panel.Visible);
+        const std::vector<std::string> entries = Entries(menu);
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.front(), lang == 0 ? "&Lamp Colour..." : "&Lamba Rengi...");
+        menu->actions().front()->trigger();
+        menu->close();
+        Wait(20);
+        EXPECT_TRUE(w.ed.Color_panel.Visible);
+        EXPECT_EQ(w.ed.hot_k, h2) << "the panel chooses for the lamp pressed";
+        EXPECT_EQ(w.c.k[h2].BorderStyle, 1) << "the marks stay";
+        Hover(view, a.px(24, 20 + 2 * static_cast<float>(lang)));
+        EXPECT_FALSE(w.ed.Color_panel.Visible);
+    }
+    // On a marked coil the entry is not offered.
+    Right(view, QEvent::MouseButtonPress, a.px(7, 3));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Entries(menu).front(), "&Kes");
+    menu->close();
 }
 
 } // namespace
