@@ -55,9 +55,22 @@ std::vector<Wire> marked_wires(Circuit& c) {
     return wires;
 }
 
-// A wire reaching a rail goes with the copy when its last segment there is
-// horizontal: a paste keeps that end on the rail by stretching it.
-bool end_kept(const Circuit& c, const Group& g, const EndRef& end, int segment) {
+bool horizontal(const LineCtl* s) {
+    return s != nullptr && s->Y1 == s->Y2;
+}
+
+// A wire reaching a rail goes with the copy when a paste can keep that end
+// on the rail: its last segment there is horizontal and stretches, or runs
+// along the rail and the horizontal one before it stretches.
+bool rail_end_kept(const Circuit& c, const Wire& wire, bool first) {
+    const std::vector<int>& s = wire.segments;
+    const LineCtl* last = c.l.find(first ? s.front() : s.back());
+    if (horizontal(last)) return true;
+    return s.size() >= 2 && horizontal(c.l.find(first ? s[1] : s[s.size() - 2]));
+}
+
+bool end_kept(const Circuit& c, const Group& g, const Wire& wire, bool first) {
+    const EndRef& end = first ? wire.first : wire.last;
     const int i = end.index;
     switch (end.kindInt()) {
     case kKindComponent:
@@ -65,10 +78,8 @@ bool end_kept(const Circuit& c, const Group& g, const EndRef& end, int segment) 
     case kKindJunction:
         return i >= 1 && i <= kMaxJunctions && g.nd[static_cast<std::size_t>(i)];
     case kKindLeftRail:
-    case kKindRightRail: {
-        const LineCtl* s = c.l.find(segment);
-        return s != nullptr && s->Y1 == s->Y2;
-    }
+    case kKindRightRail:
+        return rail_end_kept(c, wire, first);
     default:
         return false;
     }
@@ -95,8 +106,7 @@ Group choose(Circuit& c) {
             for (int s : wire.segments)
                 g.line[static_cast<std::size_t>(s)] = 0;
         for (Wire& wire : wires) {
-            if (wire.kept && !(end_kept(c, g, wire.first, wire.segments.front()) &&
-                               end_kept(c, g, wire.last, wire.segments.back()))) {
+            if (wire.kept && !(end_kept(c, g, wire, true) && end_kept(c, g, wire, false))) {
                 wire.kept = false;
                 changed = true;
             }

@@ -52,6 +52,9 @@ struct PasteGroup {
     std::vector<int> k, lines, nd, records;
     struct RailEnd {
         int line = 0, end = 0, rail = 0; // segment, its end 1 or 3, rail 0 or 1
+        // A segment along the rail: the horizontal one before it, and that
+        // one's end 1 or 3 at it, which stretches instead.
+        int before = 0, before_end = 0;
     };
     std::vector<RailEnd> rail_ends;
     int eleman_top = 0, free_eleman_count = 0, free_k_count = 0, free_line_count = 0,

@@ -40,21 +40,35 @@ void move_by(const EditorEnv& w, float dx, float dy) {
         c.nd[n].Left += dx;
         c.nd[n].Top += dy;
     }
-    // A wire to a rail stretches or shrinks along it.
-    for (const PasteGroup::RailEnd& e : g.rail_ends)
-        (e.end == 1 ? c.l[e.line].X1 : c.l[e.line].X2) = c.r[e.rail].X1;
+    // A wire to a rail stretches or shrinks along it; a segment along the
+    // rail stays on it, and the one before it stretches.
+    for (const PasteGroup::RailEnd& e : g.rail_ends) {
+        const float x = c.r[e.rail].X1;
+        if (e.before != 0) {
+            c.l[e.line].X1 = c.l[e.line].X2 = x;
+            (e.before_end == 1 ? c.l[e.before].X1 : c.l[e.before].X2) = x;
+        } else {
+            (e.end == 1 ? c.l[e.line].X1 : c.l[e.line].X2) = x;
+        }
+    }
 }
 
-// Each wire end kept on a rail meets it between its ends, and its segment
-// runs from the rail inwards.
+// Each wire end kept on a rail meets it between its ends (a segment along
+// it lies wholly on it), and the wire runs from the rail inwards.
 bool rail_ends_meet(const Circuit& c, const PasteGroup& g) {
     for (const PasteGroup::RailEnd& e : g.rail_ends) {
         const LineCtl& l = c.l[e.line];
         const LineCtl& rail = c.r[e.rail];
         const float y = e.end == 1 ? l.Y1 : l.Y2;
-        const float inner = e.end == 1 ? l.X2 : l.X1;
         const float top = std::min(rail.Y1, rail.Y2), bottom = std::max(rail.Y1, rail.Y2);
         if (!(top < y && y < bottom)) return false;
+        float inner = e.end == 1 ? l.X2 : l.X1;
+        if (e.before != 0) {
+            const float other = e.end == 1 ? l.Y2 : l.Y1;
+            if (!(top <= other && other <= bottom)) return false;
+            const LineCtl& b = c.l[e.before];
+            inner = e.before_end == 1 ? b.X2 : b.X1;
+        }
         if (e.rail == 0 ? !(inner > rail.X1) : !(inner < rail.X1)) return false;
     }
     return true;

@@ -174,12 +174,21 @@ void link_names(const EditorEnv& w) {
 }
 
 void note_rail_ends(const EditorEnv& w) {
+    const Circuit& c = w.c;
     PasteGroup& g = w.ed.paste;
     for (int s : g.lines)
         for (int end : {1, 3}) {
-            const int kind = w.c.line_rec(s).slot(end).kindInt();
-            if (kind == kKindLeftRail || kind == kKindRightRail)
-                g.rail_ends.push_back({s, end, kind - kKindLeftRail});
+            const Eleman& e = c.line_rec(s);
+            const int kind = e.slot(end).kindInt();
+            if (kind != kKindLeftRail && kind != kKindRightRail) continue;
+            PasteGroup::RailEnd r{s, end, kind - kKindLeftRail};
+            const LineCtl& l = c.l[s];
+            const EndRef& next = e.slot(end == 1 ? 3 : 1);
+            if (l.X1 == l.X2 && l.Y1 != l.Y2 && next.kindInt() == kKindSegment) {
+                r.before = next.index;
+                r.before_end = c.line_rec(next.index).slot1.is(s, kKindSegment) ? 1 : 3;
+            }
+            g.rail_ends.push_back(r);
         }
 }
 

@@ -86,6 +86,19 @@ bool ends_on_rail(const Circuit& c, int s, int rail) {
     return e.slot1.kindInt() == kKindLeftRail + rail || e.slot3.kindInt() == kKindLeftRail + rail;
 }
 
+// Ends on the rail, or meets a segment that ends on it lying along it.
+bool reaches_rail(const Circuit& c, int s, int rail) {
+    if (ends_on_rail(c, s, rail)) return true;
+    const Eleman& e = c.line_rec(s);
+    for (const EndRef* r : {&e.slot1, &e.slot3}) {
+        const LineCtl* next = r->kindInt() == kKindSegment ? c.l.find(r->index) : nullptr;
+        if (next != nullptr && next->X1 == c.r[rail].X1 && next->X2 == c.r[rail].X1 &&
+            ends_on_rail(c, r->index, rail))
+            return true;
+    }
+    return false;
+}
+
 bool shown(const Circuit& c, int j) {
     const ImageCtl* img = c.k.find(j);
     return c.k_in_use(j) && img != nullptr && img->Visible;
@@ -150,7 +163,7 @@ bool Group_Room_To_Set_Down(const Circuit& c, const std::vector<int>& k,
         for (int o : other_lines)
             if (segments_touch(line, c.l[o])) return false;
         for (int rail : {0, 1})
-            if (!ends_on_rail(c, s, rail) && Span(line).meets(Span(c.r[rail]))) return false;
+            if (!reaches_rail(c, s, rail) && Span(line).meets(Span(c.r[rail]))) return false;
     }
     return true;
 }

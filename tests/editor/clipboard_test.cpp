@@ -146,6 +146,76 @@ TEST(Clipboard, TheCopyLeavesOutWiresThatLeadOutOfTheMarkedGroup) {
     EXPECT_FALSE(Copied_Text(h.d.w)) << "nothing marked, nothing copied";
 }
 
+// A lamp dragged down leaves a hinge beside the rail; the hinge dragged onto
+// the rail leaves the wire ending in a segment along it. The copy takes that
+// wire too, and the paste keeps the segment on the rail while the one before
+// it stretches.
+TEST(Clipboard, AWireEndingAlongTheRailGoesWithTheCopyAndStaysOnTheRail) {
+    Hand h;
+    CircuitBuilder b(h.d.w);
+    const int lamp = b.component(kLamp, 12, 13, "H1");
+    b.connect(b.right(lamp), b.rightRail());
+    b.connect(b.left(lamp), b.leftRail());
+    h.d.press(13, 14);
+    h.d.move(13, 15, kMouseLeft);
+    h.d.move(13, 16, kMouseLeft);
+    h.d.release(13, 16); // the lamp at (13, 16), its hinges at x 3.3 and 29.7
+    Hover_At(h.d, 3.3f, 15.5f);
+    h.d.press(3.3f, 15.5f);
+    h.d.move(3.1f, 15.5f, kMouseLeft);
+    h.d.move(3, 15.5f, kMouseLeft);
+    h.d.release(3, 15.5f);
+    h.check();
+    auto along_rail = [&](int from) {
+        std::vector<int> found;
+        for (int s = from; s <= h.d.w.c.line_top(); ++s)
+            if (h.d.w.c.line_in_use(s) && h.seg(s).X1 == 3 && h.seg(s).X2 == 3 &&
+                h.seg(s).Y1 != h.seg(s).Y2)
+                found.push_back(s);
+        return found;
+    };
+    ASSERT_EQ(along_rail(1).size(), 1u) << Dump_Tables(h.d.w.c);
+    const int old_top = h.d.w.c.line_top();
+    Ctrl_Click_Component(h.d, lamp);
+    const auto text = Copied_Text(h.d.w);
+    ASSERT_TRUE(text);
+    CircuitFileData d;
+    ASSERT_FALSE(Read_Circuit_Text(*text, d));
+    EXPECT_EQ(d.segments.size(), static_cast<std::size_t>(Live_Segments(h.d.w.c)));
+
+    ASSERT_TRUE(Paste_Circuit_Text(h.d.w, *text, 13.5f, 22.5f));
+    for (float x : {16.5f, 8.5f, 20.5f}) {
+        SCOPED_TRACE(x);
+        h.d.move(x, 22.5f);
+        EXPECT_EQ(Faults_Text(h.d.w), "");
+        const std::vector<int> along = along_rail(old_top + 1);
+        ASSERT_EQ(along.size(), 1u) << Dump_Tables(h.d.w.c);
+        EXPECT_EQ(std::min(h.seg(along[0]).Y1, h.seg(along[0]).Y2), 20);
+        EXPECT_EQ(std::max(h.seg(along[0]).Y1, h.seg(along[0]).Y2), 23);
+    }
+    // The rail's end above the wire's, or the segment along the rail
+    // reaching below the rail's foot: the wire would not stay on its rail.
+    for (float y : {3.5f, 30.5f}) {
+        SCOPED_TRACE(y);
+        h.d.move(13.5f, y);
+        const int shown = h.d.messages();
+        h.d.click(13.5f, y);
+        EXPECT_TRUE(h.d.w.ed.paste.on);
+        EXPECT_EQ(h.d.messages(), shown + 1);
+        EXPECT_NE(h.d.lastMessage().find("would not reach its rail"), std::string::npos)
+            << h.d.lastMessage();
+    }
+    h.d.move(13.5f, 22.5f);
+    h.d.click(13.5f, 22.5f);
+    ASSERT_FALSE(h.d.w.ed.paste.on) << h.d.lastMessage() << Dump_Tables(h.d.w.c);
+    EXPECT_EQ(Faults_Text(h.d.w), "");
+    int pasted = 0;
+    for (int i : Components(h.d.w.c))
+        if (i != lamp) pasted = i;
+    h.d.name(pasted, "H2");
+    EXPECT_EQ(Ways(h.d.w).count("10:H2 "), 1u) << "the new lamp is on a way";
+}
+
 TEST(Clipboard, APasteFollowsThePointerAndEscapeLeavesTheTextAsItWas) {
     Hand h;
     CircuitBuilder b(h.d.w);
