@@ -5,6 +5,7 @@
 #include "app/workbench.h"
 #include "model/program_info.h"
 #include "sim/diagnosis.h"
+#include "sim/run_overrides.h"
 #include "sim/run_texts.h"
 
 namespace veltro {
@@ -61,10 +62,14 @@ std::vector<std::string> Diagnosis_Report(Workbench& w) {
     out.push_back(
         Fault_Text(s.gave_up ? FaultText::ReportGaveUp : FaultText::ReportAllFound, lang));
     out.push_back(Fault_Text(FaultText::ReportFound, lang, Number(s.found), Number(s.faults)));
-    for (std::size_t i = 0; i < d.found.size() && i < w.c.hidden_faults.size(); ++i)
-        if (d.found[i])
-            out.push_back("  " + Fault_Text(FaultText::FoundLine, lang,
-                                            Fault_Caption(w.c, w.c.hidden_faults[i], lang)));
+    // Every fault of the search, so that a student who gave up learns what was missed.
+    for (std::size_t i = 0; i < w.c.hidden_faults.size(); ++i) {
+        const HiddenFault& f = w.c.hidden_faults[i];
+        if (!Fault_Part_In_Use(w.c, f)) continue; // no part, nothing to find
+        const bool found = i < d.found.size() && d.found[i];
+        out.push_back("  " + Fault_Text(found ? FaultText::FoundLine : FaultText::NotFoundLine,
+                                        lang, Fault_Caption(w.c, f, lang)));
+    }
     out.push_back(Fault_Text(FaultText::ReportWrong, lang, Number(s.wrong)));
     out.push_back(Fault_Text(FaultText::ReportMeters, lang, Number(s.measurements),
                              Number(kFreeMeasurements)));

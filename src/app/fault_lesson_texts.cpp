@@ -66,6 +66,7 @@ const std::array<Pair, kFaultTextCount> kTexts{{
     {"Which fault?", "Hangi arıza?"},
     {"At most %1 faults can be hidden in one circuit.",
      "Bir devrede en çok %1 arıza gizlenebilir."},
+    {"Not found: %1", "Bulunamadı: %1"},
 }};
 
 const std::array<Pair, kFaultKinds> kKinds{{

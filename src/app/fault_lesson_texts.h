@@ -54,9 +54,10 @@ enum class FaultText {
     PrintReport,
     ReportNotPrinted,
     ChooseKind,
-    FaultsFull, // %1 the most
+    FaultsFull,   // %1 the most
+    NotFoundLine, // %1 the fault
 };
-inline constexpr int kFaultTextCount = 43;
+inline constexpr int kFaultTextCount = 44;
 
 const std::string& Fault_Text(FaultText id, int lang);
 std::string Fault_Text(FaultText id, int lang, const std::string& arg1,

@@ -129,6 +129,41 @@ TEST(Diagnosis, TheRunTellsEachGuessAndReportsWhenAllAreFound) {
     EXPECT_NE(std::find(given_up.begin(), given_up.end(), "Puan: 0 / 200"), given_up.end());
 }
 
+// Given up, the report lists every fault of the search, the found ones
+// marked, each with its part and kind; a fault whose part is gone was none
+// to find and is not listed.
+TEST(Diagnosis, TheGiveUpReportListsEveryFaultFoundOrNot) {
+    FaultySealIn t;
+    Workbench& w = t.w;
+    Button_Run(w);
+    w.c.hidden_faults.push_back({FaultKind::LampBurnt, 99, 0});
+    Button_Run(w);
+    EXPECT_FALSE(Judge_Named_Fault(w, {FaultKind::StuckOpen, t.seal, 0}));
+    Give_Up_Diagnosis(w);
+    const struct {
+        int lang;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {0, {"  Found: K1: Contact never closes", "  Not found: wire segment 7: Wire broken"}},
+        {1,
+         {"  Bulundu: K1: Kontak hiç kapanmıyor",
+          "  Bulunamadı: 7 numaralı tel parçası: Tel kopuk"}},
+    };
+    for (const auto& c : cases) {
+        w.cur_lang = c.lang;
+        const auto report = Diagnosis_Report(w);
+        std::vector<std::string> listed;
+        for (const std::string& line : report)
+            if (line.starts_with("  ")) listed.push_back(line);
+        EXPECT_EQ(listed, c.listed);
+        // Right after the line that counts them.
+        const auto count = std::find(report.begin(), report.end(),
+                                     Fault_Text(FaultText::ReportFound, c.lang, "1", "2"));
+        ASSERT_NE(count, report.end());
+        EXPECT_EQ(*(count + 1), c.listed.front());
+    }
+}
+
 TEST(Diagnosis, NothingIsOfferedWithoutHiddenFaultsOrOutsideARun) {
     FaultySealIn t;
     Workbench& w = t.w;

@@ -234,6 +234,46 @@ TEST_F(FaultsWindow, TheStudentNamesTheFaultAndGetsAPrintableReport) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
+// Given up, the report shows and prints every fault, found or not.
+TEST_F(FaultsWindow, TheGiveUpReportShowsAndPrintsTheFaultsNotFound) {
+    open();
+    const int h1 = named("H1", kLamp);
+    w.c.hidden_faults = {{FaultKind::StuckOpen, seal, 0}, {FaultKind::LampBurnt, h1, 0}};
+    win.runControls()->startAction()->trigger();
+    ASSERT_EQ(w.running, -1);
+    win.syncFromCore();
+    BoxDriver boxes;
+    ui()->setChooser([](const QStringList&) { return 0; });
+    ui()->nameAction()->trigger();
+    clickPart(seal);
+    ASSERT_TRUE(Wait_For([&] { return boxes.messages.size() == 1; }));
+    win.syncFromCore();
+    ASSERT_TRUE(ui()->giveUpAction()->isEnabled());
+    ui()->giveUpAction()->trigger();
+    ASSERT_TRUE(Wait_For([&] { return !boxes.reports.empty(); }));
+    const QString report = boxes.reports.back();
+    const QString found = QStringLiteral("Found: K1: Contact never closes");
+    const QString missed = QStringLiteral("Not found: H1: Lamp burnt out");
+    EXPECT_TRUE(report.contains(QStringLiteral("The search was given up.")));
+    EXPECT_TRUE(report.contains(found)) << report.toStdString();
+    EXPECT_TRUE(report.contains(missed)) << report.toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    DiagnosisReportDialog(report.split(QLatin1Char('\n')), 0, nullptr).printOn(printer);
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(tool.isEmpty()) << "scripts/setup.sh installs poppler-utils";
+    QProcess read;
+    read.start(tool, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(read.waitForFinished());
+    const QString printed = QString::fromUtf8(read.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(found)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(missed)) << printed.toStdString();
+}
+
 // The same circuit printed, exported and listed with and without hidden
 // faults: not a byte differs.
 TEST(HiddenFaultsOnPaper, PrintExportAndPartsListShowNothingOfAFault) {
