@@ -16,6 +16,8 @@ void RunLog::follow(const Circuit& c, const RunRecord& record, int lang) {
         stopped_ = false;
         states_ = record.first();
         lines_.clear();
+        // The drawing cannot change while it runs: its rungs stay as they are.
+        rungs_ = RungTable(c);
     }
     // Changes dropped from the record before they were told are passed over.
     if (told_ < record.dropped()) {
@@ -26,11 +28,11 @@ void RunLog::follow(const Circuit& c, const RunRecord& record, int lang) {
         const RunEvent& e = events[told_ - record.dropped()];
         // What follows Stop is the reset to rest, which the log does not tell.
         if (stopped_) continue;
-        std::string text = Event_Sentence(c, e, states_, lang);
+        std::string text = Event_Sentence(c, rungs_, e, states_, lang);
         Apply_Event(e, states_);
         if (e.kind == RunEvent::Stopped) stopped_ = true;
         if (text.empty()) continue;
-        // Several contacts of one relay count together: told once.
+        // Several contacts of one relay on one rung count together: told once.
         if (!lines_.empty() && lines_.back().tick == e.tick && lines_.back().text == text) continue;
         lines_.push_back({e.tick, e.cycle,
                           e.kind == RunEvent::State || e.kind == RunEvent::Countdown ? e.k : 0,

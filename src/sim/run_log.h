@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/csv_field.h"
+#include "schematic/rung_table.h"
 #include "sim/run_record.h"
 
 namespace veltro {
@@ -38,6 +39,7 @@ class RunLog {
     int lang_ = -1;
     bool stopped_ = false;
     RunStates states_;
+    RungTable rungs_; // of the drawing as the record began
     std::vector<LogLine> lines_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "model/partner.h"
 #include "model/string_table.h"
+#include "schematic/rung_table.h"
 #include "sim/sim_common.h"
 #include "sim/sim_env.h"
 
@@ -21,10 +22,10 @@ const std::array<Pair, kRunTextCount> kTexts{{
     {"%1 is free again", "%1 serbest kaldı"},
     {"%1 pulls in", "%1 çekti"},
     {"%1 drops out", "%1 düştü"},
-    {"%1 normally open contact closes", "%1 açık kontağı kapandı"},
-    {"%1 normally open contact opens", "%1 açık kontağı açıldı"},
-    {"%1 normally closed contact opens", "%1 kapalı kontağı açıldı"},
-    {"%1 normally closed contact closes", "%1 kapalı kontağı kapandı"},
+    {"%1 normally open contact, rung %2, closes", "%1 açık kontağı, basamak %2, kapandı"},
+    {"%1 normally open contact, rung %2, opens", "%1 açık kontağı, basamak %2, açıldı"},
+    {"%1 normally closed contact, rung %2, opens", "%1 kapalı kontağı, basamak %2, açıldı"},
+    {"%1 normally closed contact, rung %2, closes", "%1 kapalı kontağı, basamak %2, kapandı"},
     {"%1: %2 s left", "%1: %2 sn kaldı"},
     {"%1 has run out", "%1 süresini doldurdu"},
     {"%1 starts again from %2 s", "%1 yeniden %2 sn'den başlıyor"},
@@ -81,10 +82,12 @@ bool Shown(const Circuit& c, int i) {
     return img && img->Visible;
 }
 
-std::string State_Sentence(const Circuit& c, const RunEvent& e, int lang) {
+std::string State_Sentence(const Circuit& c, const RungTable& rungs, const RunEvent& e, int lang) {
     const int t = Type_Of(c, e.k);
     const std::string& name = sim::Name_Of(c, e.k);
     const bool on = e.to == -1;
+    // A coil's contacts differ only by where they stand.
+    const std::string rung = std::to_string(rungs.of(e.k));
     switch (t) {
     case kStartButton:
     case kStopButton:
@@ -97,9 +100,9 @@ std::string State_Sentence(const Circuit& c, const RunEvent& e, int lang) {
     case kInverseTimeDelayRelay:
         return Run_Text(on ? RunText::PullsIn : RunText::DropsOut, lang, name);
     case kOpenSwitch:
-        return Run_Text(on ? RunText::MakeCloses : RunText::MakeOpens, lang, name);
+        return Run_Text(on ? RunText::MakeCloses : RunText::MakeOpens, lang, name, rung);
     case kClosedSwitch:
-        return Run_Text(on ? RunText::BreakOpens : RunText::BreakCloses, lang, name);
+        return Run_Text(on ? RunText::BreakOpens : RunText::BreakCloses, lang, name, rung);
     case kLamp:
         return Run_Text(on ? RunText::LampLights : RunText::LampDark, lang, name);
     default:
@@ -178,11 +181,12 @@ std::string Run_Time_Text(long tick, int lang) {
     return s + (lang == 1 ? " sn" : " s");
 }
 
-std::string Event_Sentence(const Circuit& c, const RunEvent& e, const RunStates& before, int lang) {
+std::string Event_Sentence(const Circuit& c, const RungTable& rungs, const RunEvent& e,
+                           const RunStates& before, int lang) {
     switch (e.kind) {
     case RunEvent::State:
         if (Has_Partner(Type_Of(c, e.k)) && !Shown(c, e.k)) return {};
-        return State_Sentence(c, e, lang);
+        return State_Sentence(c, rungs, e, lang);
     case RunEvent::Countdown:
         return Countdown_Sentence(c, e, lang,
                                   static_cast<std::size_t>(e.k) < before.countdown.size()

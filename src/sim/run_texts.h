@@ -11,6 +11,7 @@
 namespace veltro {
 
 class Circuit;
+class RungTable;
 struct SimEnv;
 
 enum class RunText {
@@ -20,10 +21,10 @@ enum class RunText {
     LimitReleased, // %1
     PullsIn,       // %1 a coil
     DropsOut,      // %1
-    MakeCloses,    // %1 the coil of a normally open contact
-    MakeOpens,     // %1
-    BreakOpens,    // %1 the coil of a normally closed contact
-    BreakCloses,   // %1
+    MakeCloses,    // %1 the coil of a normally open contact, %2 the contact's rung
+    MakeOpens,     // %1, %2
+    BreakOpens,    // %1 the coil of a normally closed contact, %2 the contact's rung
+    BreakCloses,   // %1, %2
     SecondsLeft,   // %1 the relay, %2 seconds
     RunOut,        // %1 the relay
     Rearmed,       // %1 the relay, %2 seconds
@@ -68,9 +69,11 @@ std::string Run_Text(RunText id, int lang, const std::string& arg1, const std::s
 // "0.4 s" for run time in clock ticks.
 std::string Run_Time_Text(long tick, int lang);
 // One event as a log sentence; "" for an event the log does not tell (the
-// hidden partner of a jog button, the reset after Stop).
-// `before` holds the states just before the event.
-std::string Event_Sentence(const Circuit& c, const RunEvent& e, const RunStates& before, int lang);
+// hidden partner of a jog button, the reset after Stop). A contact's sentence
+// names its rung as the drawing numbers it. `before` holds the states just
+// before the event.
+std::string Event_Sentence(const Circuit& c, const RungTable& rungs, const RunEvent& e,
+                           const RunStates& before, int lang);
 // The note for a why-answer, one sentence a line.
 std::vector<std::string> Why_Sentences(const SimEnv& w, const WhyAnswer& a, int lang);
 // The components a why-note outlines: where each way is broken, or the way that feeds.

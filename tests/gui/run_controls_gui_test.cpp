@@ -71,7 +71,8 @@ TEST(RunControlsOnScreen, PauseTwoStepsAndTheLogTellsThePressAndWhatFollowed) {
     EXPECT_EQ(w.c.k_info[static_cast<std::size_t>(k1)].state, -1);
     const QString at = QString::fromStdString(Run_Time_Text(ticks, 0));
     EXPECT_EQ(Rows(run->logView()), (QStringList{at + "  S1 is pressed", at + "  K1 pulls in",
-                                                 at + "  K1 normally open contact closes",
+                                                 at + "  K1 normally open contact, rung 2, closes",
+                                                 at + "  K1 normally open contact, rung 3, closes",
                                                  at + "  S1 is released", at + "  H1 lights"}));
 
     // Ctrl held over the coil: the note says why it is on and outlines its way.

@@ -9,6 +9,7 @@
 
 #include "app/document_commands.h"
 #include "app/run_stop.h"
+#include "schematic/rung_table.h"
 #include "sim/meter.h"
 #include "sim/run_session.h"
 #include "sim/run_texts.h"
@@ -138,7 +139,8 @@ TEST_F(MeterTest, ContinuityNeedsTheSupplyOffAndFindsResistances) {
     // The record tells both switches, in the log's words.
     std::vector<std::string> told;
     for (const RunEvent& e : w.sim.session.record.events())
-        if (e.kind == RunEvent::Supply) told.push_back(Event_Sentence(w.c, e, {}, 1));
+        if (e.kind == RunEvent::Supply)
+            told.push_back(Event_Sentence(w.c, RungTable(w.c), e, {}, 1));
     EXPECT_EQ(told, (std::vector<std::string>{"Besleme kesildi", "Besleme yeniden verildi"}));
     EXPECT_EQ(read(MeterMode::Continuity, kR0, kR1).kind, MeterReading::Refused);
 }

@@ -140,7 +140,7 @@ TEST(RunLogTest, TellsTheRunInSentencesFollowsItAndWritesTextAndCsv) {
         "1.0 s  S1 is pressed",  "1.0 s  T1 pulls in",
         "2.0 s  T1: 4 s left",   "3.0 s  T1: 3 s left",
         "4.0 s  T1: 2 s left",   "5.0 s  T1: 1 s left",
-        "6.0 s  T1 has run out", "6.1 s  T1 normally open contact closes",
+        "6.0 s  T1 has run out", "6.1 s  T1 normally open contact, rung 2, closes",
         "6.2 s  H1 lights",
     };
     std::vector<std::string> lines;
@@ -159,6 +159,55 @@ TEST(RunLogTest, TellsTheRunInSentencesFollowsItAndWritesTextAndCsv) {
     Button_Run(w);
     log.follow(w.c, w.sim.session.record, 1);
     EXPECT_TRUE(log.lines().empty());
+}
+
+// A coil's contacts are told apart by the rung each stands on, as the
+// drawing numbers them: K1's seal-in contact from its interlock contact, in
+// both languages and in the saved text.
+TEST(RunLogTest, EachContactLineNamesItsRung) {
+    struct Case {
+        const char* file;
+        int lang;
+        std::vector<std::string> contacts; // S1 pressed and let go, then S0
+    };
+    const Case cases[] = {
+        {"seal-in.trv",
+         0,
+         {"K1 normally open contact, rung 2, closes", "K1 normally open contact, rung 3, closes",
+          "K1 normally open contact, rung 2, opens", "K1 normally open contact, rung 3, opens"}},
+        {"reversing-interlock.trv",
+         0,
+         {"K1 normally open contact, rung 2, closes", "K1 normally closed contact, rung 3, opens",
+          "K1 normally open contact, rung 2, opens", "K1 normally closed contact, rung 3, closes"}},
+        {"reversing-interlock.trv",
+         1,
+         {"K1 açık kontağı, basamak 2, kapandı", "K1 kapalı kontağı, basamak 3, açıldı",
+          "K1 açık kontağı, basamak 2, açıldı", "K1 kapalı kontağı, basamak 3, kapandı"}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::string(t.file) + " lang " + std::to_string(t.lang));
+        Started st;
+        Workbench& w = st.w;
+        ASSERT_FALSE(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/" + t.file));
+        Button_Run(w);
+        ASSERT_EQ(w.running, -1);
+        for (const char* name : {"S1", "S0"}) {
+            const int k = Named(w, name, name == std::string("S1") ? kStartButton : kStopButton);
+            Run_Press(w, k, 1);
+            Run_Release(w, k, 1);
+            Run_For(w, 1);
+        }
+        RunLog log;
+        log.follow(w.c, w.sim.session.record, t.lang);
+        std::vector<std::string> contacts;
+        for (const LogLine& l : log.lines()) {
+            const int type = l.k ? w.c.k_info[static_cast<std::size_t>(l.k)].k_type : 0;
+            if (type != kOpenSwitch && type != kClosedSwitch) continue;
+            contacts.push_back(l.text);
+            EXPECT_NE(log.text().find(l.text + "\n"), std::string::npos);
+        }
+        EXPECT_EQ(contacts, t.contacts);
+    }
 }
 
 } // namespace
