@@ -1,10 +1,13 @@
 #include "editor/rails.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/editor_env.h"
+#include "editor/editor_texts.h"
 #include "editor/segment_ops.h"
 #include "model/mouse_codes.h"
+#include "model/program_info.h"
 
 namespace veltro {
 
@@ -30,6 +33,12 @@ void Follow_Right_Rail(Circuit& c) {
     }
 }
 
+// The height at which segment e ends on rail r (0 left, 1 right).
+float rail_end_y(const Circuit& c, int e, int r) {
+    const LineCtl& l = c.l[e];
+    return c.line_rec(e).slot3.is(r, kKindLeftRail + r) ? l.Y2 : l.Y1;
+}
+
 // Which end of segment s touches `what`: 1 or 3, 0 for neither.
 int end_at(const Circuit& c, int s, const EndRef& what) {
     const Eleman& r = c.line_rec(s);
@@ -44,6 +53,54 @@ EndRef seg(int i) {
 int beyond(const Circuit& c, int s, int end) {
     const EndRef& r = c.line_rec(s).slot(4 - end);
     return r.kindInt() == kKindSegment && c.line_in_use(r.index) ? r.index : 0;
+}
+
+// A wire that runs along the rail's line to reach it would be pulled aslant
+// by a sideways move: a segment of no length at the rail takes the rail's
+// end instead, and stretches as the rail moves, as a wire reaching it
+// across does. False (the rail keeps its x) when the table is full; the
+// message comes once a press.
+bool peel_off(const EditorEnv& w, std::size_t pos, bool tell) {
+    Circuit& c = w.c;
+    const int s = c.r1_lines[pos];
+    if (s == 0 || !c.line_in_use(s)) return true;
+    const LineCtl& l = c.l[s];
+    if (l.X1 != l.X2 || l.Y1 == l.Y2) return true;
+    const EndRef rail{1, kKindRightRail};
+    const int at_rail = end_at(c, s, rail);
+    if (at_rail == 0) return true;
+    const int z = c.Load_Line();
+    if (z == 0 || !c.Create_Line_Record(z)) {
+        if (z != 0) c.Del_Line(z);
+        if (tell) w.desktop.message(Editor_Text(EditorText::LineTableFull, w.texts), kAppTitle);
+        return false;
+    }
+    LineCtl& hinge = c.l[z];
+    hinge.X1 = hinge.X2 = at_rail == 3 ? l.X2 : l.X1;
+    hinge.Y1 = hinge.Y2 = at_rail == 3 ? l.Y2 : l.Y1;
+    c.line_rec(z).slot1 = seg(s);
+    c.line_rec(z).slot3 = rail;
+    c.line_rec(s).slot(at_rail) = seg(z);
+    c.r1_lines[pos] = static_cast<std::int16_t>(z);
+    Finished_Look(w, z);
+    return true;
+}
+
+// How far left the rail may go: not past the leg of a jog, or of a wire
+// along its line, whose height lies beyond the rail's ends, where the leg
+// could not reach the rail; none further left than it stands.
+float jog_limit(const Circuit& c, std::size_t pos, float top, float foot) {
+    constexpr float kNone = -1e9f;
+    const int s = c.r1_lines[pos];
+    const int at_rail = s != 0 && c.line_in_use(s) ? end_at(c, s, EndRef{1, kKindRightRail}) : 0;
+    if (at_rail == 0) return kNone;
+    const auto upright = [&](int i) { return c.l[i].X1 == c.l[i].X2 && c.l[i].Y1 != c.l[i].Y2; };
+    const int v = upright(s) ? s : beyond(c, s, at_rail);
+    if (v == 0 || c.l[v].X1 != c.l[v].X2) return kNone;
+    const int a = beyond(c, v, v == s ? at_rail : end_at(c, v, seg(s)));
+    if (a == 0 || c.l[a].Y1 != c.l[a].Y2) return kNone;
+    const float y = c.l[a].Y1;
+    return y < top || y > foot ? std::min(c.l[v].X1, c.r[1].X1) : kNone;
 }
 
 // A wire that reaches the rail through a jog (a horizontal stub after a
@@ -63,7 +120,8 @@ bool pull_back(const EditorEnv& w, std::size_t pos) {
     const int a_at_v = a != 0 ? end_at(c, a, seg(v)) : 0;
     if (a_at_v == 0 || c.l[a].Y1 != c.l[a].Y2) return false;
     LineCtl& leg = c.l[a];
-    if (!((a_at_v == 3 ? leg.X1 : leg.X2) < x)) return false; // it would run backwards
+    if (!((a_at_v == 3 ? leg.X1 : leg.X2) < x)) return false;   // it would run backwards
+    if (leg.Y1 < c.r[1].Y1 || leg.Y1 > c.r[1].Y2) return false; // it would miss the rail
     (a_at_v == 3 ? leg.X2 : leg.X1) = x;
     c.line_rec(a).slot(a_at_v) = rail;
     c.r1_lines[pos] = static_cast<std::int16_t>(a);
@@ -100,7 +158,19 @@ void Rail_Handle(const EditorEnv& w, int Button, float X, float Y) {
     if (Button != kMouseLeft || w.ed.drag_line != 0 ||
         !(Y > static_cast<float>(w.ed.rung_y_max) + 1) || !(X > 10))
         return;
+    // The foot rises past no wire's end on either rail (an end that a
+    // component's move took below it already waits for it to come down).
+    for (int r = 0; r <= 1; ++r)
+        for (std::int16_t e : r == 0 ? c.r0_lines : c.r1_lines) {
+            const float end = e != 0 && c.line_in_use(e) ? rail_end_y(c, e, r) : 0;
+            if (end <= c.r[r].Y2 && end > Y) return;
+        }
+    const bool pressed_now = !w.ed.rail_drag;
     w.ed.rail_drag = true;
+    for (std::size_t pos = 0; pos < c.r1_lines.size(); ++pos)
+        X = std::max(X, jog_limit(c, pos, left.Y1, Y));
+    for (std::size_t pos = 0; X != right.X1 && pos < c.r1_lines.size(); ++pos)
+        if (!peel_off(w, pos, pressed_now)) X = right.X1;
     left.Y2 = Y;
     Circuit::Move_Line(right, X, left.Y1, X, Y);
     c.Shape1.Width = X - left.X1;

@@ -186,6 +186,70 @@ TEST(RailHandle, ASegmentDraggedOverTheHandleLeavesTheRailWhereItIs) {
     EXPECT_EQ(test::Faults_Text(d.w), "");
 }
 
+// Where a wire on the right rail ends beyond the rail's top or foot.
+std::string Ends_Past_The_Rail(const Circuit& c) {
+    std::string out;
+    for (std::int16_t e : c.r1_lines) {
+        if (e == 0 || !c.line_in_use(e)) continue;
+        const LineCtl& l = c.l[e];
+        const float y = c.line_rec(e).slot3.is(1, kKindRightRail) ? l.Y2 : l.Y1;
+        if (y < c.r[1].Y1 || y > c.r[1].Y2) out += "segment " + std::to_string(e) + " ";
+    }
+    return out;
+}
+
+// A wire can reach the right rail along the rail's own line, or through a
+// jog whose leg lies below the rail's foot (a component moved down after it
+// was wired, a drag tidied a stub away). Dragged sideways, the rail takes
+// such a wire's end along on a stub of its own, as it does a wire reaching
+// it across, and goes no further left than where the leg could still reach
+// it; dragged up, its foot stays below every wire's end on it. The drawing
+// stays sound at every step.
+TEST(RailHandle, AWireAlongTheRailsLineKeepsItsEndOnTheRailAndNoneFallsPastTheFoot) {
+    struct Shape {
+        const char* what;
+        std::vector<test::Pt> via;
+        bool along; // the last leg runs along the rail's line onto the rail
+    };
+    const Shape shapes[] = {
+        {"along the rail, ending above its foot", {{30, 33}, {30, 26}}, true},
+        {"along the rail, ending at its foot", {{30, 33}, {30, 30}}, true},
+        {"a jog beyond the rail, its leg below the foot", {{31, 33}, {31, 26}}, false},
+    };
+    struct Drag {
+        float x, y;
+        float min_x; // the rail ends at least this far right
+    };
+    const Drag drags[] = {{28, 35, 30},    {32, 35, 32}, {33, 31, 33}, {29.5f, 31, 30},
+                          {28, 30.5f, 30}, {30, 36, 30}, {30, 24, 30}};
+    for (const Shape& shape : shapes)
+        for (const Drag& drag : drags) {
+            SCOPED_TRACE(std::string(shape.what) + " dragged to " + std::to_string(drag.x) + "," +
+                         std::to_string(drag.y));
+            test::EditorDriver d;
+            test::CircuitBuilder b(d.w, test::Drawn::InTables);
+            const int k = b.component(kContactor, 20, 32, "K1");
+            const std::vector<int> segs = b.wire(b.right(k), shape.via, b.rightRail());
+            if (shape.along) Zero_Line(d.w, segs.back());
+            const Circuit& c = d.w.c;
+            ASSERT_EQ(test::Faults_Text(d.w), "");
+            const float fx = c.r[1].X1, fy = c.r[1].Y2;
+            d.rest(fx, fy);
+            d.press(fx, fy);
+            const int steps = 12;
+            for (int i = 1; i <= steps; ++i) {
+                const float t = static_cast<float>(i) / steps;
+                d.move(fx + (drag.x - fx) * t, fy + (drag.y - fy) * t, kMouseLeft);
+                ASSERT_EQ(test::Faults_Text(d.w), "") << "step " << i;
+                ASSERT_EQ(Ends_Past_The_Rail(c), "") << "step " << i;
+            }
+            d.release(drag.x, drag.y);
+            EXPECT_EQ(test::Faults_Text(d.w), "");
+            EXPECT_GE(c.r[1].X1, drag.min_x);
+            EXPECT_FLOAT_EQ(c.r[0].Y2, c.r[1].Y2);
+        }
+}
+
 // Steps of a move that hold in both modes; a move outside the surface does
 // nothing at all.
 TEST(SurfaceMove, RestoresThePointerAndTheHoverTimerInBothModes) {
