@@ -9,10 +9,6 @@ namespace veltro {
 
 namespace {
 
-bool Operable(int t) {
-    return t == kStartButton || t == kStopButton || Has_Partner(t) || t == kContactor;
-}
-
 double Centre_Y(const ImageCtl& img) {
     return img.Top + img.Height / 2.0;
 }
@@ -25,7 +21,7 @@ std::vector<int> Operable_Components(const Circuit& c) {
         const ImageCtl* img = c.k.find(i);
         // A jog button's or limit switch's hidden partner is operated with it.
         if (c.k_in_use(i) && img && img->Visible &&
-            Operable(c.k_info[static_cast<std::size_t>(i)].k_type))
+            Is_Hand_Operated(c.k_info[static_cast<std::size_t>(i)].k_type))
             found.push_back(i);
     }
     std::sort(found.begin(), found.end(),

@@ -82,11 +82,10 @@ PlaneView::Finger* PlaneView::finger(int id) {
 }
 
 // A component whose press the right button latches: push-buttons, jog
-// buttons and limit switches (a contactor is only held).
+// buttons, limit switches and contactors.
 bool PlaneView::latches(const Hit& h) const {
-    if (h.target != Target::Image || !w_.c.k_in_use(h.index)) return false;
-    const int t = w_.c.k_info[static_cast<std::size_t>(h.index)].k_type;
-    return t == kStartButton || t == kStopButton || Has_Partner(t);
+    return h.target == Target::Image && w_.c.k_in_use(h.index) &&
+           Is_Hand_Operated(w_.c.k_info[static_cast<std::size_t>(h.index)].k_type);
 }
 
 void PlaneView::touchEvent(QTouchEvent* e) {
@@ -132,7 +131,7 @@ void PlaneView::fingerDown(int id, QPointF px) {
         // In a run each finger on a component holds it, whatever the others do.
         f.role = Finger::Role::Pressed;
         f.hit = h;
-        f.was_on = w_.c.k_info[static_cast<std::size_t>(h.index)].state != 0;
+        f.was_on = Held_By_Hand(w_.c.k_info[static_cast<std::size_t>(h.index)]);
         deliverMove(h, 0, 0, u);
         deliverDown(h, kMouseLeft, 0, u);
         touch_->hold.start();
@@ -205,7 +204,7 @@ void PlaneView::cancelTouch() {
     if (after_event_) after_event_();
 }
 
-// A finger held still on a push-button, jog button or limit switch latches
+// A finger held still on a push-button, jog button, limit switch or contactor latches
 // it, as the right button does: the left press is let go and a right click
 // takes its place. One that was latched already is let go at the lift, as a
 // left click lets it go.

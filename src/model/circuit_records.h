@@ -45,6 +45,12 @@ inline bool Is_Contact(int t) {
 inline bool Has_Partner(int t) {
     return t == kJogButton || t == kBorderKey;
 }
+// What a student operates by hand in a run, and latches with the right
+// button: the push-buttons, jog buttons and limit switches, and a contactor
+// pulled in by hand.
+inline bool Is_Hand_Operated(int t) {
+    return t == kStartButton || t == kStopButton || Has_Partner(t) || t == kContactor;
+}
 
 inline constexpr int kMaxComponents = 100; // indices 1..100
 inline constexpr int kMaxJunctions = 100;  // indices 1..100
@@ -87,6 +93,12 @@ struct KInfo {
     std::int16_t net_a = 0;
     std::int16_t forced = 0;
 };
+
+// Whether the hand holds component k operated now (a contactor's coil may
+// pull it in without the hand).
+inline bool Held_By_Hand(const KInfo& k) {
+    return k.k_type == kContactor ? k.forced != 0 : k.state != 0;
+}
 
 // The segments that meet at one junction.
 struct NodeLines {

@@ -38,6 +38,9 @@ void Run_k_MouseDown(const SimEnv& w, int Index, int Button) {
         sim::Show_Picture(c, Index, true);
         Cycle(w);
     } else if (k.k_type == kContactor) {
+        // Latched as the buttons are, so that the meter's probes can be
+        // set across its contacts with the supply off.
+        if (Button == 2) w.sim.held_k = k.forced != 0 ? -1 : 0;
         k.forced = 1;
         k.state = -1;
         sim::Show_Picture(c, Index, true);
@@ -64,14 +67,13 @@ void Run_k_MouseUp(const SimEnv& w, int Index, int Button) {
         sim::Show_Picture(c, Index, false);
         Cycle(w);
     } else if (k.k_type == kContactor) {
-        k.forced = 0;
+        if (Button == 1 || w.sim.held_k != 0) k.forced = 0;
     }
 }
 
 void Run_k_MouseMove(const SimEnv& w, int Index) {
     if (!w.c.k_in_use(Index)) return;
-    int t = w.c.k_info[Index].k_type;
-    if (t == kContactor || Is_Push(t) || Has_Partner(t)) w.pointer = Pointer::Hand;
+    if (Is_Hand_Operated(w.c.k_info[Index].k_type)) w.pointer = Pointer::Hand;
 }
 
 } // namespace veltro

@@ -115,6 +115,35 @@ TEST_F(Touch, AFingerHoldsAPushButtonUntilLiftedAndALongHoldLatchesIt) {
     EXPECT_EQ(state("S1", kStartButton), 0);
 }
 
+// A contactor latches by a long hold as the buttons do, also while its own
+// coil holds it in: only the hand's latch counts as operated. A latched stop
+// button takes the coil's supply but not the hand's latch; a tap lets the
+// contactor go.
+TEST_F(Touch, ALongHoldLatchesAContactorByHandUntilATap) {
+    open("jog-and-run.trv");
+    run();
+    const auto hold_long = [&](const QPoint at) {
+        press(0, at);
+        QTest::qWait(800);
+        release(0, at);
+        QTest::qWait(300); // the run's cycles go on
+    };
+    for (const bool sealed : {false, true}) {
+        SCOPED_TRACE(sealed ? "sealed in by its coil first" : "at rest");
+        if (sealed) tap(on("S1", kStartButton));
+        EXPECT_EQ(state("K1", kContactor), sealed ? -1 : 0);
+        hold_long(on("K1", kContactor));
+        hold_long(on("S0", kStopButton));
+        ASSERT_EQ(state("S0", kStopButton), -1) << "the stop latched";
+        EXPECT_EQ(state("K1", kContactor), -1) << "the hand's latch outlasts the stop";
+        tap(on("K1", kContactor));
+        QTest::qWait(300);
+        EXPECT_EQ(state("K1", kContactor), 0) << "a tap lets it go";
+        tap(on("S0", kStopButton));
+        EXPECT_EQ(state("S0", kStopButton), 0);
+    }
+}
+
 // The jog button while the start button is held, and each lift lets go of
 // its own button only.
 TEST_F(Touch, TwoFingersHoldTwoButtons) {

@@ -145,6 +145,43 @@ TEST_F(MeterTest, ContinuityNeedsTheSupplyOffAndFindsResistances) {
     EXPECT_EQ(read(MeterMode::Continuity, kR0, kR1).kind, MeterReading::Refused);
 }
 
+// The mouse cannot hold a contactor in while it sets the probes down: the
+// right button latches it, as it does a push-button, and the contactor
+// stays in through a measurement's run time with the supply off; a left
+// click or a second right click lets it go.
+TEST_F(MeterTest, AContactorLatchedByHandStaysInWhileItsContactIsMeasured) {
+    open_seal_in();
+    Set_Power(w, true);
+    const auto across_seal = [&] {
+        const MeterReading r = Measure(w, MeterMode::Continuity, L(kSeal), R(kSeal));
+        return Reading_Text(r, 0);
+    };
+    EXPECT_EQ(across_seal(), "OL");
+    struct Step {
+        const char* what;
+        int button;
+        const char* reads;
+    };
+    const Step steps[] = {
+        {"latched with the right button", 2, "0 Ω"},
+        {"let go with a left click", 1, "OL"},
+        {"latched again", 2, "0 Ω"},
+        {"let go with a second right click", 2, "OL"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Run_Press(w, kCoil, step.button);
+        Run_Release(w, kCoil, step.button);
+        EXPECT_EQ(across_seal(), step.reads);
+        EXPECT_EQ(w.c.k_info[kCoil].state, std::string(step.reads) == "OL" ? 0 : -1);
+    }
+    // Held with the left button only while it is down, as before.
+    Run_Press(w, kCoil, 1);
+    EXPECT_EQ(ohms(L(kSeal), R(kSeal)), "0 Ω");
+    Run_Release(w, kCoil, 1);
+    EXPECT_EQ(across_seal(), "OL");
+}
+
 TEST_F(MeterTest, ABrokenWireSplitsItsNet) {
     // Segment 7 alone joins the left rail to the lamp's contact.
     open_seal_in({{FaultKind::WireBroken, 7, 0}});
