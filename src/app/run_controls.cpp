@@ -137,10 +137,24 @@ RunControls::RunControls(Workbench& w, Run run, QMainWindow* window)
         speeds_[static_cast<std::size_t>(n)] = a;
     }
 
-    dock_ = new QDockWidget(window);
+    model_ = new LogModel(w_, this);
+    log_ = new QAction(this);
+    log_->setCheckable(true);
+    connect(log_, &QAction::toggled, this, [this](bool on) {
+        if (on) buildLog();
+        if (dock_) dock_->setVisible(on);
+    });
+    save_ = new QAction(this);
+    connect(save_, &QAction::triggered, this, [this] { run_([this] { Save_Log(w_); }); });
+}
+
+// The log panel and the note are built the first time they show, which
+// keeps them out of the start-up.
+void RunControls::buildLog() {
+    if (dock_) return;
+    dock_ = new QDockWidget(window_);
     dock_->setObjectName(QStringLiteral("EventLog"));
     list_ = new QListView(dock_);
-    model_ = new LogModel(w_, this);
     list_->setModel(model_);
     list_->setUniformItemSizes(true); // many thousand lines stay smooth
     list_->setMinimumWidth(230);
@@ -150,19 +164,23 @@ RunControls::RunControls(Workbench& w, Run run, QMainWindow* window)
         run_([this, index] { Point_At_Log_Line(w_, static_cast<std::size_t>(index.row())); });
     });
     dock_->setWidget(list_);
-    window->addDockWidget(Qt::RightDockWidgetArea, dock_);
+    window_->addDockWidget(Qt::RightDockWidgetArea, dock_);
     dock_->hide();
-
-    log_ = new QAction(this);
-    log_->setCheckable(true);
-    connect(log_, &QAction::toggled, dock_, &QDockWidget::setVisible);
     connect(dock_, &QDockWidget::visibilityChanged, log_, [this](bool shown) {
         if (!window_->isMinimized()) log_->setChecked(shown);
     });
-    save_ = new QAction(this);
-    connect(save_, &QAction::triggered, this, [this] { run_([this] { Save_Log(w_); }); });
+    nameLog(w_.cur_lang);
+    list_->scrollToBottom();
+}
 
-    note_ = new QLabel(window);
+void RunControls::nameLog(int lang) {
+    if (!dock_) return;
+    dock_->setWindowTitle(q(App_Text(AppText::LogTitle, lang)));
+    list_->setToolTip(q(App_Text(AppText::WhyHint, lang)));
+}
+
+void RunControls::buildNote() {
+    note_ = new QLabel(window_);
     note_->setWindowFlags(Qt::ToolTip);
     note_->setTextFormat(Qt::PlainText);
     note_->setMargin(6);
@@ -221,11 +239,10 @@ void RunControls::sync() {
         log_->setText(q(App_Text(AppText::EventLog, lang)));
         save_->setText(q(App_Text(AppText::SaveLog, lang)));
         save_file_->setText(q(App_Text(AppText::SaveLog, lang)));
-        dock_->setWindowTitle(q(App_Text(AppText::LogTitle, lang)));
+        nameLog(lang);
         if (speed_box_) speed_box_->setToolTip(q(App_Text(AppText::SpeedTip, lang)));
         menu_->setToolTipsVisible(true);
         menu_->setStatusTip(q(App_Text(AppText::WhyHint, lang)));
-        list_->setToolTip(q(App_Text(AppText::WhyHint, lang)));
     }
     pause_->setText(q(App_Text(s.paused ? AppText::ResumeRun : AppText::PauseRun, lang)));
     pause_->setToolTip(q(App_Text(s.paused ? AppText::ResumeTip : AppText::PauseTip, lang)));
@@ -239,20 +256,21 @@ void RunControls::sync() {
     if (speed_box_ && speed_box_->currentIndex() != s.speed) speed_box_->setCurrentIndex(s.speed);
     Follow_Log(w_);
     const bool at_end =
-        list_->verticalScrollBar()->value() >= list_->verticalScrollBar()->maximum();
+        !list_ || list_->verticalScrollBar()->value() >= list_->verticalScrollBar()->maximum();
     const bool grown = model_->follow(s.record.run(), lang);
     save_->setEnabled(!w_.run_log.lines().empty());
     save_file_->setEnabled(!w_.run_log.lines().empty());
     // The newest line is followed unless the student scrolled back.
-    if (grown && at_end) list_->scrollToBottom();
+    if (grown && at_end && list_) list_->scrollToBottom();
     syncNote();
 }
 
 void RunControls::syncNote() {
     if (w_.why.k == 0 || !w_.c.k.exists(w_.why.k)) {
-        note_->hide();
+        if (note_) note_->hide();
         return;
     }
+    if (!note_) buildNote();
     QStringList lines;
     for (const std::string& l : w_.why.lines)
         lines << q(l);

@@ -48,11 +48,15 @@ class RunControls : public QObject {
     QAction* pauseAction() const { return pause_; }
     QAction* stepAction() const { return step_; }
     QAction* logAction() const { return log_; }
+    // The panel, its list and the note, once they have shown.
     QDockWidget* logPanel() const { return dock_; }
     QListView* logView() const { return list_; }
     QLabel* whyNote() const { return note_; }
 
   private:
+    void buildLog();
+    void nameLog(int lang);
+    void buildNote();
     void syncNote();
 
     Workbench& w_;

@@ -29,12 +29,13 @@ namespace veltro {
 
 class TimingWidget : public QWidget {
   public:
-    TimingWidget(TimingPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
+    TimingWidget(TimingPanel& panel, QWidget* parent)
+        : QWidget(parent), view(panel.view_), panel_(panel) {
         setMouseTracking(true);
         setMinimumHeight(TimingView::kAxis + 2 * TimingView::kLane);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    TimingView view;
+    TimingView& view; // the panel's, which outlives the widget
     // The run time shown across the lanes, in ticks.
     double span() const { return (width() - TimingView::kNames) / view.px_per_tick; }
 
@@ -92,7 +93,19 @@ class TimingWidget : public QWidget {
 
 TimingPanel::TimingPanel(Workbench& w, Run run, std::function<void()> repaint, QMainWindow* window)
     : QObject(window), w_(w), run_(std::move(run)), repaint_(std::move(repaint)), window_(window) {
-    dock_ = new QDockWidget(window);
+    show_ = new QAction(this);
+    show_->setCheckable(true);
+    connect(show_, &QAction::toggled, this, [this](bool on) {
+        if (on) build();
+        if (dock_) dock_->setVisible(on);
+    });
+}
+
+// The panel is built the first time it is asked for, which keeps it out of
+// the start-up.
+void TimingPanel::build() {
+    if (dock_) return;
+    dock_ = new QDockWidget(window_);
     dock_->setObjectName(QStringLiteral("TimingDiagram"));
     auto* body = new QWidget(dock_);
     auto* column = new QVBoxLayout(body);
@@ -110,24 +123,21 @@ TimingPanel::TimingPanel(Workbench& w, Run run, std::function<void()> repaint, Q
     scroll_ = new QScrollBar(Qt::Horizontal, body);
     column->addWidget(scroll_);
     dock_->setWidget(body);
-    window->addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    window_->addDockWidget(Qt::BottomDockWidgetArea, dock_);
     dock_->hide();
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
-        widget_->view.start = v;
+        view_.start = v;
         follow_end_ = v >= scroll_->maximum();
         widget_->update();
     });
     connect(export_, &QToolButton::clicked, this, [this] { exportDiagram(); });
     connect(trace_, &QToolButton::clicked, this, [this] { run_([this] { Save_Trace(w_); }); });
-
-    show_ = new QAction(this);
-    show_->setCheckable(true);
-    connect(show_, &QAction::toggled, dock_, &QDockWidget::setVisible);
     connect(dock_, &QDockWidget::visibilityChanged, show_, [this](bool shown) {
         if (!window_->isMinimized()) show_->setChecked(shown);
         if (shown) sync();
     });
+    lang_ = -1; // the new parts take their texts at the next sync
 }
 
 QWidget* TimingPanel::diagramView() const {
@@ -135,7 +145,7 @@ QWidget* TimingPanel::diagramView() const {
 }
 
 const TimingView& TimingPanel::view() const {
-    return widget_->view;
+    return view_;
 }
 
 void TimingPanel::addMenus(QMenu* view) {
@@ -148,20 +158,20 @@ bool TimingPanel::replayAllowed() const {
 
 void TimingPanel::showMoment(double x) {
     if (!replayAllowed()) return;
-    const long t = std::clamp(static_cast<long>(std::floor(Tick_At(widget_->view, x))),
-                              diagram_.begin(), std::max(diagram_.begin(), diagram_.end() - 1));
+    const long t = std::clamp(static_cast<long>(std::floor(Tick_At(view_, x))), diagram_.begin(),
+                              std::max(diagram_.begin(), diagram_.end() - 1));
     if (w_.sim.session.replay.shown && w_.sim.session.replay.tick == t) return;
     if (!Show_Recorded(w_, t)) return;
-    widget_->view.cursor = t;
+    view_.cursor = t;
     widget_->update();
     repaint_();
 }
 
 void TimingPanel::showPresent() {
-    widget_->view.cursor = -1;
+    view_.cursor = -1;
     if (!w_.sim.session.replay.shown) return;
     Show_Present(w_);
-    widget_->update();
+    if (widget_) widget_->update();
     repaint_();
 }
 
@@ -172,11 +182,11 @@ void TimingPanel::syncScroll() {
     scroll_->setRange(static_cast<int>(diagram_.begin()), static_cast<int>(last));
     scroll_->setPageStep(std::max(1, static_cast<int>(shown)));
     scroll_->setSingleStep(std::max(1, static_cast<int>(shown / 10)));
-    if (follow_end_) widget_->view.start = static_cast<double>(last);
-    widget_->view.start =
-        std::clamp(widget_->view.start, static_cast<double>(diagram_.begin()),
+    if (follow_end_) view_.start = static_cast<double>(last);
+    view_.start =
+        std::clamp(view_.start, static_cast<double>(diagram_.begin()),
                    std::max(static_cast<double>(diagram_.begin()), static_cast<double>(last)));
-    scroll_->setValue(static_cast<int>(widget_->view.start));
+    scroll_->setValue(static_cast<int>(view_.start));
     syncing_ = false;
 }
 
@@ -185,14 +195,16 @@ void TimingPanel::sync() {
     if (lang != lang_) {
         lang_ = lang;
         show_->setText(q(App_Text(AppText::TimingDiagram, lang)));
-        dock_->setWindowTitle(q(App_Text(AppText::TimingTitle, lang)));
-        export_->setText(q(App_Text(AppText::ExportDiagram, lang)).remove(QLatin1Char('&')));
-        trace_->setText(q(App_Text(AppText::SaveTrace, lang)).remove(QLatin1Char('&')));
-        widget_->setToolTip(QString());
-        widget_->setStatusTip(q(App_Text(AppText::TimingTip, lang)));
-        dock_->setToolTip(q(App_Text(AppText::TimingTip, lang)));
-        widget_->view.lang = lang;
-        widget_->update();
+        view_.lang = lang;
+        if (dock_) {
+            dock_->setWindowTitle(q(App_Text(AppText::TimingTitle, lang)));
+            export_->setText(q(App_Text(AppText::ExportDiagram, lang)).remove(QLatin1Char('&')));
+            trace_->setText(q(App_Text(AppText::SaveTrace, lang)).remove(QLatin1Char('&')));
+            widget_->setToolTip(QString());
+            widget_->setStatusTip(q(App_Text(AppText::TimingTip, lang)));
+            dock_->setToolTip(q(App_Text(AppText::TimingTip, lang)));
+            widget_->update();
+        }
     }
     // After Stop, the drawing as it stands: a change of it ends the replay.
     const bool running = w_.running != 0;
@@ -200,7 +212,8 @@ void TimingPanel::sync() {
     if (running) stopped_id_ = -1;
     running_ = running;
     if (w_.sim.session.replay.shown && !replayAllowed()) showPresent();
-    if (!w_.sim.session.replay.shown) widget_->view.cursor = -1;
+    if (!w_.sim.session.replay.shown) view_.cursor = -1;
+    if (!dock_) return;
     const bool has_run = !w_.sim.session.record.trace().empty();
     export_->setEnabled(has_run);
     trace_->setEnabled(has_run);
@@ -214,7 +227,7 @@ void TimingPanel::sync() {
 }
 
 bool TimingPanel::exportTo(const QString& path) const {
-    TimingView view = widget_->view;
+    TimingView view = view_;
     view.cursor = view.hover = -1;
     view.start = static_cast<double>(diagram_.begin());
     const double ticks = static_cast<double>(std::max(1L, diagram_.end() - diagram_.begin()));

@@ -37,6 +37,7 @@ class TimingPanel : public QObject {
     void sync();
 
     QAction* panelAction() const { return show_; }
+    // The panel and its diagram, once they have been shown.
     QDockWidget* panel() const { return dock_; }
     QWidget* diagramView() const;
     const TimingView& view() const;
@@ -50,6 +51,7 @@ class TimingPanel : public QObject {
     bool exportTo(const QString& path) const;
 
   private:
+    void build();
     void exportDiagram();
     void syncScroll();
 
@@ -63,6 +65,7 @@ class TimingPanel : public QObject {
     QToolButton *export_ = nullptr, *trace_ = nullptr;
     QAction* show_ = nullptr;
     TimingDiagram diagram_;
+    TimingView view_;
     bool follow_end_ = true;
     bool running_ = false;
     long stopped_id_ = -1;

@@ -172,10 +172,15 @@ MotorPanelWidget::MotorPanelWidget(MotorEnv w, std::function<void()> after_event
     // The panel fills its whole face, so a motor frame repaints only the
     // panel, never the drawing under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+// The parts are built the first time the panel shows, which keeps them (and
+// their list and slot boxes) out of the start-up.
+void MotorPanelWidget::buildParts() {
     buildTitleBar();
     buildPicture();
     buildOptions();
-    hide();
 }
 
 void MotorPanelWidget::buildTitleBar() {
@@ -319,6 +324,10 @@ void MotorPanelWidget::relayout() {
 
 void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px) {
     const MotorPanel& p = w_.motor.M_option;
+    if (!frame_) {
+        if (!p.Visible) return;
+        buildParts();
+    }
     syncing_ = true;
     const double s = px_per_unit / 150.0;
     if (s != scale_) {
@@ -359,6 +368,7 @@ void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px)
 }
 
 void MotorPanelWidget::repaintAll() {
+    if (!frame_) return;
     for (QWidget* part : {static_cast<QWidget*>(label8_), static_cast<QWidget*>(label9_),
                           static_cast<QWidget*>(label3_), static_cast<QWidget*>(motor_)})
         part->update();

@@ -39,6 +39,7 @@ class MotorPanelWidget : public QWidget {
     // Pixels per twip at the current zoom.
     double scale() const { return scale_; }
 
+    // The parts, once the panel has shown.
     QWidget* titleBar() const;  // Image2
     QWidget* titleText() const; // Label9
     QWidget* toggle() const;    // Label8
@@ -55,6 +56,7 @@ class MotorPanelWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    void buildParts();
     void buildTitleBar(); // Image2, Label9 and the toggle Label8
     void buildPicture();  // label3 and the picture boxes Motor(n)
     void buildOptions();  // Frame1 with List1, Combo2(0..2), OK and Cancel

@@ -8,15 +8,20 @@
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/app_texts.h"
 #include "app/document_commands.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/run_controls.h"
+#include "app/timing_panel.h"
 #include "editor/plane_view.h"
 #include "event_helpers.h"
+#include "sim/run_session.h"
 #include "sim/run_texts.h"
 #include "support/bench_fixture.h"
 
@@ -98,6 +103,63 @@ TEST(RunControlsOnScreen, PauseTwoStepsAndTheLogTellsThePressAndWhatFollowed) {
     win.toolbarAction(kTbRun)->trigger();
     EXPECT_EQ(Rows(run->logView()).back(),
               QString::fromStdString(Run_Time_Text(w.sim.session.ticks, 0)) + "  The run stops");
+}
+
+// The panels are built when first opened: opened in the middle of a run in
+// Turkish, they show everything that came before, in Turkish, and the log is
+// at its newest line.
+TEST(RunControlsOnScreen, PanelsOpenedLateShowTheRunSoFarInTheWindowsLanguage) {
+    QTemporaryDir settings;
+    MainWindow win(settings.path());
+    win.resize(1000, 650);
+    Workbench& w = win.bench();
+    ASSERT_FALSE(Load_Circuit_File(w, std::string(VELTRO_EXAMPLES) + "/seal-in.trv"));
+    pChangeLang(w, 1);
+    win.syncFromCore();
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    RunControls* run = win.runControls();
+    TimingPanel* timing = win.timingPanel();
+    win.toolbarAction(kTbRun)->trigger();
+    ASSERT_EQ(w.running, -1);
+    const int s1 = Named(w, "S1", kStartButton);
+    for (int n = 0; n < 40; ++n) { // the log outgrows its panel
+        Run_Press(w, s1, 1);
+        Clock_Tick(w);
+        Run_Release(w, s1, 1);
+        Clock_Tick(w);
+    }
+    win.syncFromCore();
+    ASSERT_GT(w.run_log.lines().size(), 40u);
+
+    run->logAction()->trigger();
+    ASSERT_TRUE(run->logPanel()->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(run->logPanel()->windowTitle(),
+              QString::fromStdString(App_Text(AppText::LogTitle, 1)));
+    const QStringList rows = Rows(run->logView());
+    ASSERT_EQ(rows.size(), static_cast<int>(w.run_log.lines().size()));
+    EXPECT_EQ(rows.back(), QString::fromStdString(Run_Time_Text(w.run_log.lines().back().tick, 1) +
+                                                  "  " + w.run_log.lines().back().text));
+    const QScrollBar* bar = run->logView()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    timing->panelAction()->trigger();
+    ASSERT_TRUE(timing->panel()->isVisible());
+    EXPECT_EQ(timing->panel()->windowTitle(),
+              QString::fromStdString(App_Text(AppText::TimingTitle, 1)));
+    EXPECT_EQ(timing->diagram().end(),
+              w.sim.session.ticks + 1); // the moment before the first tick too
+    EXPECT_FALSE(timing->diagram().lanes().empty());
+
+    // Closed and opened again, each panel is the one it was.
+    QDockWidget* log_panel = run->logPanel();
+    run->logAction()->trigger();
+    EXPECT_FALSE(log_panel->isVisible());
+    run->logAction()->trigger();
+    EXPECT_EQ(run->logPanel(), log_panel);
+    EXPECT_TRUE(log_panel->isVisible());
 }
 
 } // namespace
