@@ -111,7 +111,10 @@ constexpr const char* kUsage =
     "                             never close: the motor does not turn\n"
     "The faults a fault-finding lesson hides in its file play too; --fault adds\n"
     "to them.\n"
-    "A why step names a broken segment of a way as \"broken_segment\".\n"
+    "A why step names a broken segment of a way as \"broken_segment\". On a\n"
+    "file that hides faults itself (a fault-finding lesson), a why step tells\n"
+    "only what the drawing shows, as the window's note does, --fault or not:\n"
+    "blocked_at is the first part that looks open, and no segment is named.\n"
     "--events adds to every step line the changes that led to its states, in\n"
     "order: {\"name\": \"K1#3\", \"to\": -1} for a state, {\"name\": \"T1#7\",\n"
     "\"countdown\": \"2\"} for a countdown, {\"motor\": [...]} for the motor slots,\n"
@@ -179,6 +182,11 @@ int Check_File(const std::string& path, std::vector<Step> steps,
         err << "veltro-check: " << path << ": " << *error << "\n";
         return kCheckUnreadable;
     }
+    // A why on a lesson that hides faults tells a student no more than the
+    // window's note does; the faults named here are the teacher's own.
+    if (!s->w.c.hidden_faults.empty())
+        for (Step& step : steps)
+            step.seen_only = true;
     // The faults named here come on top of those a fault-finding lesson hides.
     HiddenFaults named;
     if (auto error = Resolve_Faults(s->w.c, faults, named)) {

@@ -134,7 +134,7 @@ std::string Step_State_Json(const Workbench& w, const Step& step, const std::vec
 }
 
 std::string Step_Why_Json(Workbench& w, const Step& step) {
-    const WhyAnswer a = Explain(w, step.k);
+    const WhyAnswer a = Explain(w, step.k, step.seen_only ? WhyView::Seen : WhyView::Truth);
     std::ostringstream o;
     o << "{\"step\": " << Json_String(step.text)
       << ", \"why\": {\"name\": " << Json_String(Name_Of(w, step.k) + "#" + std::to_string(step.k))

@@ -50,6 +50,7 @@ struct Step {
     int k = 0;                   // the component target names, once resolved
     std::string target_b;        // measure: the second point as written
     MeterPoint point_a, point_b; // measure: the points, once resolved
+    bool seen_only = false;      // why: tells only what the drawing shows
 };
 
 // How each step a script can hold begins, as --help names it: "press NAME",

@@ -1,7 +1,12 @@
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/check_cli.h"
+#include "app/document_commands.h"
 #include "app/fault_args.h"
+#include "model/circuit_file_writer.h"
 #include "sim/run_overrides.h"
 #include "sim_fixture.h"
 
@@ -92,6 +97,50 @@ TEST(HiddenFaults, WhyNamesTheBrokenSegmentAndTheFaultyPart) {
         << p.last;
     p = Play(kSealIn, "press S1 left; release S1 left; why K1", "stuck-open K1#4");
     EXPECT_NE(p.last.find("\"comp\": [1, 4, 3], \"blocked_at\": 4"), std::string::npos) << p.last;
+}
+
+// A file that hides faults itself is a student's lesson: a why step there
+// tells only what the drawing shows, as the window's note does, --fault or
+// not; on a file without faults of its own, --fault's are told as they are.
+TEST(HiddenFaults, WhyOnALessonsOwnFaultsGivesNothingAway) {
+    Started lesson;
+    ASSERT_FALSE(Load_Circuit_File(lesson.w, std::string(VELTRO_EXAMPLES) + "/" + kSealIn));
+    lesson.w.c.hidden_faults = {{FaultKind::WireBroken, 7, 0}};
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("why-lesson-" + std::to_string(getpid()) + ".trv");
+    std::ofstream(path, std::ios::binary) << Write_Circuit_Text(lesson.w);
+    auto why_h1 = [&](const std::string& file, const std::string& fault) {
+        std::vector<std::string> args{"--steps", "press S1 left; release S1 left; why H1"};
+        if (!fault.empty()) args.insert(args.end(), {"--fault", fault});
+        args.push_back(file);
+        std::ostringstream o, e;
+        EXPECT_EQ(Check_Main(args, o, e), 0) << e.str();
+        const auto lines = Lines(o.str());
+        return lines.empty() ? std::string() : lines.back();
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* fault;
+        const char* says;
+    } cases[] = {
+        {"the lesson's broken wire", path.string(), "", "\"blocked_at\": null}"},
+        {"and a burnt lamp of the teacher's", path.string(), "lamp-burnt H1",
+         "\"blocked_at\": null}"},
+        {"the teacher's burnt lamp on a file without faults",
+         std::string(VELTRO_EXAMPLES) + "/" + kSealIn, "lamp-burnt H1", "\"blocked_at\": 6}"},
+        {"the teacher's broken wire", std::string(VELTRO_EXAMPLES) + "/" + kSealIn, "wire-broken 7",
+         "\"broken_segment\": 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = why_h1(c.file, c.fault);
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+        if (c.file == path.string()) {
+            EXPECT_EQ(line.find("broken_segment"), std::string::npos) << line;
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(HiddenFaults, ABadFaultArgumentIsRefusedWithItsReason) {
