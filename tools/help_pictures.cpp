@@ -5,6 +5,7 @@
 // per pixel. Usage: help_pictures <help images folder> <screenshot path>.
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,14 +24,15 @@
 #include "app/language.h"
 #include "app/lessons.h"
 #include "app/main_window.h"
+#include "app/run_controls.h"
 #include "editor/plane_view.h"
 #include "model/circuit.h"
 
 namespace veltro {
 namespace {
 
-constexpr int kDirectOnLine = 1; // its place among the lessons
-constexpr int kS1 = 2;           // the start button in both circuits
+constexpr int kStarDelta = 5; // its place among the lessons
+constexpr int kS1 = 2;        // the start button in both circuits
 
 struct Pictures {
     QTemporaryDir settings;
@@ -101,6 +103,21 @@ struct Pictures {
                 if (LabelCtl* name = c.Label1.find(i)) name->Caption = "Label";
         win->syncFromCore();
         win->view()->repaintAll();
+        settle();
+    }
+    // The event log wide enough for its longest lines, above the lesson's task.
+    void widen_log() {
+        QDockWidget* log = win->runControls()->logPanel();
+        QList<QDockWidget*> column{log};
+        QList<int> heights{330};
+        for (QDockWidget* dock : win->findChildren<QDockWidget*>())
+            if (dock != log && dock->isVisible() &&
+                win->dockWidgetArea(dock) == win->dockWidgetArea(log)) {
+                column << dock;
+                heights << 200;
+            }
+        win->resizeDocks({log}, {420}, Qt::Horizontal);
+        win->resizeDocks(column, heights, Qt::Vertical);
         settle();
     }
     QMenu* top_menu(int n) { return win->menuBar()->actions().at(n)->menu(); }
@@ -190,13 +207,17 @@ bool Write_All(const QString& images, const QString& screenshot) {
     s.press_start();
     ok &= Save(s.grab(), images + "/tut-running.png", Below_Menus(*s.win, tut));
 
-    // The README's: the direct-on-line lesson with its task, the motor panel and the Edit menu.
-    s.fresh(0, QSize(1100, 720));
-    s.lesson(kDirectOnLine);
+    // The README's: the star-delta lesson running, switched over to delta, with
+    // its task, the motor turning and the event log telling how it got there.
+    s.fresh(0, QSize(1100, 640));
+    s.lesson(kStarDelta);
     s.show_motor();
-    QMenu* edit = s.open_menu(1);
-    ok &= Save(s.grab({edit}), screenshot);
-    edit->hide();
+    s.win->runControls()->logAction()->trigger();
+    s.widen_log();
+    s.click_toolbar(kTbRun);
+    s.press_start();
+    s.settle(5000); // the time relay runs out and the motor runs on in delta
+    ok &= Save(s.grab(), screenshot);
     return ok;
 }
 
