@@ -25,9 +25,11 @@ std::size_t at(int i) {
 float file_real(double v) {
     v = Clamp_File_Number(v);
     if (v == 0) return 0; // -0 is written "0"
+    // In the file's range the scaled value fits a long long whole.
     const double scaled = v * 1e4;
-    if (scaled == std::trunc(scaled)) {
-        auto m = static_cast<long long>(std::fabs(scaled));
+    auto m = static_cast<long long>(scaled);
+    if (static_cast<double>(m) == scaled) {
+        if (m < 0) m = -m;
         // Trailing zeros only matter while the digits are too many.
         while (m >= 10'000'000 && m % 10 == 0)
             m /= 10;

@@ -73,13 +73,6 @@ std::string Format_Real(double v) {
     return std::string(buf, Format_Real_To(buf, v));
 }
 
-double Clamp_File_Number(double v) {
-    if (std::isnan(v)) return 0;
-    if (v < kFileNumberMin) return kFileNumberMin;
-    if (v > kFileNumberMax) return kFileNumberMax;
-    return v;
-}
-
 int Rounded_File_Int(double v) {
     return round_even(Clamp_File_Number(v));
 }

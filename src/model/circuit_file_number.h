@@ -1,6 +1,7 @@
 #pragma once
 // The number forms of the circuit file.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,12 @@ inline constexpr std::size_t kRealChars = 336;
 std::size_t Format_Real_To(char* out, double v);
 // A value clamped into the file's range (NaN gives 0), so that no value in
 // memory can make the writer produce a field the reader refuses.
-double Clamp_File_Number(double v);
+inline double Clamp_File_Number(double v) {
+    if (std::isnan(v)) return 0;
+    if (v < kFileNumberMin) return kFileNumberMin;
+    if (v > kFileNumberMax) return kFileNumberMax;
+    return v;
+}
 // Clamped, then taken to the nearest integer, halves to even.
 int Rounded_File_Int(double v);
 inline int File_Int(double v) {

@@ -63,6 +63,11 @@ inline constexpr int kMaxIndex = 32767;        // record and segment indices are
 
 // Rounds to the nearest integer, halves to the even neighbour.
 inline int round_even(double v) {
+    // Whole values, as nearly all are, need no rounding call.
+    if (v > -2147483648.0 && v < 2147483647.0) {
+        const int i = static_cast<int>(v);
+        if (i == v) return i;
+    }
     return static_cast<int>(std::nearbyint(v));
 }
 
