@@ -17,8 +17,10 @@ struct Refusal {
     FileError error;
 };
 
-[[noreturn]] void refuse(int line, std::string text) {
-    throw Refusal{{line, std::move(text)}};
+// The message is put together only for the entry refused, out of the way
+// of the loops: a circuit that opens costs no text.
+template <class Text> [[noreturn, gnu::cold, gnu::noinline]] void refuse(int line, Text text) {
+    throw Refusal{{line, text()}};
 }
 
 std::string str(int v) {
@@ -83,9 +85,10 @@ class Checker {
         rail_list(d_.r0_lines, "left rail list");
         rail_list(d_.r1_lines, "right rail list");
         if (d_.motor_type < -1 || d_.motor_type >= kFileMotorCircuits)
-            refuse(d_.motor_line, "there is no motor circuit " + str(d_.motor_type) +
-                                      "; the circuits are 0 to " + str(kFileMotorCircuits - 1) +
-                                      ".");
+            refuse(d_.motor_line, [&] {
+                return "there is no motor circuit " + str(d_.motor_type) +
+                       "; the circuits are 0 to " + str(kFileMotorCircuits - 1) + ".";
+            });
     }
 
   private:
@@ -97,24 +100,30 @@ class Checker {
 
     void slot(const FileRecord& r, int number, const FileRef& ref) {
         if (ref.kind < kKindNone || ref.kind > kKindRightRail)
-            refuse(r.line, "record " + str(r.index) + " has kind " + str(ref.kind) + " in slot " +
-                               str(number) + "; kinds are 0 to 5.");
+            refuse(r.line, [&] {
+                return "record " + str(r.index) + " has kind " + str(ref.kind) + " in slot " +
+                       str(number) + "; kinds are 0 to 5.";
+            });
         if (ref.kind == kKindNone) return;
         int max = kind_table_max(ref.kind);
         if (ref.index < 0 || ref.index > max)
-            refuse(r.line, "record " + str(r.index) + " names " + kind_name(ref.kind) + " " +
-                               str(ref.index) + " in slot " + str(number) +
-                               ", past its table (0 to " + str(max) + ").");
+            refuse(r.line, [&] {
+                return "record " + str(r.index) + " names " + kind_name(ref.kind) + " " +
+                       str(ref.index) + " in slot " + str(number) + ", past its table (0 to " +
+                       str(max) + ").";
+            });
     }
 
     void records() {
         for (const FileRecord& r : d_.records) {
             if (r.index < 1 || r.index > d_.eleman_top)
-                refuse(r.line, "record " + str(r.index) +
-                                   " is outside the records handed out (1 to " +
-                                   str(d_.eleman_top) + ").");
+                refuse(r.line, [&] {
+                    return "record " + str(r.index) + " is outside the records handed out (1 to " +
+                           str(d_.eleman_top) + ").";
+                });
             auto& at = record_[static_cast<std::size_t>(r.index)];
-            if (at != nullptr) refuse(r.line, "record " + str(r.index) + " is listed twice.");
+            if (at != nullptr)
+                refuse(r.line, [&] { return "record " + str(r.index) + " is listed twice."; });
             at = &r;
             slot(r, 1, r.slot1);
             slot(r, 2, r.slot2);
@@ -122,8 +131,6 @@ class Checker {
         }
     }
 
-    // Messages are put together only for the entry refused: a circuit that
-    // opens costs no text.
     template <class InUse>
     void free_stack(const std::vector<FileStackEntry>& stack, const char* name, const char* what,
                     int min, int max, InUse in_use) {
@@ -135,10 +142,12 @@ class Checker {
                 return std::string("the ") + name + " names " + what + " " + str(e.value);
             };
             if (e.value < min || e.value > max)
-                refuse(e.line,
-                       names() + ", which is outside " + str(min) + " to " + str(max) + ".");
-            if (in_use(e.value)) refuse(e.line, names() + ", which is in use.");
-            if (seen[static_cast<std::size_t>(e.value)]) refuse(e.line, names() + " twice.");
+                refuse(e.line, [&] {
+                    return names() + ", which is outside " + str(min) + " to " + str(max) + ".";
+                });
+            if (in_use(e.value)) refuse(e.line, [&] { return names() + ", which is in use."; });
+            if (seen[static_cast<std::size_t>(e.value)])
+                refuse(e.line, [&] { return names() + " twice."; });
             seen[static_cast<std::size_t>(e.value)] = true;
         }
     }
@@ -148,20 +157,23 @@ class Checker {
         auto refers = [&] {
             return std::string(what) + " " + str(index) + " refers to record " + str(e);
         };
-        if (!record_in_use(e)) refuse(line, refers() + ", which is not in use.");
+        if (!record_in_use(e)) refuse(line, [&] { return refers() + ", which is not in use."; });
         const FileRef& s2 = record_[static_cast<std::size_t>(e)]->slot2;
         if (s2.index != index || s2.kind != kind)
-            refuse(line, refers() + ", whose slot 2 names " + kind_name(s2.kind) + " " +
-                             str(s2.index) + ".");
+            refuse(line, [&] {
+                return refers() + ", whose slot 2 names " + kind_name(s2.kind) + " " +
+                       str(s2.index) + ".";
+            });
     }
 
     void segments() {
         for (const FileSegment& s : d_.segments) {
             if (s.index < 1 || s.index > kMaxIndex)
-                refuse(s.line,
-                       "segment " + str(s.index) + " is outside 1 to " + str(kMaxIndex) + ".");
+                refuse(s.line, [&] {
+                    return "segment " + str(s.index) + " is outside 1 to " + str(kMaxIndex) + ".";
+                });
             if (segment_used_[static_cast<std::size_t>(s.index)])
-                refuse(s.line, "segment " + str(s.index) + " is listed twice.");
+                refuse(s.line, [&] { return "segment " + str(s.index) + " is listed twice."; });
             segment_used_[static_cast<std::size_t>(s.index)] = true;
             owner(s.line, "segment", s.index, s.record, kKindSegment);
         }
@@ -171,16 +183,21 @@ class Checker {
         for (const FileComponent& c : d_.components) {
             auto comp = [&] { return "component " + str(c.index); };
             if (c.index < 1 || c.index > kMaxComponents)
-                refuse(c.line, comp() + " is outside 1 to " + str(kMaxComponents) + ".");
+                refuse(c.line,
+                       [&] { return comp() + " is outside 1 to " + str(kMaxComponents) + "."; });
             if (k_used_[static_cast<std::size_t>(c.index)])
-                refuse(c.line, comp() + " is listed twice.");
+                refuse(c.line, [&] { return comp() + " is listed twice."; });
             k_used_[static_cast<std::size_t>(c.index)] = true;
             if (c.k_type < 1 || c.k_type > kLamp)
-                refuse(c.line, comp() + " has type " + str(c.k_type) + "; types are 1 to 10.");
+                refuse(c.line, [&] {
+                    return comp() + " has type " + str(c.k_type) + "; types are 1 to 10.";
+                });
             owner(c.line, "component", c.index, c.record, kKindComponent);
             if (c.k_type == kLamp && (c.colour < 0 || c.colour >= kFileLampColours))
-                refuse(c.line, "lamp " + str(c.index) + " has colour " + str(c.colour) +
-                                   "; colours are 0 to " + str(kFileLampColours - 1) + ".");
+                refuse(c.line, [&] {
+                    return "lamp " + str(c.index) + " has colour " + str(c.colour) +
+                           "; colours are 0 to " + str(kFileLampColours - 1) + ".";
+                });
         }
     }
 
@@ -188,13 +205,15 @@ class Checker {
         for (const FileJunction& j : d_.junctions) {
             auto junction = [&] { return "junction " + str(j.index); };
             if (j.index < 1 || j.index > kMaxJunctions)
-                refuse(j.line, junction() + " is outside 1 to " + str(kMaxJunctions) + ".");
+                refuse(j.line,
+                       [&] { return junction() + " is outside 1 to " + str(kMaxJunctions) + "."; });
             if (nd_count_[static_cast<std::size_t>(j.index)] != 0)
-                refuse(j.line, junction() + " is listed twice.");
+                refuse(j.line, [&] { return junction() + " is listed twice."; });
             if (j.count < 1 || j.count > kMaxJunctionLines)
-                refuse(j.line, junction() + " lists " + str(j.count) +
-                                   " segments; a junction holds 1 to " + str(kMaxJunctionLines) +
-                                   ".");
+                refuse(j.line, [&] {
+                    return junction() + " lists " + str(j.count) +
+                           " segments; a junction holds 1 to " + str(kMaxJunctionLines) + ".";
+                });
             nd_count_[static_cast<std::size_t>(j.index)] = j.count;
         }
     }
@@ -211,29 +230,38 @@ class Checker {
                 return "junction " + str(e.junction) + ", position " + str(e.position);
             };
             if (e.junction < 1 || e.junction > kMaxJunctions)
-                refuse(e.line, "junction " + str(e.junction) + " is outside 1 to " +
-                                   str(kMaxJunctions) + ".");
+                refuse(e.line, [&] {
+                    return "junction " + str(e.junction) + " is outside 1 to " +
+                           str(kMaxJunctions) + ".";
+                });
             if (e.position < 0 || e.position >= kListPositions)
-                refuse(e.line,
-                       entry() + " is outside the list (0 to " + str(kListPositions - 1) + ").");
-            if (seen[at(e.junction, e.position)]) refuse(e.line, entry() + " is listed twice.");
+                refuse(e.line, [&] {
+                    return entry() + " is outside the list (0 to " + str(kListPositions - 1) + ").";
+                });
+            if (seen[at(e.junction, e.position)])
+                refuse(e.line, [&] { return entry() + " is listed twice."; });
             seen[at(e.junction, e.position)] = true;
             // Only entries within the count name segments; the rest is left over.
             if (e.position >= nd_count_[static_cast<std::size_t>(e.junction)]) continue;
             if (e.segment < 0 || e.segment > kMaxIndex)
-                refuse(e.line, entry() + " names segment " + str(e.segment) +
-                                   ", past its table (0 to " + str(kMaxIndex) + ").");
+                refuse(e.line, [&] {
+                    return entry() + " names segment " + str(e.segment) +
+                           ", past its table (0 to " + str(kMaxIndex) + ").";
+                });
             // The compiler walks every segment a junction lists.
             if (!segment_used_[static_cast<std::size_t>(e.segment)])
-                refuse(e.line,
-                       entry() + " names segment " + str(e.segment) + ", which is not in use.");
+                refuse(e.line, [&] {
+                    return entry() + " names segment " + str(e.segment) + ", which is not in use.";
+                });
         }
         // A position left out would hold no segment.
         for (const FileJunction& j : d_.junctions)
             for (int p = 0; p < j.count; ++p)
                 if (!seen[at(j.index, p)])
-                    refuse(j.line, "junction " + str(j.index) + " lists " + str(j.count) +
-                                       " segments, but its list has no position " + str(p) + ".");
+                    refuse(j.line, [&] {
+                        return "junction " + str(j.index) + " lists " + str(j.count) +
+                               " segments, but its list has no position " + str(p) + ".";
+                    });
     }
 
     void rail_list(const std::vector<FileRailEntry>& list, const char* name) {
@@ -243,13 +271,17 @@ class Checker {
                 return std::string("the ") + name + "'s position " + str(e.position);
             };
             if (e.position < 0 || e.position >= kListPositions)
-                refuse(e.line, entry() + " is outside 0 to " + str(kListPositions - 1) + ".");
+                refuse(e.line, [&] {
+                    return entry() + " is outside 0 to " + str(kListPositions - 1) + ".";
+                });
             if (seen[static_cast<std::size_t>(e.position)])
-                refuse(e.line, entry() + " is listed twice.");
+                refuse(e.line, [&] { return entry() + " is listed twice."; });
             seen[static_cast<std::size_t>(e.position)] = true;
             if (e.segment < 0 || e.segment > kMaxIndex)
-                refuse(e.line, entry() + " names segment " + str(e.segment) +
-                                   ", past its table (0 to " + str(kMaxIndex) + ").");
+                refuse(e.line, [&] {
+                    return entry() + " names segment " + str(e.segment) +
+                           ", past its table (0 to " + str(kMaxIndex) + ").";
+                });
         }
     }
 
