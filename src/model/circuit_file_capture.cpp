@@ -25,6 +25,9 @@ std::size_t at(int i) {
 float file_real(double v) {
     v = Clamp_File_Number(v);
     if (v == 0) return 0; // -0 is written "0"
+    // Whole numbers and halves, as most coordinates are, are written exactly.
+    const double twice = v * 2;
+    if (twice == static_cast<double>(static_cast<long long>(twice))) return static_cast<float>(v);
     // In the file's range the scaled value fits a long long whole.
     const double scaled = v * 1e4;
     auto m = static_cast<long long>(scaled);

@@ -14,7 +14,10 @@ template <class T> class ControlArray {
     // 0 or there is no template). An existing element is left as it is.
     T& load(int i) {
         if (i < 0) i = 0;
-        if (static_cast<std::size_t>(i) >= items_.size())
+        // Arrays mostly grow by one, as a file's tables are read in order.
+        if (static_cast<std::size_t>(i) == items_.size())
+            items_.emplace_back();
+        else if (static_cast<std::size_t>(i) > items_.size())
             items_.resize(static_cast<std::size_t>(i) + 1);
         auto& slot = items_[static_cast<std::size_t>(i)];
         if (!slot) {
