@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "editor/clipboard_loose_ends.h"
 #include "editor/deletion.h"
 #include "editor/editor_env.h"
 #include "editor/selection.h"
@@ -20,6 +21,8 @@ namespace {
 // What of the drawing goes into the copy, by index.
 struct Group {
     std::vector<char> k, line, nd;
+    bool wires_only = false;     // no component marked: the marked wires go on their own
+    std::vector<LooseEnd> loose; // by the drawing's segment indices
     Group() : k(kMaxComponents + 1), line(kMaxIndex + 1), nd(kMaxJunctions + 1) {}
 };
 
@@ -74,9 +77,9 @@ bool end_kept(const Circuit& c, const Group& g, const Wire& wire, bool first) {
     const int i = end.index;
     switch (end.kindInt()) {
     case kKindComponent:
-        return i >= 1 && i <= kMaxComponents && g.k[static_cast<std::size_t>(i)];
+        return g.wires_only || (i >= 1 && i <= kMaxComponents && g.k[static_cast<std::size_t>(i)]);
     case kKindJunction:
-        return i >= 1 && i <= kMaxJunctions && g.nd[static_cast<std::size_t>(i)];
+        return g.wires_only || (i >= 1 && i <= kMaxJunctions && g.nd[static_cast<std::size_t>(i)]);
     case kKindLeftRail:
     case kKindRightRail:
         return rail_end_kept(c, wire, first);
@@ -85,12 +88,31 @@ bool end_kept(const Circuit& c, const Group& g, const Wire& wire, bool first) {
     }
 }
 
+// In a copy of wires alone, the ends that led to what stays behind.
+void note_loose_ends(const std::vector<Wire>& wires, Group& g) {
+    for (const Wire& wire : wires) {
+        if (!wire.kept) continue;
+        for (bool first : {true, false}) {
+            const EndRef& end = first ? wire.first : wire.last;
+            const int kind = end.kindInt();
+            const bool left_behind =
+                kind == kKindComponent ||
+                (kind == kKindJunction && !g.nd[static_cast<std::size_t>(end.index)]);
+            if (left_behind)
+                g.loose.push_back({first ? wire.segments.front() : wire.segments.back(),
+                                   first ? 1 : 3, kind, end.index});
+        }
+    }
+}
+
 Group choose(Circuit& c) {
     Group g;
+    g.wires_only = true;
     for (int i = 1; i <= c.k_top(); ++i) {
         const ImageCtl* img = c.k.find(i);
         if (!c.k_in_use(i) || !img || !img->Visible || img->BorderStyle != 1) continue;
         g.k[static_cast<std::size_t>(i)] = 1;
+        g.wires_only = false;
         if (const int p = Partner_Of(c, i)) g.k[static_cast<std::size_t>(p)] = 1;
     }
     for (int n = 1; n <= c.nd_top(); ++n) {
@@ -126,6 +148,7 @@ Group choose(Circuit& c) {
             }
         }
     }
+    if (g.wires_only) note_loose_ends(wires, g);
     return g;
 }
 
@@ -217,6 +240,10 @@ CircuitFileData subset(const CircuitFileData& d, const Group& g) {
     out.eleman_top = static_cast<int>(n.record.size());
     for (auto* stack : {&out.free_eleman, &out.free_line, &out.free_k, &out.free_nd})
         stack->push_back(FileStackEntry{});
+    std::vector<LooseEnd> loose = g.loose;
+    for (LooseEnd& e : loose)
+        e.segment = Renumbering::of(n.line, e.segment);
+    Close_Loose_Ends(out, loose);
     return out;
 }
 
@@ -226,10 +253,9 @@ std::optional<std::string> Copied_Text(const EditorEnv& w) {
     if (w.running != 0 || w.ed.drawing != 0 || w.ed.placing_k != 0 || !Selection_On(w))
         return std::nullopt;
     const Group g = choose(w.c);
-    bool any = false;
-    for (char k : g.k)
-        any = any || k;
-    if (!any) return std::nullopt;
+    if (std::none_of(g.k.begin(), g.k.end(), [](char k) { return k != 0; }) &&
+        std::none_of(g.line.begin(), g.line.end(), [](char s) { return s != 0; }))
+        return std::nullopt;
     // The motor circuit stays with its drawing.
     int motor_type = 0;
     float panel_left = 0, panel_top = 0;

@@ -11,8 +11,9 @@ struct EditorEnv;
 
 // The marked components with their hidden partners, and the marked wires and
 // junctions that lie between them (a wire may also end on a rail). Wires
-// leading out of the marked group are left out. Nothing when no component is
-// marked, in run mode or while a gesture is under way.
+// leading out of the marked group are left out. With no component marked,
+// the marked wires go on their own, each end that led elsewhere on a dot.
+// Nothing when nothing goes, in run mode or while a gesture is under way.
 std::optional<std::string> Copied_Text(const EditorEnv& w);
 
 // Copy puts that text on the clipboard; Cut does too and then deletes what

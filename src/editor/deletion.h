@@ -12,5 +12,7 @@ void Button_del(const EditorEnv& w);
 void Erase_Lines(const EditorEnv& w, int line_index);
 // Dissolves every junction that has exactly two segments left.
 void Clear_Unused_Nodes(const EditorEnv& w);
+// The same for junction i alone.
+void Dissolve_Junction(const EditorEnv& w, int i);
 
 } // namespace veltro

@@ -48,7 +48,8 @@ struct MarkFrame {
 // exactly as they were (the free stacks are only read meanwhile).
 struct PasteGroup {
     bool on = false;
-    int anchor = 0; // the component the pointer carries
+    int anchor = 0;         // the component the pointer carries; 0 for wires alone
+    int at_x = 0, at_y = 0; // wires alone: the grid cell of their top-left corner
     std::vector<int> k, lines, nd, records;
     struct RailEnd {
         int line = 0, end = 0, rail = 0; // segment, its end 1 or 3, rail 0 or 1

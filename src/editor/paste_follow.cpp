@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/deletion.h"
 #include "editor/editor_env.h"
 #include "editor/editor_texts.h"
 #include "editor/paste.h"
@@ -98,8 +99,17 @@ void end_paste(const EditorEnv& w) {
 } // namespace
 
 void Paste_Follow(const EditorEnv& w, float X, float Y) {
-    const PasteGroup& g = w.ed.paste;
-    if (!g.on || !w.c.k.exists(g.anchor)) return;
+    PasteGroup& g = w.ed.paste;
+    if (!g.on) return;
+    if (g.anchor == 0) {
+        const int dx = static_cast<int>(std::floor(X)) - g.at_x;
+        const int dy = static_cast<int>(std::floor(Y)) - g.at_y;
+        move_by(w, static_cast<float>(dx), static_cast<float>(dy));
+        g.at_x += dx;
+        g.at_y += dy;
+        return;
+    }
+    if (!w.c.k.exists(g.anchor)) return;
     const ImageCtl& img = w.c.k[g.anchor];
     move_by(w, std::floor(X) - img.Left, std::floor(Y) - img.Top);
 }
@@ -118,6 +128,10 @@ void Paste_Set_Down(const EditorEnv& w) {
     }
     for (int i : g.k)
         c.Label1[i].Enabled = c.label2[i].Enabled = true;
+    // Where two copied wires met at a junction left behind, they become one
+    // wire, as the editor joins them when a third is deleted.
+    for (int n : g.nd)
+        Dissolve_Junction(w, n);
     mark_group(w, g);
     end_paste(w);
     w.mark.Mark_Changed();

@@ -209,6 +209,19 @@ void begin(const EditorEnv& w) {
     Forget_Hover(w);
 }
 
+// Wires alone follow the pointer by the corner of the box around them.
+void top_left(const EditorEnv& w) {
+    PasteGroup& g = w.ed.paste;
+    float x = 1e9f, y = 1e9f;
+    for (int s : g.lines) {
+        const LineCtl& l = w.c.l[s];
+        x = std::min({x, l.X1, l.X2});
+        y = std::min({y, l.Y1, l.Y2});
+    }
+    g.at_x = static_cast<int>(std::floor(x));
+    g.at_y = static_cast<int>(std::floor(y));
+}
+
 int first_shown(const EditorEnv& w) {
     for (int i : w.ed.paste.k)
         if (w.c.k[i].Visible) return i;
@@ -226,7 +239,7 @@ bool Paste_Circuit_Text(const EditorEnv& w, std::string_view text, float X, floa
     if (w.running != 0 || ed.drawing != 0 || ed.placing_k != 0 || ed.buttons_held != 0)
         return false;
     CircuitFileData d;
-    if (Read_Circuit_Text(text, d) || d.components.empty()) {
+    if (Read_Circuit_Text(text, d) || (d.components.empty() && d.segments.empty())) {
         refuse(w, EditorText::PasteNoDrawing);
         return false;
     }
@@ -246,11 +259,13 @@ bool Paste_Circuit_Text(const EditorEnv& w, std::string_view text, float X, floa
     link_names(w);
     note_rail_ends(w);
     ed.paste.anchor = first_shown(w);
-    if (ed.paste.anchor == 0) { // only hidden partners: nothing the pointer could carry
+    if (ed.paste.anchor == 0 && !ed.paste.k.empty()) {
+        // Only hidden partners: nothing the pointer could carry.
         Paste_Abandon(w);
         refuse(w, EditorText::PasteNoDrawing);
         return false;
     }
+    if (ed.paste.k.empty()) top_left(w);
     ed.placed_k = ed.hot_k = ed.paste.anchor;
     // The labels take no clicks until the group is set down.
     for (int i : ed.paste.k)

@@ -27,6 +27,7 @@ list(APPEND VELTRO_CORE_SOURCES
     editor/selection.cpp
     editor/frame_marking.cpp
     editor/clipboard_copy.cpp
+    editor/clipboard_loose_ends.cpp
     editor/paste_insert.cpp
     editor/paste_follow.cpp
     editor/deletion.cpp

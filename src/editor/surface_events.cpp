@@ -8,6 +8,7 @@
 #include "editor/hover.h"
 #include "editor/lamp_colour.h"
 #include "editor/moving.h"
+#include "editor/paste.h"
 #include "editor/placement.h"
 #include "editor/rails.h"
 #include "editor/selection.h"
@@ -19,6 +20,11 @@ namespace veltro {
 
 // The steps of a press on the surface, in their fixed order.
 void plane_MouseDown(const EditorEnv& w, int Button, int Shift, float X, float Y) {
+    // Pasted wires alone have no image under the pointer to take the click.
+    if (w.ed.paste.on && w.ed.paste.anchor == 0) {
+        if (Button == kMouseLeft) Paste_Set_Down(w);
+        return;
+    }
     if (Selection_On(w) && Button != kMouseLeft) Deselect(w);
     if (Button != kMouseLeft) return;
     w.ed.wire_open = false;

@@ -95,18 +95,21 @@ void drop_zero_ends(const EditorEnv& w, int i) {
 
 } // namespace
 
-void Clear_Unused_Nodes(const EditorEnv& w) {
+void Dissolve_Junction(const EditorEnv& w, int i) {
     Circuit& c = w.c;
-    for (int i = 1; i <= c.nd_top(); ++i) {
-        const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
-        if (list.count != 2) continue;
-        drop_zero_ends(w, i);
-        const int A = list.lines[0], B = list.lines[1];
-        if (!c.line_in_use(A) || !c.line_in_use(B) || A == B) continue;
-        join(w, i, A, B);
-        c.Release_Nd(i);
-        if (w.ed.hot_nd == i) w.ed.hot_nd = 0;
-    }
+    const NodeLines& list = c.nd_lines[static_cast<std::size_t>(i)];
+    if (list.count != 2) return;
+    drop_zero_ends(w, i);
+    const int A = list.lines[0], B = list.lines[1];
+    if (!c.line_in_use(A) || !c.line_in_use(B) || A == B) return;
+    join(w, i, A, B);
+    c.Release_Nd(i);
+    if (w.ed.hot_nd == i) w.ed.hot_nd = 0;
+}
+
+void Clear_Unused_Nodes(const EditorEnv& w) {
+    for (int i = 1; i <= w.c.nd_top(); ++i)
+        Dissolve_Junction(w, i);
 }
 
 } // namespace veltro

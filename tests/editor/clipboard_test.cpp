@@ -216,6 +216,85 @@ TEST(Clipboard, AWireEndingAlongTheRailGoesWithTheCopyAndStaysOnTheRail) {
     EXPECT_EQ(Ways(h.d.w).count("10:H2 "), 1u) << "the new lamp is on a way";
 }
 
+// Wires marked without any component go on their own: an end that led to a
+// terminal or to a junction left behind gets a dot, two wires that met at one
+// junction become one wire once set down, a junction marked goes with its
+// wires, and an end on a rail stays on it.
+TEST(Clipboard, MarkedWiresAloneArePastedWithADotWhereTheyLedElsewhere) {
+    struct Case {
+        const char* what;
+        std::vector<Pt> marks;   // Ctrl-clicks
+        Pt corner;               // the top-left of the box around the marked wires
+        std::multiset<int> dots; // the pasted junctions' wire counts, once set down
+        int wires;
+    };
+    const Case cases[] = {
+        {"the seal's wire from its contact to a junction", {{10, 9}}, {9, 5}, {1, 1}, 1},
+        {"both wires of the seal's contact", {{10, 9}, {14, 9}}, {9, 5}, {1, 1, 1, 1}, 2},
+        {"the two wires from S0 to S1 through a junction", {{8, 5}, {10, 5}}, {7, 5}, {1, 1}, 1},
+        {"a junction with its three wires", {{9, 5}}, {7, 5}, {3, 1, 1, 1}, 3},
+        {"the lamp's wire to the left rail", {{8, 14}}, {3, 14}, {1}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Hand h;
+        CircuitBuilder b(h.d.w);
+        const SealIn s(b);
+        Reset_History(h.d.w);
+        const Circuit& c = h.d.w.c;
+        const std::string before = h.text();
+        std::set<int> old_lines, old_dots;
+        for (int l = 1; l <= c.line_top(); ++l)
+            if (c.line_in_use(l)) old_lines.insert(l);
+        for (int n = 1; n <= c.nd_top(); ++n)
+            if (c.nd_in_use(n)) old_dots.insert(n);
+        for (Pt p : k.marks)
+            Ctrl_Click_At(h.d, p.x, p.y);
+        const auto text = Copied_Text(h.d.w);
+        ASSERT_TRUE(text) << "wires alone are copied";
+        Deselect(h.d.w);
+
+        // Where it came from it lies along the wires it was copied from.
+        ASSERT_TRUE(Paste_Circuit_Text(h.d.w, *text, k.corner.x + 0.5f, k.corner.y + 0.5f))
+            << h.d.lastMessage();
+        EXPECT_EQ(Faults_Text(h.d.w), "");
+        const int shown = h.d.messages();
+        h.d.click(k.corner.x + 0.5f, k.corner.y + 0.5f);
+        EXPECT_TRUE(h.d.w.ed.paste.on);
+        EXPECT_EQ(h.d.messages(), shown + 1);
+        Form_KeyDown(h.d.w, kKeyEscape);
+        EXPECT_EQ(h.text(), before);
+
+        ASSERT_TRUE(Paste_Circuit_Text(h.d.w, *text, 20.5f, 20.5f));
+        h.d.move(k.corner.x + 0.5f, k.corner.y + 13.5f); // 13 units lower
+        EXPECT_EQ(Faults_Text(h.d.w), "");
+        h.d.click(k.corner.x + 0.5f, k.corner.y + 13.5f);
+        ASSERT_FALSE(h.d.w.ed.paste.on) << h.d.lastMessage();
+        EXPECT_EQ(Faults_Text(h.d.w), "");
+        EXPECT_TRUE(Selection_On(h.d.w)) << "what was set down stays marked";
+
+        std::multiset<int> dots;
+        for (int n = 1; n <= c.nd_top(); ++n)
+            if (c.nd_in_use(n) && !old_dots.count(n))
+                dots.insert(c.nd_lines[static_cast<std::size_t>(n)].count);
+        EXPECT_EQ(dots, k.dots);
+        std::set<int> seen = old_lines;
+        int wires = 0;
+        for (int l = 1; l <= c.line_top(); ++l) {
+            if (!c.line_in_use(l) || seen.count(l)) continue;
+            ++wires;
+            h.d.w.c.Find_Set_Line(l);
+            for (int n = 0; n < c.set_line_count; ++n)
+                seen.insert(c.set_line[static_cast<std::size_t>(n)]);
+            h.d.w.c.set_line_count = 0;
+        }
+        EXPECT_EQ(wires, k.wires);
+        EXPECT_TRUE(Record_Gesture_End(h.d.w));
+        Edit_Undo(h.d.w);
+        EXPECT_EQ(h.text(), before);
+    }
+}
+
 TEST(Clipboard, APasteFollowsThePointerAndEscapeLeavesTheTextAsItWas) {
     Hand h;
     CircuitBuilder b(h.d.w);
