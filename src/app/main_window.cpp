@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -211,8 +212,14 @@ void MainWindow::buildMenus() {
     clip.push_back(add(edit_menu_, &Menus::mnuEditSelectAll, MenuCommand::EditSelectAll,
                        QKeySequence(Qt::CTRL | Qt::Key_A)));
     auto* lamp = new QAction(this);
-    connect(lamp, &QAction::triggered, this,
-            [this] { forward([&] { Menu_Click(w_, MenuCommand::LampColour); }); });
+    connect(lamp, &QAction::triggered, this, [this] {
+        forward([&] {
+            const QPointF u = view_->pixelsToUnits(view_->mapFromGlobal(QCursor::pos()).toPointF());
+            w_.ui.context_x = static_cast<float>(u.x());
+            w_.ui.context_y = static_cast<float>(u.y());
+            Menu_Click(w_, MenuCommand::LampColour);
+        });
+    });
     menu_bindings_.push_back({lamp, &Menus::mnuLampColour});
     context_menu_ = new DrawingContextMenu(lamp, clip, this);
     QMenu* view = menuBar()->addMenu(QString());

@@ -44,7 +44,7 @@ bool Context_Menu_On_Marks(Workbench& w, int Index, int Button, int Shift) {
 void Context_Lamp_Colour(Workbench& w) {
     const int i = w.ui.context_lamp;
     if (!Editor_Idle(w) || !w.c.k_in_use(i) || w.c.k_info[i].k_type != kLamp) return;
-    Open_Color_Panel(w, i);
+    Open_Color_Panel(w, i, w.ui.context_x - 0.5f, w.ui.context_y - 0.5f);
 }
 
 void SurfaceRouter::k_MouseDown(int Index, int Button, int Shift, float X, float Y) {

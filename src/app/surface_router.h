@@ -31,7 +31,9 @@ class SurfaceRouter final : public SurfaceHandlers {
 };
 
 // The context menu's Lamp Colour: the colour panel of the lamp the menu's
-// right press was on, as a right click on an unmarked lamp opens it.
+// right press was on, as a right click on an unmarked lamp opens it, but
+// under the pointer where the entry was chosen: the panel closes as soon as
+// the pointer moves over the drawing outside it.
 void Context_Lamp_Colour(Workbench& w);
 
 } // namespace veltro

@@ -41,11 +41,14 @@ int Color_Panel_Hit(const ColorPanel& p, float x, float y) {
 }
 
 void Open_Color_Panel(const EditorEnv& w, int i) {
-    const ImageCtl* img = w.c.k.find(i);
-    if (!img) return;
+    if (const ImageCtl* img = w.c.k.find(i)) Open_Color_Panel(w, i, img->Left + 1, img->Top + 1);
+}
+
+void Open_Color_Panel(const EditorEnv& w, int i, float left, float top) {
+    if (!w.c.k.find(i)) return;
     ColorPanel& p = w.ed.Color_panel;
-    p.Left = img->Left + 1;
-    p.Top = img->Top + 1;
+    p.Left = left;
+    p.Top = top;
     lay_out(p);
     rest_look(p);
     for (ShapeCtl& swatch : p.Shape4)

@@ -20,6 +20,8 @@ int Color_Panel_Hit(const ColorPanel& panel, float x, float y);
 
 // Opens the panel next to lamp i.
 void Open_Color_Panel(const EditorEnv& w, int i);
+// Opens it for lamp i with its top-left corner at (left, top).
+void Open_Color_Panel(const EditorEnv& w, int i, float left, float top);
 // Hover looks: over row n, and over the panel outside the rows.
 void Label10_MouseMove(const EditorEnv& w, int Index);
 void Color_panel_MouseMove(const EditorEnv& w);

@@ -115,12 +115,13 @@ struct UiState {
     float plane_width = 100, plane_height = 100;
     float view_width = 0, view_height = 0; // how much of the surface the view shows, in units
     ViewLayers layers;
-    std::string help_file;        // the help file pChangeLang names
-    bool about_requested = false; // set by Help > About, taken by the view
-    bool context_menu = false;    // a right press asked for the drawing's Edit commands
-    int context_lamp = 0;         // the lamp that press was on; 0 none
-    std::string help_requested;   // a help page to show, taken by the view
-    TaskPanel task_panel;         // the task of the lesson opened last
+    std::string help_file;              // the help file pChangeLang names
+    bool about_requested = false;       // set by Help > About, taken by the view
+    bool context_menu = false;          // a right press asked for the drawing's Edit commands
+    int context_lamp = 0;               // the lamp that press was on; 0 none
+    float context_x = 0, context_y = 0; // where the menu's entry was chosen, in units
+    std::string help_requested;         // a help page to show, taken by the view
+    TaskPanel task_panel;               // the task of the lesson opened last
 
     ToolButton& button(int position) { return Toolbar1[static_cast<std::size_t>(position)]; }
 };

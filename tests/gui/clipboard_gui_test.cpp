@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/undo_commands.h"
+#include "editor/lamp_colour.h"
 #include "editor/plane_view.h"
 #include "event_helpers.h"
 #include "modal_closer.h"
@@ -190,10 +192,15 @@ TEST(ClipboardOnScreen, TheColourPanelOfALampIsOnItsRightClickOrInTheMenuWhenMar
         const std::vector<std::string> entries = Entries(menu);
         ASSERT_FALSE(entries.empty());
         EXPECT_EQ(entries.front(), lang == 0 ? "&Lamp Colour..." : "&Lamba Rengi...");
+        // Chosen where the entry lies, the panel opens under the pointer, or
+        // the first move would close it.
+        const QPointF chosen = a.px(17.5f, 8);
+        QCursor::setPos(view->mapToGlobal(chosen.toPoint()));
         menu->actions().front()->trigger();
         menu->close();
         Wait(20);
         EXPECT_TRUE(w.ed.Color_panel.Visible);
+        EXPECT_NE(Color_Panel_Hit(w.ed.Color_panel, 17.5f, 8), kColorPanelOutside);
         EXPECT_EQ(w.ed.hot_k, h2) << "the panel chooses for the lamp pressed";
         EXPECT_EQ(w.c.k[h2].BorderStyle, 1) << "the marks stay";
         Hover(view, a.px(24, 20 + 2 * static_cast<float>(lang)));
