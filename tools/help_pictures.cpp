@@ -105,7 +105,8 @@ struct Pictures {
         win->view()->repaintAll();
         settle();
     }
-    // The event log wide enough for its longest lines, above the lesson's task.
+    // The event log wide enough for its longest lines, and taller than the
+    // lesson's task that shares its side of the window.
     void widen_log() {
         QDockWidget* log = win->runControls()->logPanel();
         QList<QDockWidget*> column{log};
