@@ -62,6 +62,17 @@ class LayoutLog : public QObject {
     QObject* o_;
 };
 
+// A shown window on scratch settings, with a circuit opened when one is named.
+struct OpenWindow {
+    QTemporaryDir settings;
+    MainWindow win{settings.path()};
+    explicit OpenWindow(QSize size, const QString& path = {}) {
+        win.resize(size);
+        win.show();
+        if (!path.isEmpty()) win.openPath(path);
+    }
+};
+
 int Named(const Circuit& c, const std::string& name) {
     for (int i = 1; i <= c.k_top(); ++i)
         if (c.k_in_use(i) && sim::Name_Of(c, i) == name) return i;
@@ -69,11 +80,8 @@ int Named(const Circuit& c, const std::string& name) {
 }
 
 TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(800, 600);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    OpenWindow opened({800, 600}, QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    MainWindow& win = opened.win;
     ASSERT_TRUE(win.bench().ui.Timer1.Enabled);
     Wait(200);
 
@@ -97,10 +105,8 @@ TEST(IdleWindow, TicksRepaintNothingAndAChangeRepaintsOnlyItsPlace) {
 // Many changes at once (a run energising every rung) repaint one area that
 // holds all of them.
 TEST(IdleWindow, ManyChangesRepaintAnAreaHoldingEachOfThem) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(800, 600);
-    win.show();
+    OpenWindow opened({800, 600});
+    MainWindow& win = opened.win;
     Workbench& w = win.bench();
     test::CircuitBuilder b(w, test::Drawn::InTables);
     for (int row = 0; row < 40; ++row) {
@@ -136,11 +142,8 @@ TEST(IdleWindow, ManyChangesRepaintAnAreaHoldingEachOfThem) {
 // Once a hover tick has changed nothing, further ticks do no work until an
 // event reaches the core; then the next tick evaluates the hover again.
 TEST(IdleWindow, HoverTicksRestUntilSomethingHappens) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(800, 600);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    OpenWindow opened({800, 600}, QStringLiteral(VELTRO_TEST_DATA "/rung.trv"));
+    MainWindow& win = opened.win;
     for (int i = 0; i < 3; ++i)
         win.hoverTick();
     const long settled = win.hoverTicksRun();
@@ -158,11 +161,8 @@ TEST(IdleWindow, HoverTicksRestUntilSomethingHappens) {
 }
 
 TEST(IdleWindow, AShownMotorPanelRepaintsNothingWhileIdle) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(900, 650);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    OpenWindow opened({900, 650}, QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    MainWindow& win = opened.win;
     ASSERT_TRUE(win.bench().motor.M_option.Visible);
     Wait(200);
     PaintLog view(win.view()), panel(win.motorPanel());
@@ -179,11 +179,8 @@ TEST(IdleWindow, AShownMotorPanelRepaintsNothingWhileIdle) {
 // The panel's own repaints (each frame of a turning motor) leave the drawing
 // under it alone.
 TEST(IdleWindow, APanelRepaintLeavesTheDrawingUnderIt) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(900, 650);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    OpenWindow opened({900, 650}, QStringLiteral(VELTRO_TEST_DATA "/lamps_motor.trv"));
+    MainWindow& win = opened.win;
     ASSERT_TRUE(win.motorPanel()->isVisible());
     Wait(200);
     PaintLog view(win.view()), panel(win.motorPanel());
@@ -197,11 +194,8 @@ TEST(IdleWindow, APanelRepaintLeavesTheDrawingUnderIt) {
 
 // A turning motor changes its picture at every tick and nothing else.
 TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(1000, 700);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    OpenWindow opened({1000, 700}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    MainWindow& win = opened.win;
     win.toolbarAction(kTbRun)->trigger();
     Workbench& w = win.bench();
     const int s1 = Named(w.c, "S1");
@@ -234,10 +228,8 @@ TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
 TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
     // A motor fault in the first cycle: the rung is magenta while the box is
     // open and black once the run has been left.
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(900, 650);
-    win.show();
+    OpenWindow opened({900, 650});
+    MainWindow& win = opened.win;
     Workbench& w = win.bench();
     test::CircuitBuilder b(w);
     for (int row : {4, 8}) {
@@ -275,11 +267,8 @@ namespace {
 // A tick of the run clock that changes nothing moves the run time on the
 // status line and repaints nothing; one that moves a countdown repaints it.
 TEST(IdleWindow, RunTicksRepaintOnlyWhatTheyChange) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(900, 650);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/on-delay-lamp.trv"));
+    OpenWindow opened({900, 650}, QStringLiteral(VELTRO_EXAMPLES "/on-delay-lamp.trv"));
+    MainWindow& win = opened.win;
     Workbench& w = win.bench();
     win.toolbarAction(kTbRun)->trigger();
     ASSERT_EQ(w.running, -1);
@@ -326,11 +315,8 @@ TEST(IdleWindow, RunTicksRepaintOnlyWhatTheyChange) {
 
 // The run time changes at every tick; only its own few pixels follow it.
 TEST(IdleWindow, TheRunTimeRepaintsOnlyItsTextAndLaysOutNothing) {
-    QTemporaryDir settings;
-    MainWindow win(settings.path());
-    win.resize(900, 650);
-    win.show();
-    win.openPath(QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    OpenWindow opened({900, 650}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    MainWindow& win = opened.win;
     win.toolbarAction(kTbRun)->trigger();
     ASSERT_EQ(win.bench().running, -1);
     for (int n = 0; n < 3; ++n)
