@@ -80,7 +80,6 @@ MeterControls::MeterControls(Workbench& w, Run run, PlaneView* view)
     power_->setCheckable(true);
     connect(power_, &QAction::triggered, this, [this] { run_([this] { Toggle_Power(w_); }); });
     probes_ = new ProbeOverlay(w_, view);
-    display_ = new MeterDisplay(w_, view);
     connect(view, &PlaneView::synced, this, [this] { sync(); });
 }
 
@@ -89,7 +88,7 @@ QWidget* MeterControls::display() const {
 }
 
 QLabel* MeterControls::readingLabel() const {
-    return display_->reading();
+    return display_ ? display_->reading() : nullptr;
 }
 
 void MeterControls::addMenus(QMenu* run_menu) {
@@ -126,7 +125,10 @@ void MeterControls::sync() {
     voltage_->setChecked(m.mode == MeterMode::Voltage);
     continuity_->setChecked(m.mode == MeterMode::Continuity);
     power_->setChecked(running && off);
-    display_->sync();
+    // The display is built the first time the meter is taken, which keeps
+    // it (and its style sheet) out of the start-up; it raises itself.
+    if (!display_ && m.active) display_ = new MeterDisplay(w_, view_);
+    if (display_) display_->sync();
     probes_->sync();
 }
 

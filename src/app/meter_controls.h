@@ -39,6 +39,7 @@ class MeterControls : public QObject {
     QAction* voltageAction() const { return voltage_; }
     QAction* continuityAction() const { return continuity_; }
     QAction* powerAction() const { return power_; }
+    // The meter's display and its reading, once the meter has been taken.
     QWidget* display() const;
     QLabel* readingLabel() const;
 
