@@ -159,6 +159,10 @@ FileField FieldReader::take() {
 double FieldReader::number() {
     double v = 0;
     if (!has_next_ && plain_number(v)) return v;
+    return general_number();
+}
+
+double FieldReader::general_number() {
     const FileField f = take();
     if (f.quoted) fail(f.line, "a number was expected, not the text " + shown(f.text) + ".");
     if (f.text.empty()) fail(f.line, "a number is missing.");
@@ -195,11 +199,14 @@ int FieldReader::general_whole(int min, int max) {
     return static_cast<int>(v);
 }
 
+void FieldReader::real_out_of_range() const {
+    fail(line_, shown(last_) + " is out of range (" + Format_Real(kFileNumberMin) + " to " +
+                    Format_Real(kFileNumberMax) + ").");
+}
+
 float FieldReader::real() {
     double v = number();
-    if (v < kFileNumberMin || v > kFileNumberMax)
-        fail(line_, shown(last_) + " is out of range (" + Format_Real(kFileNumberMin) + " to " +
-                        Format_Real(kFileNumberMax) + ").");
+    if (v < kFileNumberMin || v > kFileNumberMax) real_out_of_range();
     return static_cast<float>(v);
 }
 

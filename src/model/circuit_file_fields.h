@@ -96,12 +96,14 @@ class FieldReader {
         pos_ = in_line_ ? end + 1 : after_line(end);
     }
     int general_whole(int min, int max);
-    [[noreturn]] void out_of_range(int min, int max) const;
+    [[noreturn, gnu::cold]] void out_of_range(int min, int max) const;
     // Scans the next field into next_; false at the end of the bytes.
     bool scan();
     bool peek();
     FileField take();
     double number();
+    double general_number();
+    [[noreturn, gnu::cold]] void real_out_of_range() const;
     // The next field taken straight as a number when it is a plain one
     // (digits, a sign, a point; nothing else, not even a blank), which is
     // what nearly every field is; false leaves everything to number().
