@@ -150,9 +150,12 @@ std::string Fault_Subject(const Circuit& c, int i, int lang) {
     const LabelCtl* name = c.Label1.find(i);
     if (name && !name->Caption.empty() && name->Caption != "Label") return name->Caption;
     int t = c.k_in_use(i) ? c.k_info[static_cast<std::size_t>(i)].k_type : 0;
-    std::string noun =
-        t >= 1 && t <= 10 ? Pick(kNouns[static_cast<std::size_t>(t - 1)], lang) : Pick(kPart, lang);
-    return Pick(kOutlined, lang) + noun;
+    return std::string(Pick(kOutlined, lang)) + Component_Noun(t, lang);
+}
+
+const char* Component_Noun(int t, int lang) {
+    return t >= 1 && t <= 10 ? Pick(kNouns[static_cast<std::size_t>(t - 1)], lang)
+                             : Pick(kPart, lang);
 }
 
 std::string Fault_Explanation(const std::string& text, const FaultContext& about, int lang) {

@@ -13,6 +13,8 @@ class Circuit;
 // How the sentence names component i: its name, or what it is when it has
 // none yet.
 std::string Fault_Subject(const Circuit& c, int i, int lang);
+// The lower-case noun of component type t ("start button"); "part" for none.
+const char* Component_Noun(int t, int lang);
 
 // What the sentence is about: the parts the fault concerns, named in
 // order; whether it concerns wire segments and no component; whether the

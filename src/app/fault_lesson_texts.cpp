@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/fault_explanations.h"
+#include "app/wire_names.h"
 #include "model/circuit.h"
 #include "model/circuit_file_number.h"
 #include "model/string_table.h"
@@ -112,7 +113,7 @@ std::string Fault_Part_Caption(const Circuit& c, const HiddenFault& f, int lang)
     if (!Fault_Part_In_Use(c, f)) return Fault_Text(FaultText::PartGone, lang);
     switch (f.kind) {
     case FaultKind::WireBroken:
-        return Fault_Text(FaultText::WireSegment, lang, std::to_string(f.part));
+        return Wire_Name(c, f.part, lang);
     case FaultKind::PhaseLost:
         return Fault_Text(FaultText::Phase, lang, std::string(1, "RST"[f.part - 1]));
     default:

@@ -31,7 +31,7 @@ enum class FaultText {
     RelaySeconds, // %1 the relay
     AlreadyHidden,
     PartGone,
-    WireSegment, // %1 the segment's number
+    WireSegment, // %1 the segment's number, when nothing else tells two wires apart
     Phase,       // %1 R, S or T
     RelayLine,   // %1 the part, %2 the seconds
     NameFault,
@@ -66,7 +66,7 @@ std::string Fault_Text(FaultText id, int lang, const std::string& arg1,
 // "Contact welded shut" in the language.
 const std::string& Fault_Kind_Caption(FaultKind kind, int lang);
 // What a fault strikes, as the student sees it: a component's name, "wire
-// segment 7", "phase S".
+// between S1 and K1, rung 1", "phase S".
 std::string Fault_Part_Caption(const Circuit& c, const HiddenFault& f, int lang);
 // One line of the teacher's list or the report: "K1: Coil never drops out".
 std::string Fault_Caption(const Circuit& c, const HiddenFault& f, int lang);

@@ -20,6 +20,7 @@ list(APPEND VELTRO_CORE_SOURCES
     app/step_script.cpp
     app/fault_args.cpp
     app/fault_lesson_texts.cpp
+    app/wire_names.cpp
     app/fault_pick.cpp
     app/teacher_faults.cpp
     app/diagnosis_commands.cpp

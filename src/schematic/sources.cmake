@@ -5,4 +5,5 @@ list(APPEND VELTRO_CORE_SOURCES
     schematic/schematic_notes.cpp
     schematic/terminal_marks.cpp
     schematic/note_room.cpp
+    schematic/wire_table.cpp
 )

@@ -144,10 +144,12 @@ TEST(Diagnosis, TheGiveUpReportListsEveryFaultFoundOrNot) {
         int lang;
         std::vector<std::string> listed;
     } cases[] = {
-        {0, {"  Found: K1: Contact never closes", "  Not found: wire segment 7: Wire broken"}},
+        {0,
+         {"  Found: K1: Contact never closes",
+          "  Not found: wire between the left rail and K1, rung 3: Wire broken"}},
         {1,
          {"  Bulundu: K1: Kontak hiç kapanmıyor",
-          "  Bulunamadı: 7 numaralı tel parçası: Tel kopuk"}},
+          "  Bulunamadı: sol bara ile K1 arasındaki tel, basamak 3: Tel kopuk"}},
     };
     for (const auto& c : cases) {
         w.cur_lang = c.lang;

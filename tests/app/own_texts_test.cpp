@@ -19,6 +19,7 @@
 #include "app/lesson_tasks.h"
 #include "app/lessons.h"
 #include "app/meter_texts.h"
+#include "app/wire_names.h"
 #include "editor/editor_texts.h"
 #include "model/file_message_texts.h"
 #include "model/file_reasons.h"
@@ -63,6 +64,8 @@ std::vector<OwnText> All_Own_Texts() {
         auto id = static_cast<FaultText>(i);
         all.push_back({"fault text " + std::to_string(i), Fault_Text(id, 0), Fault_Text(id, 1)});
     }
+    for (const auto& [english, turkish] : Wire_Name_Texts())
+        all.push_back({"wire name", english, turkish});
     for (int i = 0; i < kFaultKinds; ++i) {
         auto kind = static_cast<FaultKind>(i);
         all.push_back({"fault kind", Fault_Kind_Caption(kind, 0), Fault_Kind_Caption(kind, 1)});

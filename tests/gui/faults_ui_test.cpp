@@ -238,7 +238,9 @@ TEST_F(FaultsWindow, TheStudentNamesTheFaultAndGetsAPrintableReport) {
 TEST_F(FaultsWindow, TheGiveUpReportShowsAndPrintsTheFaultsNotFound) {
     open();
     const int h1 = named("H1", kLamp);
-    w.c.hidden_faults = {{FaultKind::StuckOpen, seal, 0}, {FaultKind::LampBurnt, h1, 0}};
+    w.c.hidden_faults = {{FaultKind::StuckOpen, seal, 0},
+                         {FaultKind::LampBurnt, h1, 0},
+                         {FaultKind::WireBroken, 7, 0}};
     win.runControls()->startAction()->trigger();
     ASSERT_EQ(w.running, -1);
     win.syncFromCore();
@@ -254,9 +256,12 @@ TEST_F(FaultsWindow, TheGiveUpReportShowsAndPrintsTheFaultsNotFound) {
     const QString report = boxes.reports.back();
     const QString found = QStringLiteral("Found: K1: Contact never closes");
     const QString missed = QStringLiteral("Not found: H1: Lamp burnt out");
+    const QString wire =
+        QStringLiteral("Not found: wire between the left rail and K1, rung 3: Wire broken");
     EXPECT_TRUE(report.contains(QStringLiteral("The search was given up.")));
     EXPECT_TRUE(report.contains(found)) << report.toStdString();
     EXPECT_TRUE(report.contains(missed)) << report.toStdString();
+    EXPECT_TRUE(report.contains(wire)) << report.toStdString();
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -272,6 +277,7 @@ TEST_F(FaultsWindow, TheGiveUpReportShowsAndPrintsTheFaultsNotFound) {
     const QString printed = QString::fromUtf8(read.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(found)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(missed)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(wire)) << printed.toStdString();
 }
 
 // The same circuit printed, exported and listed with and without hidden
