@@ -7,7 +7,7 @@ packages=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libpng-dev li
   qt6-translations-l10n # Qt's own dialogs in Turkish
   dpkg-dev) # dpkg-shlibdeps finds what the Debian package depends on
 if [ "${VELTRO_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then
-  packages+=(xvfb xauth imagemagick)
+  packages+=(xvfb xauth imagemagick xdotool) # xdotool: bench/idle_cpu.sh --run presses F5
 fi
 missing=()
 for p in "${packages[@]}"; do
