@@ -1,6 +1,7 @@
 // The window in run mode with nothing pressed: one tick of the run clock
 // with nothing changing, one with the motor turning, and the share of a core
-// the event loop takes over a second of either.
+// the event loop takes over a second of either, and of the seal-in circuit
+// (no motor) with nothing changing.
 
 #include <benchmark/benchmark.h>
 
@@ -22,15 +23,17 @@ namespace {
 using namespace veltro;
 using namespace veltro::test;
 
+constexpr const char* kMotorExample = "motor-direct-on-line.trv";
+
 // An example in a shown window, running; with `start`, S1 pressed and
 // released so that K1 seals in and the motor turns.
 struct RunningWindow {
     QTemporaryDir settings;
     MainWindow win{settings.path()};
-    explicit RunningWindow(bool start) {
+    RunningWindow(bool start, const char* example) {
         win.resize(1000, 700);
         win.show();
-        win.openPath(QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+        win.openPath(QStringLiteral(VELTRO_EXAMPLES "/") + QString::fromLatin1(example));
         win.toolbarAction(kTbRun)->trigger();
         Workbench& w = win.bench();
         if (start) {
@@ -63,7 +66,7 @@ void Check(benchmark::State& state, RunningWindow& r, bool turning) {
 }
 
 void Ticks(benchmark::State& state, bool turning) {
-    RunningWindow r(turning);
+    RunningWindow r(turning, kMotorExample);
     Check(state, r, turning);
     for (auto _ : state) {
         r.win.runClockTick();
@@ -82,8 +85,8 @@ void BM_RunClockTickMotorTurning(benchmark::State& state) {
 BENCHMARK(BM_RunClockTickMotorTurning)->Unit(benchmark::kMicrosecond);
 
 // A second of the event loop with the run clock at its normal speed.
-void Second(benchmark::State& state, bool turning) {
-    RunningWindow r(turning);
+void Second(benchmark::State& state, bool turning, const char* example = kMotorExample) {
+    RunningWindow r(turning, example);
     Check(state, r, turning);
     Measure_Event_Loop_Seconds(state);
 }
@@ -97,6 +100,11 @@ void BM_RunModeSecondMotorTurning(benchmark::State& state) {
     Second(state, true);
 }
 BENCHMARK(BM_RunModeSecondMotorTurning)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RunModeSecondNothingChangingSealIn(benchmark::State& state) {
+    Second(state, false, "seal-in.trv");
+}
+BENCHMARK(BM_RunModeSecondNothingChangingSealIn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor under both: a shown window whose only work is an empty 100 ms timer.
 void BM_BareTimerSecond(benchmark::State& state) {

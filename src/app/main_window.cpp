@@ -44,6 +44,7 @@
 #include "editor/hover_look.h"
 #include "editor/plane_view.h"
 #include "editor/symbols.h"
+#include "motor/motor_animation.h"
 #include "motor/motor_panel_widget.h"
 #include "print/print_dialog.h"
 #include "sim/run_replay.h"
@@ -453,11 +454,13 @@ RunLook Run_Look(const Workbench& w) {
 } // namespace
 
 // A tick that changed nothing but the run time (and the motor's turning)
-// updates the status line (and the motor panel) only: an idle run costs
+// updates the status line (and the motor panel) only, and a motor standing
+// still before and after the tick is not looked at: an idle run costs
 // almost nothing.
 void MainWindow::runClockTick() {
     if (inModal()) return;
     const RunLook before = Run_Look(w_);
+    const bool motor_still = Motor_Stands_Still(w_.motor);
     Clock_Tick(w_);
     Refresh_Why(w_);
     desk_.flushNotes();
@@ -466,8 +469,8 @@ void MainWindow::runClockTick() {
         return;
     }
     if (const QString line = q(Status_Line(w_)); status_->text() != line) status_->setText(line);
-    if (w_.motor.motor_type > 0)
-        motor_panel_->syncFromCore(view_->pxPerUnit(), view_->unitsToPixels(0, 0));
+    if (w_.motor.motor_type > 0 && !(motor_still && Motor_Stands_Still(w_.motor)))
+        motor_panel_->followTick(view_->pxPerUnit(), view_->unitsToPixels(0, 0));
 }
 
 void MainWindow::syncFromCore() {

@@ -6,6 +6,7 @@
 #include "app/workbench.h"
 #include "model/circuit_file_io.h"
 #include "model/program_info.h"
+#include "sim/run_session.h"
 #include "sim/run_texts.h"
 #include "sim/why.h"
 
@@ -71,7 +72,12 @@ void Save_Log(Workbench& w) {
 std::string Run_Status(const Workbench& w) {
     const RunSession& s = w.sim.session;
     if (!s.live) return {};
-    const std::string time = Run_Time_Text(s.ticks, w.cur_lang);
+    // While the clock goes at normal speed or faster the line tells whole
+    // seconds: it changes once a second instead of at every tick, and each
+    // change is a repaint. Slowed down, or standing, it tells the tenth.
+    const bool coarse = !s.paused && Tick_Interval_Ms(s) <= kCycleMs;
+    const std::string time =
+        coarse ? Run_Seconds_Text(s.ticks, w.cur_lang) : Run_Time_Text(s.ticks, w.cur_lang);
     std::string line = App_Text(s.paused ? AppText::RunPaused : AppText::RunTime, w.cur_lang, time);
     // A press made while paused shows nothing on the drawing until the step.
     if (!s.waiting.empty())

@@ -302,6 +302,12 @@ void Update_Motor(const MotorEnv& w) {
     Dim_Lost_Phase(w.motor);
 }
 
+bool Motor_Stands_Still(const MotorState& m) {
+    for (int slot : m.motor_k_state)
+        if (slot != 0) return false;
+    return m.motor_step >= kAtRest && !m.hums;
+}
+
 void Change_motor_line_color(const MotorEnv& w, int group, int red) {
     if (group < 1 || group > 3) return;
     MotorState& m = w.motor;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "model/mouse_codes.h"
@@ -365,6 +366,21 @@ void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px)
     if (p.Visible && !isVisible()) raise();
     setVisible(p.Visible);
     syncing_ = false;
+}
+
+void MotorPanelWidget::followTick(double px_per_unit, QPointF plane_origin_px) {
+    const PanelLooks looks = Panel_Looks(w_.motor);
+    const bool in_step = frame_ && px_per_unit / 150.0 == scale_ &&
+                         w_.motor.M_option.Visible != isHidden(); // built, placed, shown as it was
+    if (!in_step || !std::equal(looks.begin(), looks.end() - 1, shown_looks_.begin())) {
+        syncFromCore(px_per_unit, plane_origin_px);
+        return;
+    }
+    // A turning motor: its picture alone, painted straight from the core.
+    if (looks.back() != shown_looks_.back()) {
+        shown_looks_.back() = looks.back();
+        motor_->update();
+    }
 }
 
 void MotorPanelWidget::repaintAll() {

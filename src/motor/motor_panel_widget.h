@@ -33,6 +33,9 @@ class MotorPanelWidget : public QWidget {
     // Brings the panel in step with the core; the surface draws px_per_unit
     // pixels per grid unit and has its (0, 0) at plane_origin_px.
     void syncFromCore(double px_per_unit, QPointF plane_origin_px);
+    // After a run's clock tick that changed no state: the same, but a tick
+    // that changed nothing the panel shows costs a fingerprint only.
+    void followTick(double px_per_unit, QPointF plane_origin_px);
     // Repaints every part, whatever the last sync saw.
     void repaintAll();
 

@@ -181,6 +181,10 @@ std::string Run_Time_Text(long tick, int lang) {
     return s + (lang == 1 ? " sn" : " s");
 }
 
+std::string Run_Seconds_Text(long tick, int lang) {
+    return std::to_string(tick / 10) + (lang == 1 ? " sn" : " s");
+}
+
 std::string Event_Sentence(const Circuit& c, const RungTable& rungs, const RunEvent& e,
                            const RunStates& before, int lang) {
     switch (e.kind) {

@@ -68,6 +68,8 @@ std::string Run_Text(RunText id, int lang, const std::string& arg1, const std::s
 
 // "0.4 s" for run time in clock ticks.
 std::string Run_Time_Text(long tick, int lang);
+// "12 s": the whole seconds of run time in clock ticks, the tenths left off.
+std::string Run_Seconds_Text(long tick, int lang);
 // One event as a log sentence; "" for an event the log does not tell (the
 // hidden partner of a jog button, the reset after Stop). A contact's sentence
 // names its rung as the drawing numbers it. `before` holds the states just

@@ -41,7 +41,7 @@ TEST(RunPanel, TheStatusLineShowsRunTimeAndPauseAndTheNoteFollowsTheStates) {
     SealInRun r;
     Workbench& w = r.w;
     Run_For(w, 1);
-    EXPECT_EQ(Status_Line(w), "Run time: 1.0 s");
+    EXPECT_EQ(Status_Line(w), "Run time: 1 s");
     Pause_Run(w);
     EXPECT_EQ(Status_Line(w), "Paused at 1.0 s: F7 runs one step, F6 goes on");
 
@@ -64,6 +64,38 @@ TEST(RunPanel, TheStatusLineShowsRunTimeAndPauseAndTheNoteFollowsTheStates) {
     EXPECT_EQ(w.why.k, 0);
     EXPECT_TRUE(w.c.outline.components.empty());
     EXPECT_EQ(Status_Line(w), "");
+}
+
+// A running clock at normal speed or faster tells whole seconds, so that the
+// line changes once a second; slowed down or standing it tells the tenth.
+TEST(RunPanel, TheRunTimeTellsWholeSecondsWhileTheClockGoesAtNormalSpeedOrFaster) {
+    struct Case {
+        int speed;
+        bool paused;
+        int lang;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, false, 0, "Run time: 2.3 s"},
+        {1, false, 0, "Run time: 2.3 s"},
+        {kNormalSpeed, false, 0, "Run time: 2 s"},
+        {3, false, 0, "Run time: 2 s"},
+        {4, false, 0, "Run time: 2 s"},
+        {kNormalSpeed, false, 1, "Çalıştırma süresi: 2 sn"},
+        {0, false, 1, "Çalıştırma süresi: 2,3 sn"},
+        {kNormalSpeed, true, 0, "Paused at 2.3 s: F7 runs one step, F6 goes on"},
+        {4, true, 0, "Paused at 2.3 s: F7 runs one step, F6 goes on"},
+    };
+    for (const Case& c : cases) {
+        SealInRun r;
+        Workbench& w = r.w;
+        w.cur_lang = c.lang;
+        Set_Run_Speed(w, c.speed);
+        for (int n = 0; n < 23; ++n)
+            Clock_Tick(w);
+        if (c.paused) Pause_Run(w);
+        EXPECT_EQ(Status_Line(w), c.line) << "speed " << c.speed;
+    }
 }
 
 TEST(RunPanel, SaveLogWritesTextOrCsvByTheNameAndSaysWhyItCouldNot) {

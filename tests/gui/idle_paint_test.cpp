@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/run_controls.h"
 #include "app/status_text.h"
 #include "editor/plane_view.h"
 #include "event_helpers.h"
@@ -225,6 +227,41 @@ TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
     EXPECT_EQ(panel.paints + other_paints + view.paints, 0);
 }
 
+// Once the drive stops the rotor runs down: each tick that moves it repaints
+// the picture, and a motor standing still repaints nothing.
+TEST(IdleWindow, ARunningDownMotorRepaintsEachMoveAndAStillOneNothing) {
+    OpenWindow opened({1000, 700}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    MainWindow& win = opened.win;
+    win.toolbarAction(kTbRun)->trigger();
+    Workbench& w = win.bench();
+    for (const char* button : {"S1", "S0"}) {
+        const int k = Named(w.c, button);
+        ASSERT_NE(k, 0);
+        for (int n = 0; n < 20; ++n)
+            win.runClockTick();
+        Run_Press(w, k, kMouseLeft);
+        win.syncFromCore();
+        Run_Release(w, k, kMouseLeft);
+        win.syncFromCore();
+    }
+    ASSERT_EQ(w.motor.motor_k_state[0], 0) << "the drive is off";
+    QApplication::processEvents();
+
+    const int t = w.motor.motor_type;
+    PaintLog picture(win.motorPanel()->picture());
+    int moves = 0;
+    for (int n = 0; n < 80; ++n) {
+        const MotorShape before = w.motor.Shape3[t];
+        win.runClockTick();
+        QApplication::processEvents();
+        const MotorShape& after = w.motor.Shape3[t];
+        if (after.Left != before.Left || after.Top != before.Top) ++moves;
+    }
+    EXPECT_GT(moves, 10) << "the rotor ran down";
+    EXPECT_LT(moves, 80) << "and came to rest";
+    EXPECT_EQ(picture.paints, moves);
+}
+
 TEST(IdleWindow, AfterAFaultMessageTheDrawingShowsTheEditState) {
     // A motor fault in the first cycle: the rung is magenta while the box is
     // open and black once the run has been left.
@@ -313,28 +350,41 @@ TEST(IdleWindow, RunTicksRepaintOnlyWhatTheyChange) {
     EXPECT_EQ(w.c.k_info[Named(w.c, "H1")].state, -1) << "the lamp lights after the delay";
 }
 
-// The run time changes at every tick; only its own few pixels follow it.
-TEST(IdleWindow, TheRunTimeRepaintsOnlyItsTextAndLaysOutNothing) {
+// At normal speed the run time changes once a second; only its own few
+// pixels follow it, and nothing is laid out. Paused, stepped or slowed down
+// it tells the tenth.
+TEST(IdleWindow, TheRunTimeRepaintsOnlyItsTextEachSecondAndLaysOutNothing) {
     OpenWindow opened({900, 650}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
     MainWindow& win = opened.win;
     win.toolbarAction(kTbRun)->trigger();
-    ASSERT_EQ(win.bench().running, -1);
+    Workbench& w = win.bench();
+    ASSERT_EQ(w.running, -1);
     for (int n = 0; n < 3; ++n)
         win.runClockTick();
     Wait(100); // whatever starting the run left to lay out
 
+    // The window's own clock may tick too while events are processed.
+    const RunSession& run = w.sim.session;
+    auto seconds = [&] { return QStringLiteral("Run time: %1 s").arg(run.ticks / 10); };
+    auto tenths = [&] { return QStringLiteral("%1.%2 s").arg(run.ticks / 10).arg(run.ticks % 10); };
     StatusText* text = win.statusLine();
     const QSize size = text->size();
     PaintLog bar(win.statusBar()), own(text);
     LayoutLog bar_layout(win.statusBar()), window_layout(&win);
-    QStringList shown;
-    for (int n = 0; n < 5; ++n) {
+    QSignalSpy syncs(win.view(), &PlaneView::synced);
+    const long first = run.ticks;
+    int changes = 0;
+    for (int n = 0; n < 20; ++n) {
+        const QString before = text->text();
         win.runClockTick();
         QApplication::processEvents();
-        shown << text->text();
+        EXPECT_EQ(text->text(), seconds());
+        if (text->text() != before) ++changes;
     }
-    EXPECT_EQ(shown.removeDuplicates(), 0) << "each tick shows a new time";
-    EXPECT_EQ(own.paints, 5);
+    QApplication::processEvents();
+    EXPECT_EQ(changes, run.ticks / 10 - first / 10);
+    EXPECT_EQ(own.paints, changes) << "a paint at each new second, none between";
+    EXPECT_EQ(syncs.count(), 0) << "a tick that changes nothing syncs nothing";
     EXPECT_TRUE(text->rect().contains(own.painted.boundingRect()));
     EXPECT_EQ(bar.paints, 0) << "the status bar under the text is left alone";
     EXPECT_EQ(bar_layout.requests, 0);
@@ -347,6 +397,24 @@ TEST(IdleWindow, TheRunTimeRepaintsOnlyItsTextAndLaysOutNothing) {
     text->setText(same);
     QApplication::processEvents();
     EXPECT_EQ(again.paints, 0);
+
+    // Paused and stepped the line is exact, and going on it counts seconds again.
+    const QString paused = QStringLiteral("Paused at %1: F7 runs one step, F6 goes on");
+    const RunControls* controls = win.runControls();
+    controls->pauseAction()->trigger();
+    EXPECT_EQ(text->text(), paused.arg(tenths()));
+    const long at = run.ticks;
+    controls->stepAction()->trigger();
+    EXPECT_EQ(run.ticks, at + 1);
+    EXPECT_EQ(text->text(), paused.arg(tenths()));
+    controls->pauseAction()->trigger();
+    EXPECT_EQ(text->text(), seconds());
+
+    // Slowed down, each tick shows its tenth.
+    Set_Run_Speed(w, 0);
+    win.syncFromCore();
+    win.runClockTick();
+    EXPECT_EQ(text->text(), QStringLiteral("Run time: ") + tenths());
 }
 
 } // namespace
