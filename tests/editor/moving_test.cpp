@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/undo_commands.h"
 #include "editor/moving.h"
 #include "gesture_helpers.h"
 #include "support/circuit_builder.h"
@@ -90,6 +91,32 @@ TEST_F(Moving, AWireToTheRailGetsAJogNearTheRailAndLosesItMovedBack) {
     drag(k, 0.5f, 0.5f, {Pt{10.5f, 6.5f}, Pt{10.5f, 5.5f}});
     EXPECT_EQ(Wire_Shapes(d.w.c), std::vector<std::string>{"(4:0) 3,6 10,6 (2:1)"});
     EXPECT_EQ(Live_Segments(d.w.c), 1);
+}
+
+// A component may go anywhere, below the rails' foot too: its wires keep
+// their ends on the rails at the old height and jog down to it. A wire
+// from there straight across to a rail would end in the air below the
+// foot, so the rail takes none; the drawing stays as it was.
+TEST_F(Moving, BelowTheRailsFootAComponentsWiresKeepTheirRailEndsAndNoneIsDrawnThere) {
+    const int k = b.component(kContactor, 10, 20, "K1");
+    b.connect(b.left(k), b.leftRail());
+    b.connect(b.right(k), b.rightRail());
+    drag(k, 0.5f, 0.5f, {Pt{10.5f, 25.5f}, Pt{10.5f, 30.5f}, Pt{10.5f, 32.5f}});
+    EXPECT_EQ(Wire_Shapes(d.w.c),
+              (std::vector<std::string>{"(2:1) 12,33 29.7,33 29.7,21 30,21 (5:1)",
+                                        "(4:0) 3,21 3.3,21 3.3,33 10,33 (2:1)"}));
+    const int k2 = b.component(kContactor, 16, 34, "K2");
+    const std::string before = Snapshot_Text(d.w);
+    for (const Pt to : {Pt{29.9f, 35.4f}, Pt{3.1f, 35.4f}}) {
+        SCOPED_TRACE(to.x);
+        const Pt from = to.x > 20 ? Pt{18.15f, 35} : Pt{15.85f, 35};
+        d.stroke(from.x, from.y, to.x, to.y);
+        EXPECT_NE(d.w.ed.drawing, 0) << "the rail took the wire below its foot";
+        EXPECT_EQ(Faults_Text(d.w, CheckOptions{true}), "");
+        Form_KeyDown(d.w, kKeyEscape);
+        EXPECT_EQ(Snapshot_Text(d.w), before);
+    }
+    EXPECT_EQ(d.w.c.k_rec(k2).slot1.kindInt(), kKindNone);
 }
 
 TEST_F(Moving, WiresAtAJogButtonsPartnerFollowToTheBottomCorners) {

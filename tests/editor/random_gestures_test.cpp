@@ -240,11 +240,21 @@ class RandomEditor {
     // The table writer's wires and junctions stand for wires drawn by hand,
     // and no wire can be drawn while a component follows the pointer.
     bool placing() const { return d_.w.ed.placing_k != 0; }
+    static bool is_rail(const End& e) {
+        return e.kind == kKindLeftRail || e.kind == kKindRightRail;
+    }
+    // A wire drawn at height y ends on a rail only strictly between its top
+    // and one unit above its foot (both rails share them).
+    bool reaches_rail(int rail, float y) const {
+        const LineCtl& r = d_.w.c.r[rail];
+        return r.Y1 < y && y < r.Y2 - 1;
+    }
     void wire() {
         if (placing()) return;
         const auto from = free_terminals();
         if (from.empty()) return;
         const End a = any(from), z = any_end(a);
+        if (is_rail(z) && !reaches_rail(z.index, b_.point(a).y)) return;
         note("wire ", a.index, ":", a.side, " to ", z.kind, ":", z.index, ":", z.side);
         b_.connect(a, z);
     }
@@ -354,6 +364,7 @@ class RandomEditor {
         auto ends = free_terminals();
         if (ends.size() < 2) return;
         const float x = static_cast<float>(pick(5, 28)), y = static_cast<float>(pick(2, 28));
+        if (!reaches_rail(0, y)) return; // its wire to a rail could not be drawn
         note("junction at ", x, ",", y);
         const int n = b_.junctionAt(x, y);
         for (int w = 0; w < 2; ++w) {

@@ -111,10 +111,11 @@ TEST_F(Full, ARailOfAHundredAndOneWireEnds) {
 }
 
 TEST_F(Full, AHundredJunctions) {
-    for (int n = 0; n < kMaxJunctions; ++n)
-        b.wire(b.junction(b.junctionAt(40 + 0.5f * static_cast<float>(n % 40),
-                                       60 + static_cast<float>(n / 40))),
-               {}, b.leftRail());
+    // In pairs, each joined by a wire of its own, out beside the ladder.
+    for (int n = 0; n < kMaxJunctions; n += 2) {
+        const float x = 40 + 0.5f * static_cast<float>(n % 40), y = 60 + static_cast<float>(n / 40);
+        b.wire(b.junction(b.junctionAt(x, y)), {}, b.junction(b.junctionAt(x + 0.5f, y)));
+    }
     const int k = b.component(kContactor, 32, 20, "K9");
     b.wire(b.left(k), {}, b.rightRail());
     expect_refused({34, 24}, {31, 21.1f}, EditorText::JunctionTableFull);

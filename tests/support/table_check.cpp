@@ -144,7 +144,14 @@ class Checker {
             if (r.index != kind - kKindLeftRail) fault("segment ", s, ": rail index ", r.index);
             if (std::count(list.begin(), list.end(), s) != 1)
                 fault("segment ", s, ": rail list does not hold it once");
-            if (x != c_.r[kind - kKindLeftRail].X1) fault("segment ", s, ": end off the rail");
+            const LineCtl& rail = c_.r[kind - kKindLeftRail];
+            if (x != rail.X1) fault("segment ", s, ": end off the rail");
+            // Below the foot the wire would end in the air on screen. A
+            // pasted group still following the pointer may slide its rail
+            // ends past the rail; its set-down refuses that.
+            if (!w_.ed.paste.on &&
+                (y < std::min(rail.Y1, rail.Y2) || y > std::max(rail.Y1, rail.Y2)))
+                fault("segment ", s, ": end on the rail beyond its ends");
             break;
         }
         default:

@@ -1,8 +1,9 @@
 #pragma once
 // A strict check of the circuit tables, run by the editor's tests after
 // every gesture: every reference two-sided, wires as chains of axis-parallel
-// segments that meet end to end, junction and rail lists, free stacks
-// disjoint from the indices in use, hover indices on existing objects.
+// segments that meet end to end, rail ends between the rails' top and foot,
+// junction and rail lists, free stacks disjoint from the indices in use,
+// hover indices on existing objects.
 
 #include <string>
 #include <vector>
