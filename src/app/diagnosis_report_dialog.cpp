@@ -1,11 +1,14 @@
 #include "app/diagnosis_report_dialog.h"
 #include "model/qt_convert.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -19,7 +22,14 @@ DiagnosisReportDialog::DiagnosisReportDialog(const QStringList& lines, int lang,
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
     view_->setPlainText(text());
-    view_->setMinimumSize(460, 300);
+    // As wide as the longest line, so that no fault's line wraps on screen.
+    int widest = 0;
+    for (const QString& line : lines_)
+        widest = std::max(widest, view_->fontMetrics().horizontalAdvance(line));
+    const int margins =
+        2 * (view_->frameWidth() + static_cast<int>(view_->document()->documentMargin())) +
+        view_->verticalScrollBar()->sizeHint().width() + 8;
+    view_->setMinimumSize(std::clamp(widest + margins, 460, 1000), 300);
     print_ = new QPushButton(q(Fault_Text(FaultText::PrintReport, lang)), this);
     auto* close = new QPushButton(q(Fault_Text(FaultText::CloseButton, lang)), this);
     close->setDefault(true);

@@ -1,10 +1,13 @@
 #include "app/faults_dialog.h"
 #include "model/qt_convert.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/fault_lesson_texts.h"
@@ -45,6 +48,10 @@ void FaultsDialog::fill() {
     list_->clear();
     for (const HiddenFault& f : w_.c.hidden_faults)
         list_->addItem(q(Fault_Caption(w_.c, f, lang)));
+    // As wide as the longest line, so that a wire's name reads whole.
+    const int widest = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                       list_->verticalScrollBar()->sizeHint().width();
+    list_->setMinimumWidth(std::clamp(widest, 420, 1000));
     if (w_.c.hidden_faults.empty()) {
         auto* none = new QListWidgetItem(q(Fault_Text(FaultText::NoFaults, lang)), list_);
         none->setFlags(Qt::NoItemFlags);

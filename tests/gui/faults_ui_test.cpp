@@ -10,15 +10,20 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "app/diagnosis_commands.h"
 #include "app/diagnosis_report_dialog.h"
 #include "app/document_commands.h"
 #include "app/faults_dialog.h"
@@ -278,6 +283,33 @@ TEST_F(FaultsWindow, TheGiveUpReportShowsAndPrintsTheFaultsNotFound) {
     EXPECT_TRUE(printed.contains(found)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(missed)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(wire)) << printed.toStdString();
+}
+
+// A wire's name is long, in Turkish longer still: the list and the report
+// open wide enough that no line is cut off or wraps.
+TEST_F(FaultsWindow, TheListAndTheReportOpenWideEnoughForTheirLongestLine) {
+    open();
+    w.cur_lang = 1;
+    w.c.hidden_faults = {{FaultKind::WireBroken, 5, 0},
+                         {FaultKind::WireBroken, 6, 0},
+                         {FaultKind::WireBroken, 7, 0}};
+    FaultsDialog list(w, {}, &win);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.list()->horizontalScrollBar()->maximum(), 0);
+
+    QStringList lines;
+    for (const std::string& line : Diagnosis_Report(w))
+        lines << QString::fromStdString(line);
+    DiagnosisReportDialog report(lines, 1, &win);
+    report.show();
+    QApplication::processEvents();
+    const auto* view = report.findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    int shown = 0;
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+        shown += b.layout()->lineCount();
+    EXPECT_EQ(shown, lines.size());
 }
 
 // The same circuit printed, exported and listed with and without hidden
