@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "app/fault_pick.h"
@@ -39,19 +40,10 @@ struct Lesson : Hand {
 
     Lesson() {
         CircuitBuilder b(d.w);
-        s0 = b.component(kStopButton, 5, 4, "S0");
-        s1 = b.component(kStartButton, 11, 4, "S1");
-        k1 = b.component(kContactor, 18, 4, "K1");
-        seal = b.component(kOpenSwitch, 11, 8, "K1");
-        b.connect(b.left(s0), b.leftRail());
-        b.connect(b.right(s0), b.left(s1));
-        b.connect(b.right(s1), b.left(k1));
-        b.connect(b.right(k1), b.rightRail());
-        b.wire(b.left(seal), {{9, 9}}, b.onWire(9, 5));
-        b.wire(b.right(seal), {{15, 9}}, b.onWire(15, 5));
-        h1 = b.component(kLamp, 12, 13, "H1");
-        lamp_left_wire = b.connect(b.left(h1), b.leftRail()).front();
-        lamp_wire = b.connect(b.right(h1), b.rightRail()).back();
+        const SealIn s(b);
+        std::tie(s0, s1, k1, seal, h1) = std::tie(s.s0, s.s1, s.k1, s.seal, s.h1);
+        lamp_left_wire = s.lamp_left.front();
+        lamp_wire = s.lamp_right.back();
         coil_wire = b.wireAt(b.left(k1)).front();
         Reset_History(d.w);
         for (const HiddenFault& f : std::initializer_list<HiddenFault>{

@@ -9,6 +9,7 @@
 
 #include "editor_driver.h"
 #include "support/circuit_builder.h"
+#include "support/seal_in.h"
 #include "support/table_check.h"
 
 namespace veltro::test {
