@@ -9,6 +9,8 @@
 // VELTRO_GESTURE_TRACE=1 adds the tables after every gesture and move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -32,24 +34,32 @@
 namespace veltro::test {
 namespace {
 
+// Which gestures a sequence mixes in, each mix all those before it too
+// (a sequence of its own for each seed): the plain editing gestures;
+// placements by press-and-drag, editors left open across Run and marked
+// junctions; marking by frames and Select All; copies, cuts, pastes and
+// duplicates; faults hidden on components and wires; the rails' foot
+// dragged with its handle.
+enum class Mix { Plain, More, Frames, Clipboard, Faults, Rails };
+
 class RandomEditor {
   public:
-    // `more`: also placements by press-and-drag, editors left open across
-    // Run and marked junctions (a sequence of its own for each seed).
-    // `frames`: those and marking by frames and Select All as well.
-    // `clipboard`: all of them, and copies, cuts, pastes and duplicates.
-    // `faults`: all of them, and faults hidden on components and wires.
-    explicit RandomEditor(unsigned seed, bool more = false, bool frames = false,
-                          bool clipboard = false, bool faults = false)
-        : rng_(seed), more_(more || frames || clipboard || faults),
-          frames_(frames || clipboard || faults), clipboard_(clipboard || faults), hidden_(faults) {
+    explicit RandomEditor(unsigned seed, Mix mix = Mix::Plain)
+        : rng_(seed), more_(mix >= Mix::More), frames_(mix >= Mix::Frames),
+          clipboard_(mix >= Mix::Clipboard), hidden_(mix >= Mix::Faults),
+          rails_(mix >= Mix::Rails) {
         reopened_.Form_Load();
         texts_.insert(Snapshot_Text(d_.w));
     }
 
     // One gesture; returns the faults found after it (empty when sound).
     std::string step() {
-        switch (pick(0, hidden_ ? 24 : clipboard_ ? 22 : frames_ ? 18 : more_ ? 16 : 13)) {
+        switch (pick(0, rails_       ? 26
+                        : hidden_    ? 24
+                        : clipboard_ ? 22
+                        : frames_    ? 18
+                        : more_      ? 16
+                                     : 13)) {
         case 0:
         case 1:
             place();
@@ -119,6 +129,10 @@ class RandomEditor {
         case 23:
         case 24:
             hide_fault();
+            break;
+        case 25:
+        case 26:
+            drag_rail_foot();
             break;
         default:
             undo(false);
@@ -577,6 +591,30 @@ class RandomEditor {
         }
         d_.release(x, y);
     }
+    // The right rail's foot, pressed at its handle and dragged up, down and
+    // sideways towards a few places, in moves short enough for the handle
+    // to keep up with the hand; the rails may refuse to follow.
+    void drag_rail_foot() {
+        const LineCtl& rail = d_.w.c.r[1];
+        float x = rail.X1, y = rail.Y2;
+        note("drag the rail's foot from ", x, ",", y);
+        rest(Pt{x, y});
+        d_.press(x, y);
+        for (int m = pick(1, 3); m > 0; --m) {
+            const float tx = pickf(8, 36), ty = pickf(5, 36);
+            note("  to ", tx, ",", ty);
+            const float fx = x, fy = y;
+            const int steps =
+                static_cast<int>(std::max(std::abs(tx - fx), std::abs(ty - fy)) / 0.5f) + 1;
+            for (int i = 1; i <= steps; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(steps);
+                x = fx + (tx - fx) * t, y = fy + (ty - fy) * t;
+                d_.move(x, y, kMouseLeft);
+                check_within("while the foot follows");
+            }
+        }
+        d_.release(x, y);
+    }
     void drag_segment() {
         const auto segs = segments(1);
         if (segs.empty()) return;
@@ -629,6 +667,7 @@ class RandomEditor {
     bool frames_ = false;
     bool clipboard_ = false;
     bool hidden_ = false;
+    bool rails_ = false;
 };
 
 // Seeds of longer runs that once found a fault, kept beside the usual ones;
@@ -655,11 +694,10 @@ std::vector<unsigned> Seeds(unsigned first, unsigned last, std::span<const unsig
     return seeds;
 }
 
-void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool frames = false,
-          bool clipboard = false, bool faults = false) {
+void Play(const std::vector<unsigned>& seeds, int gestures, Mix mix) {
     // Every failing seed is reported, not only the first.
     for (unsigned seed : seeds) {
-        RandomEditor r(seed, more, frames, clipboard, faults);
+        RandomEditor r(seed, mix);
         for (int g = 0; g < gestures; ++g) {
             const std::string faults = r.step();
             if (faults.empty()) continue;
@@ -672,23 +710,27 @@ void Play(const std::vector<unsigned>& seeds, int gestures, bool more, bool fram
 }
 
 TEST(RandomGestures, EveryGestureLeavesTablesThatAreSoundSaveReopenAndCompile) {
-    Play(Seeds(1, 40, kFoundSeeds), 150, false);
+    Play(Seeds(1, 40, kFoundSeeds), 150, Mix::Plain);
 }
 
 TEST(RandomGestures, PlacementsByDragEditorsOpenAcrossRunAndMarkedJunctionsToo) {
-    Play(Seeds(1, 20, kFoundMoreSeeds), 120, true);
+    Play(Seeds(1, 20, kFoundMoreSeeds), 120, Mix::More);
 }
 
 TEST(RandomGestures, FramesAndSelectAllMarkWhatDeleteThenTakes) {
-    Play(Seeds(1, 20), 120, true, true);
+    Play(Seeds(1, 20), 120, Mix::Frames);
 }
 
 TEST(RandomGestures, CopiesCutsPastesAndDuplicatesKeepTheTablesSound) {
-    Play(Seeds(1, 20), 120, true, true, true);
+    Play(Seeds(1, 20), 120, Mix::Clipboard);
 }
 
 TEST(RandomGestures, HiddenFaultsStayOnPartsTheyFit) {
-    Play(Seeds(1, 20), 120, true, true, true, true);
+    Play(Seeds(1, 20), 120, Mix::Faults);
+}
+
+TEST(RandomGestures, TheRailsFootDraggedKeepsEveryWireOnTheRails) {
+    Play(Seeds(1, 20), 120, Mix::Rails);
 }
 
 } // namespace
