@@ -32,6 +32,7 @@
 #include "app/main_form_widget.h"
 #include "app/meter_controls.h"
 #include "app/run_controls.h"
+#include "app/run_input.h"
 #include "app/run_panel.h"
 #include "app/run_stop.h"
 #include "app/status_line.h"
@@ -60,6 +61,7 @@ constexpr double kTwipsPerPixel = 15.0; // at 96 dpi
 
 template <class F> void MainWindow::forward(F&& f) {
     if (inModal()) return;
+    wakeRun();
     // Anything the student does brings back the present first.
     if (!keep_replay_) Show_Present(w_);
     f();
@@ -141,7 +143,7 @@ MainWindow::MainWindow(QString settings_dir, QWidget* parent)
         keep_replay_ = false;
     });
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::hoverTick);
-    connect(&run_clock_, &QTimer::timeout, this, &MainWindow::runClockTick);
+    connect(&run_clock_, &QTimer::timeout, this, &MainWindow::runClockFired);
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     w_.Form_Load();
@@ -386,7 +388,10 @@ void MainWindow::syncTimers() {
     follow(timer1_, w_.ui.Timer1);
     // One clock for the run: its cycles and, after every tenth, the relays.
     const RunSession& run = w_.sim.session;
-    follow(run_clock_, Timer{Tick_Interval_Ms(run), w_.ui.Timer2.Enabled && !run.paused});
+    const bool ticking = w_.ui.Timer2.Enabled && !run.paused;
+    if (run_resting_ && ticking) return; // the rest keeps its once-a-second wake
+    run_resting_ = false;
+    follow(run_clock_, Timer{Tick_Interval_Ms(run), ticking});
 }
 
 void MainWindow::syncScrollBars() {
@@ -406,6 +411,7 @@ void MainWindow::syncScrollBars() {
 // changes nothing syncs nothing.
 void MainWindow::hoverTick() {
     if (inModal()) return;
+    wakeRun();
     if (hover_settled_ && !changed_since_tick_) {
         timer1_.stop();
         return;
@@ -461,15 +467,19 @@ void MainWindow::runClockTick() {
     if (inModal()) return;
     const RunLook before = Run_Look(w_);
     const bool motor_still = Motor_Stands_Still(w_.motor);
+    const std::array<int, 3> slots_before = w_.motor.relay_x;
     Clock_Tick(w_);
     Refresh_Why(w_);
     desk_.flushNotes();
     if (inModal() || syncing_ || !w_.sim.session.recording || !(Run_Look(w_) == before)) {
+        quiet_ticks_ = 0;
         syncFromCore();
         return;
     }
+    const bool still = motor_still && Motor_Stands_Still(w_.motor);
+    quiet_ticks_ = still && w_.motor.relay_x == slots_before ? quiet_ticks_ + 1 : 0;
     if (const QString line = q(Status_Line(w_)); status_->text() != line) status_->setText(line);
-    if (w_.motor.motor_type > 0 && !(motor_still && Motor_Stands_Still(w_.motor)))
+    if (w_.motor.motor_type > 0 && !still)
         motor_panel_->followTick(view_->pxPerUnit(), view_->unitsToPixels(0, 0));
 }
 
@@ -617,6 +627,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* e) {
+    if (run_resting_ && Reaches_Run(e->type())) wakeRun();
     if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Control &&
         !inModal())
         run_controls_->ctrlReleased();

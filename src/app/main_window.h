@@ -3,6 +3,7 @@
 // timers. It forwards every event to the core and then brings its widgets in
 // step with the core's state.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -83,6 +84,10 @@ class MainWindow : public QMainWindow {
     long hoverTicksRun() const { return hover_ticks_run_; }
     // One tick of the run clock.
     void runClockTick();
+    // A run at rest: the run clock wakes once a second of run time and then
+    // plays the ticks that fell due (main_window_run_clock.cpp).
+    bool runResting() const { return run_resting_; }
+    int runClockInterval() const { return run_clock_.interval(); }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -128,6 +133,14 @@ class MainWindow : public QMainWindow {
     // The window's size, place, maximised state and zoom between runs.
     void storePlacement();
     void restorePlacement();
+    // The run clock's timeout: one tick, or the ticks due since the rest began.
+    void runClockFired();
+    // At rest after a whole second of run time in which nothing changed.
+    void restRunIfQuiet();
+    // Plays the ticks that fell due while at rest, so that what comes next
+    // lands at the tick it would have landed at; the clock ticks again.
+    void wakeRun();
+    void playDueTicks();
     // Runs a core handler unless a modal box is open, then syncs.
     template <class F> void forward(F&& f);
     // A tool bar button; Run compiles under the progress dialog.
@@ -153,6 +166,10 @@ class MainWindow : public QMainWindow {
     bool hover_settled_ = false;     // the last hover tick changed nothing
     bool changed_since_tick_ = true; // something was synced since that tick
     long hover_ticks_run_ = 0;
+    long quiet_ticks_ = 0;      // run clock ticks in a row that changed nothing
+    bool run_resting_ = false;  // the run clock wakes once a second only
+    QElapsedTimer rest_clock_;  // wall time since the rest began
+    qint64 rest_origin_ms_ = 0; // when on rest_clock_ the last played tick fell due
     std::unique_ptr<AboutWindow> about_;
     QPointer<PrintDialog> print_dialog_;  // exists while the core's dialog does
     HelpWindow* help_ = nullptr;          // made on first use, a child of the window

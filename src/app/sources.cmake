@@ -57,6 +57,8 @@ list(APPEND VELTRO_GUI_SOURCES
     app/main_window.cpp
     app/status_text.cpp
     app/main_window_view.cpp
+    app/main_window_run_clock.cpp
+    app/run_input.h
     app/about_window.cpp
     app/help_window.cpp
     app/lesson_panel.cpp
