@@ -76,7 +76,6 @@ PanelLooks Panel_Looks(const MotorState& m) {
         Add_Tagged_Looks(h, m.Line3, shown);
         Add_Tagged_Looks(h, m.direnc, shown);
         Add_Look_At(h, m.Shape2, shown);
-        Add_Look_At(h, m.Shape3, shown);
         Add_Tagged_Looks(h, m.Label4, shown);
         for (const auto& labels : m.slot_labels)
             Add_Tagged_Looks(h, labels, shown);
@@ -92,6 +91,26 @@ PanelLooks Panel_Looks(const MotorState& m) {
     }
     looks[3] = h.value();
     return looks;
+}
+
+// The rotor's mark moves at every tick of a turning motor while the rest of
+// the picture stays, so it is told apart: its own fingerprint.
+std::uint64_t Marker_Look(const MotorState& m) {
+    LookHash h;
+    Add_Look_At(h, m.Shape3, Shown_Circuit(m.M_option));
+    return h.value();
+}
+
+// The pixels of `picture` the rotor's mark may touch, its pen and smoothing
+// included; empty without a mark.
+QRect Marker_Rect(const MotorState& m, const QSize& picture) {
+    const MotorShape* r = m.Shape3.find(Shown_Circuit(m.M_option));
+    if (!r || picture.isEmpty()) return {};
+    const double sx = picture.width() / kMotorPictureWidth;
+    const double sy = picture.height() / kMotorPictureHeight;
+    const int margin = 2 + int(std::ceil(std::max(1.0, std::round(18 * sx)) * 0.5));
+    const QRectF px(r->Left * sx, r->Top * sy, r->Width * sx, r->Height * sy);
+    return px.toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
 } // namespace
@@ -363,6 +382,7 @@ void MotorPanelWidget::syncFromCore(double px_per_unit, QPointF plane_origin_px)
             shown_looks_[n] = looks[n];
             parts[n]->update();
         }
+    followMarker();
     if (p.Visible && !isVisible()) raise();
     setVisible(p.Visible);
     syncing_ = false;
@@ -381,6 +401,18 @@ void MotorPanelWidget::followTick(double px_per_unit, QPointF plane_origin_px) {
         shown_looks_.back() = looks.back();
         motor_->update();
     }
+    followMarker();
+}
+
+// A moved mark repaints where it was and where it is: the whole picture is
+// drawn again, clipped there, so the pixels come out as a full repaint's.
+void MotorPanelWidget::followMarker() {
+    const std::uint64_t look = Marker_Look(w_.motor);
+    const QRect at = Marker_Rect(w_.motor, motor_->size());
+    if (look == shown_marker_look_ && at == shown_marker_rect_) return;
+    motor_->update(QRegion(shown_marker_rect_) + QRegion(at));
+    shown_marker_look_ = look;
+    shown_marker_rect_ = at;
 }
 
 void MotorPanelWidget::repaintAll() {

@@ -5,6 +5,7 @@
 // every user action to the core's handlers and then calls after_event.
 
 #include <QPointF>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -22,7 +23,8 @@ class QPushButton;
 namespace veltro {
 
 class PanelPart;
-// Fingerprints of the toggle, the title, the circuit name and the picture.
+// Fingerprints of the toggle, the title, the circuit name and the picture
+// but for the rotor's mark.
 using PanelLooks = std::array<std::uint64_t, 4>;
 
 class MotorPanelWidget : public QWidget {
@@ -65,6 +67,7 @@ class MotorPanelWidget : public QWidget {
     void buildOptions();  // Frame1 with List1, Combo2(0..2), OK and Cancel
     void relayout();
     void syncLists();
+    void followMarker();
     void forward(const std::function<void()>& handler);
 
     MotorEnv w_;
@@ -72,6 +75,8 @@ class MotorPanelWidget : public QWidget {
     double scale_ = 0;
     bool syncing_ = false;
     PanelLooks shown_looks_{};            // fingerprints of what the parts last painted from
+    std::uint64_t shown_marker_look_ = 0; // and of the rotor's mark, which moves on its own
+    QRect shown_marker_rect_;             // the pixels it was last painted in
     std::vector<std::string> shown_list_; // List1's items as last put in
     std::array<std::vector<std::string>, 3> shown_combos_; // and the slot lists'
     PanelPart* image2_ = nullptr;

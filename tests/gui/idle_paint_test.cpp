@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -194,10 +195,8 @@ TEST(IdleWindow, APanelRepaintLeavesTheDrawingUnderIt) {
     EXPECT_EQ(view.paints, 0);
 }
 
-// A turning motor changes its picture at every tick and nothing else.
-TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
-    OpenWindow opened({1000, 700}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
-    MainWindow& win = opened.win;
+// Runs the direct-on-line example and starts its motor with S1.
+void Start_Motor(MainWindow& win) {
     win.toolbarAction(kTbRun)->trigger();
     Workbench& w = win.bench();
     const int s1 = Named(w.c, "S1");
@@ -210,6 +209,13 @@ TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
         win.runClockTick();
     Wait(100);
     ASSERT_EQ(w.motor.motor_k_state[0], -1) << "the motor turns";
+}
+
+// A turning motor changes its picture at every tick and nothing else.
+TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
+    OpenWindow opened({1000, 700}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    MainWindow& win = opened.win;
+    ASSERT_NO_FATAL_FAILURE(Start_Motor(win));
 
     MotorPanelWidget* m = win.motorPanel();
     PaintLog view(win.view()), panel(m), picture(m->picture());
@@ -225,6 +231,51 @@ TEST(IdleWindow, ATurningMotorRepaintsItsPictureAlone) {
         other_paints += p->paints;
     EXPECT_EQ(picture.paints, 5);
     EXPECT_EQ(panel.paints + other_paints + view.paints, 0);
+}
+
+// Only the rotor's mark moves, so a tick repaints a small patch around where
+// it was and where it is, and that patch holds every pixel that changed.
+TEST(IdleWindow, ATurningTickRepaintsOnlyAroundTheRotor) {
+    OpenWindow opened({1000, 700}, QStringLiteral(VELTRO_EXAMPLES "/motor-direct-on-line.trv"));
+    MainWindow& win = opened.win;
+    ASSERT_NO_FATAL_FAILURE(Start_Motor(win));
+    const MotorState& m = win.bench().motor;
+    const MotorShape& mark = m.Shape3[m.motor_type];
+    QWidget* picture = win.motorPanel()->picture();
+    const QSize size = picture->size();
+    int compared = 0;
+    for (int n = 0; n < 8; ++n) {
+        const QImage before = picture->grab().toImage();
+        QRegion painted;
+        QPointF ticked_to;
+        {
+            PaintLog log(picture);
+            win.runClockTick();
+            ticked_to = QPointF(mark.Left, mark.Top);
+            QApplication::processEvents();
+            ASSERT_GE(log.paints, 1) << "tick " << n;
+            painted = log.painted;
+        }
+        const QRect patch = painted.boundingRect();
+        EXPECT_LT(patch.width() * patch.height(), size.width() * size.height() / 8)
+            << "tick " << n << " painted " << patch.width() << " x " << patch.height();
+        // The window's own run clock may have turned the rotor on meanwhile:
+        // its repaint is still to come, so that tick's pixels are not judged.
+        if (QPointF(mark.Left, mark.Top) != ticked_to) continue;
+        ++compared;
+        const QImage after = picture->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_TRUE(painted.contains(QPoint(x, y)))
+                        << "tick " << n << ": pixel " << x << "," << y << " changed outside";
+                }
+        EXPECT_GT(changed, 0) << "tick " << n << ": the mark moved";
+    }
+    EXPECT_GE(compared, 4);
 }
 
 // Once the drive stops the rotor runs down: each tick that moves it repaints
