@@ -19,6 +19,18 @@
 namespace veltro::test {
 namespace {
 
+// The diagram as the page paints it, written as SVG text.
+QByteArray Timing_Svg(const TimingPicture& timing) {
+    QBuffer out;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(QSize(800, 400));
+    QPainter p(&svg);
+    paintTimingPicture(p, timing, QRectF(0, 0, 800, 400));
+    p.end();
+    return out.data();
+}
+
 struct TimingOnPaper : ::testing::Test {
     explicit TimingOnPaper(const std::string& lang = "0") : st(lang) {}
     Started st;
@@ -97,14 +109,7 @@ TEST_F(TimingOnPaper, ItIsDrawnAsVectorsWithTheNamesAsText) {
     Run_Star_Delta();
     Print();
     Timing_Toggle(d);
-    QBuffer out;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(QSize(800, 400));
-    QPainter p(&svg);
-    paintTimingPicture(p, d.timing, QRectF(0, 0, 800, 400));
-    p.end();
-    const QByteArray text = out.data();
+    const QByteArray text = Timing_Svg(d.timing);
     EXPECT_TRUE(text.contains("K3"));
     EXPECT_TRUE(text.contains("Timing Diagram"));
     EXPECT_FALSE(text.contains("<image")) << "no bitmap in it";
@@ -131,14 +136,7 @@ TEST_F(TimingOnPaperInTurkish, TheSwitchTheTitleAndTheSecondsAreTurkish) {
     Print();
     EXPECT_EQ(d.timing_caption, "Zamanlama diyagramı");
     EXPECT_EQ(d.timing.title, "Zamanlama Diyagramı");
-    QBuffer out;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(QSize(800, 400));
-    QPainter p(&svg);
-    paintTimingPicture(p, d.timing, QRectF(0, 0, 800, 400));
-    p.end();
-    EXPECT_TRUE(out.data().contains(" sn")) << "the axis in seconds, Turkish";
+    EXPECT_TRUE(Timing_Svg(d.timing).contains(" sn")) << "the axis in seconds, Turkish";
 }
 
 } // namespace
