@@ -411,11 +411,11 @@ void MainWindow::syncScrollBars() {
 // changes nothing syncs nothing.
 void MainWindow::hoverTick() {
     if (inModal()) return;
-    wakeRun();
     if (hover_settled_ && !changed_since_tick_) {
         timer1_.stop();
         return;
     }
+    wakeRun();
     const HoverLook before = Hover_Look(w_.c, w_.ed);
     Line_Nd(w_);
     hover_settled_ = Hover_Look(w_.c, w_.ed) == before;

@@ -7,6 +7,7 @@
 #include "app/undo_commands.h"
 #include "app/workbench.h"
 #include "model/fault_lock.h"
+#include "sim/diagnosis.h"
 
 namespace veltro {
 
@@ -16,10 +17,6 @@ namespace {
 void Changed(Workbench& w) {
     w.Mark_Changed();
     Record_Gesture_End(w);
-}
-
-bool Same_Fault(const HiddenFault& a, const HiddenFault& b) {
-    return a.kind == b.kind && a.part == b.part;
 }
 
 bool Fits(const Workbench& w, const HiddenFault& f) {
@@ -60,9 +57,9 @@ std::optional<std::string> Add_Hidden_Fault(Workbench& w, const HiddenFault& f) 
     HiddenFaults& faults = w.c.hidden_faults;
     if (!Fits(w, f) || (f.kind == FaultKind::RelayTime && !(f.seconds >= 0 && f.seconds <= 32767)))
         return Fault_Text(FaultText::NoKindFits, w.cur_lang);
-    if (std::any_of(faults.begin(), faults.end(),
-                    [&](const HiddenFault& g) { return Same_Fault(g, f); }))
-        return Fault_Text(FaultText::AlreadyHidden, w.cur_lang);
+    // A guess names a wire by any of its segments and a button by either of
+    // its contacts, so one such fault already hidden there is this one too.
+    if (Fault_Named(w.c, f) >= 0) return Fault_Text(FaultText::AlreadyHidden, w.cur_lang);
     if (faults.size() >= kMostHiddenFaults)
         return Fault_Text(FaultText::FaultsFull, w.cur_lang, std::to_string(kMostHiddenFaults));
     faults.push_back(f);

@@ -49,14 +49,20 @@ int Fault_Named(Circuit& c, const HiddenFault& guess) {
 
 Verdict Judge_Guess(Diagnosis& d, Circuit& c, const HiddenFault& guess) {
     d.found.resize(c.hidden_faults.size(), false);
-    const int i = Fault_Named(c, guess);
-    if (i < 0) {
-        ++d.wrong;
-        return Verdict::Wrong;
+    // Wires joined after the faults were hidden can put two of them on one
+    // wire: each right guess finds the next, so that the search can end.
+    bool named = false;
+    for (std::size_t i = 0; i < c.hidden_faults.size(); ++i) {
+        if (!Names(c, c.hidden_faults[i], guess)) continue;
+        named = true;
+        if (!d.found[i]) {
+            d.found[i] = true;
+            return Verdict::Right;
+        }
     }
-    if (d.found[static_cast<std::size_t>(i)]) return Verdict::AlreadyFound;
-    d.found[static_cast<std::size_t>(i)] = true;
-    return Verdict::Right;
+    if (named) return Verdict::AlreadyFound;
+    ++d.wrong;
+    return Verdict::Wrong;
 }
 
 int Faults_To_Find(const Circuit& c) {

@@ -71,6 +71,28 @@ TEST(Diagnosis, GuessesAreJudgedByPartAndKind) {
     EXPECT_TRUE(Diagnosis_Over(d, t.w.c));
 }
 
+TEST(Diagnosis, TwoFaultsOnOneWireAreFoundOneAfterTheOther) {
+    FaultySealIn t;
+    Circuit& c = t.w.c;
+    int a = 0, b = 0; // two segments of one wire
+    for (int i = 1; i <= c.line_top() && b == 0; ++i)
+        if (c.line_in_use(i) && c.Find_Set_Line(i) && c.set_line_count > 1) {
+            a = c.set_line[0];
+            b = c.set_line[1];
+        }
+    ASSERT_NE(b, 0);
+    // As a later join of two broken wires leaves them.
+    c.hidden_faults = {{FaultKind::WireBroken, a, 0}, {FaultKind::WireBroken, b, 0}};
+    Diagnosis d;
+    const HiddenFault guess{FaultKind::WireBroken, a, 0};
+    EXPECT_EQ(Judge_Guess(d, c, guess), Verdict::Right);
+    EXPECT_FALSE(Diagnosis_Over(d, c));
+    EXPECT_EQ(Judge_Guess(d, c, guess), Verdict::Right);
+    EXPECT_EQ(Judge_Guess(d, c, guess), Verdict::AlreadyFound);
+    EXPECT_TRUE(Diagnosis_Over(d, c));
+    EXPECT_EQ(d.wrong, 0);
+}
+
 TEST(Diagnosis, TheScoreCountsFaultsWrongGuessesAndMeasurementsBeyondTheFree) {
     FaultySealIn t;
     Diagnosis d;

@@ -103,6 +103,14 @@ TEST(TeacherFaults, ARefusedFaultChangesNothing) {
     SealIn t;
     Workbench& w = t.w;
     ASSERT_EQ(Add_Hidden_Fault(w, {FaultKind::LampBurnt, t.h1, 0}), std::nullopt);
+    int broken = 0, same_wire = 0; // two segments of one wire
+    for (int i = 1; i <= w.c.line_top() && same_wire == 0; ++i)
+        if (w.c.line_in_use(i) && w.c.Find_Set_Line(i) && w.c.set_line_count > 1) {
+            broken = w.c.set_line[0];
+            same_wire = w.c.set_line[1];
+        }
+    ASSERT_NE(same_wire, 0);
+    ASSERT_EQ(Add_Hidden_Fault(w, {FaultKind::WireBroken, broken, 0}), std::nullopt);
     const HiddenFaults before = w.c.hidden_faults;
     const std::string text = Write_Circuit_Text(w);
     const struct {
@@ -115,6 +123,8 @@ TEST(TeacherFaults, ARefusedFaultChangesNothing) {
         {{FaultKind::WireBroken, 999, 0}, FaultText::NoKindFits},
         {{FaultKind::PhaseLost, 4, 0}, FaultText::NoKindFits},
         {{FaultKind::LampBurnt, t.h1, 0}, FaultText::AlreadyHidden},
+        // Another segment of the broken wire: a guess could not tell them apart.
+        {{FaultKind::WireBroken, same_wire, 0}, FaultText::AlreadyHidden},
     };
     for (const auto& c : cases) {
         const auto refusal = Add_Hidden_Fault(w, c.f);
